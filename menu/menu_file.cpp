@@ -1,6 +1,8 @@
 #include "menu/menu_file.h"
 
 #include <cctype>
+#include <cmath>
+#include <limits>
 
 #include "menu/number_text.h"
 #include "menu/text_lines.h"
@@ -13,7 +15,9 @@ void Line(std::string* out, const std::string& text) {
   out->append("\r\n");
 }
 
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char Lower(char c) {
+  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -52,8 +56,11 @@ MenuDefinition ReadMenuText(std::string_view text) {
   auto whole = [&](int* field) {
     if (auto v = ReadWholeNumber(in.Next())) *field = *v;
   };
+  // A number past the single range would turn into an infinity, which no
+  // writer can put back: it counts as no number.
   auto single = [&](float* field) {
-    if (auto v = ReadNumber(in.Next())) *field = static_cast<float>(*v);
+    auto v = ReadNumber(in.Next());
+    if (v && std::fabs(*v) <= std::numeric_limits<float>::max()) *field = static_cast<float>(*v);
   };
   m.Logo = in.Next();
   whole(&m.DisplayPos);
