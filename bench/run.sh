@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# Benchmarks of LUMOplay.exe and LUMOedit.exe against a floor program of raw
+# Win32 calls (bench/win32/baseline_window.cpp), run side by side under Wine.
+#
+#   bash bench/run.sh            10 runs of each, table written into bench/README.md
+#   bash bench/run.sh --short    3 runs of each, same
+#   options: --smoke (1 run; needs --out), --out FILE (write the table there
+#            instead), --build-dir DIR (default build/win32), --wine-env DIR (use
+#            the Wine environment made by tests/e2e/wine-env.sh start DIR)
+#
+# Exit status 0 when the table was produced with every figure measured (a
+# figure may miss its target: the table says so); 1 when a figure could not be
+# measured although its program is built, 2 on a usage or build error.
+set -uo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+runs=10
+out=
+build=$root/build/win32
+wine_env=
+
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --short) runs=3 ;;
+    --smoke) runs=1 ;;
+    --out) out=$2; shift ;;
+    --build-dir) build=$2; shift ;;
+    --wine-env) wine_env=$2; shift ;;
+    *) echo "usage: bash bench/run.sh [--short|--smoke] [--out FILE] [--build-dir DIR] [--wine-env DIR]" >&2
+       exit 2 ;;
+  esac
+  shift
+done
+if [ "$runs" -eq 1 ] && [ -z "$out" ]; then
+  echo "--smoke writes no README table: give --out FILE" >&2
+  exit 2
+fi
+
+bash "$root/tools/setup.sh" || exit 2
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
+
+# ---- build -------------------------------------------------------------------
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  (cd "$root" && cmake --preset win32 -B "$build" >/dev/null) || exit 2
+fi
+targets=(lumo_bench)
+known=$(cmake --build "$build" --target help 2>/dev/null)
+for t in LUMOplay LUMOedit; do
+  grep -qE "^\.\.\. $t\$" <<<"$known" && targets+=("$t")
+done
+cmake --build "$build" --target "${targets[@]}" >/dev/null || exit 2
+exe_of() { find "$build" -name "$1" -type f -not -path '*/bench-work/*' | head -n 1; }
+player=$(exe_of LUMOplay.exe)
+designer=$(exe_of LUMOedit.exe)
+
+# ---- the menu folders ----------------------------------------------------------
+work=$build/bench-work
+rm -rf "$work"
+mkdir -p "$work/play" "$work/edit"
+cp "$build/bench/win32/baseline_window.exe" "$work/play/"
+[ -n "$player" ] && cp "$player" "$work/play/"
+[ -n "$designer" ] && cp "$designer" "$work/edit/"
+convert -size 640x480 gradient:'#204060-#80a0c0' -type TrueColor BMP3:"$work/play/alpha.bmp"
+convert -size 640x480 gradient:'#604020-#c0a080' -type TrueColor BMP3:"$work/play/beta.bmp"
+cp "$work/play/alpha.bmp" "$work/edit/"
+
+# menu <file> <bitmap> <left> <caption prefix> <link>: 20 buttons in a column.
+menu() {
+  local file=$1 bitmap=$2 left=$3 prefix=$4 link=$5 i
+  {
+    printf '%s\r\n' "$bitmap" 0 3 100 20 10 "$left" 0 0 "benchmark menu" ""
+    for i in $(seq 0 19); do printf '%s &%d\r\n%s\r\n' "$prefix" "$i" "$link"; done
+    printf '\r\n\r\n'
+  } >"$file"
+}
+menu "$work/play/lumoplay.ini" alpha.bmp 30 Alpha lumo2.ini
+menu "$work/play/lumo2.ini" beta.bmp 30 Beta lumoplay.ini
+menu "$work/edit/lumoplay.ini" alpha.bmp 150 Alpha '%readme.txt'
+printf 'benchmark\r\n' >"$work/edit/LUMOedit.ini"
+
+# ---- run the timer under Wine ----------------------------------------------------
+own_env=
+if [ -z "$wine_env" ]; then
+  own_env=$(mktemp -d /tmp/lumo-bench-wine.XXXXXX)
+  wine_env=$own_env
+  bash "$root/tests/e2e/wine-env.sh" start "$wine_env" >/dev/null || exit 2
+fi
+winpath() { local p=${1//\//\\}; printf 'Z:%s' "$p"; }
+rows=$work/rows.md
+bash "$root/tests/e2e/wine-run.sh" "$wine_env" "$build/bench/win32/bench_timer.exe" \
+  "$(winpath "$work/play")" "$(winpath "$work/edit")" "$runs" "$(winpath "$rows")"
+timer_status=$?
+[ -n "$own_env" ] && { bash "$root/tests/e2e/wine-env.sh" stop "$own_env" >/dev/null; rm -rf "$own_env"; }
+if [ $timer_status -ne 0 ] || [ ! -s "$rows" ]; then
+  echo "bench_timer failed (status $timer_status)" >&2
+  exit 1
+fi
+
+# ---- footprint: stripped size and import table -------------------------------------
+footprint() {  # footprint <figure> <exe> <limit KB>
+  local figure=$1 exe=$2 limit=$3
+  if [ -z "$exe" ]; then
+    printf '| %s | not measured: %s is not built |  |  | ≤ %d KB, system DLLs only | no |\n' \
+      "$figure" "${figure%% *}" "$limit"
+    return
+  fi
+  local stripped=$work/stripped.exe
+  i686-w64-mingw32-strip -o "$stripped" "$exe"
+  local bytes kb dlls foreign met
+  bytes=$(stat -c %s "$stripped")
+  kb=$(awk -v b="$bytes" 'BEGIN { printf "%.1f", b / 1024 }')
+  dlls=$(i686-w64-mingw32-objdump -p "$stripped" | awk '/DLL Name:/ { print $3 }' | sort -u | paste -sd ' ')
+  foreign=$(tr ' ' '\n' <<<"$dlls" | grep -iE 'libstdc|libgcc|winpthread|^lib' | paste -sd ' ')
+  met=yes
+  awk -v b="$bytes" -v l="$limit" 'BEGIN { exit !(b > l * 1024) }' && met=no
+  [ -n "$foreign" ] && met=no
+  printf '| %s | %s KB; imports %s |  | %s | ≤ %d KB, system DLLs only | %s |\n' \
+    "$figure" "$kb" "$dlls" "${foreign:-no runtime DLL}" "$limit" "$met"
+  rm -f "$stripped"
+}
+{
+  footprint "LUMOplay.exe size, stripped" "$player" 256
+  footprint "LUMOedit.exe size, stripped" "$designer" 384
+} >>"$rows"
+
+# ---- the table -----------------------------------------------------------------
+table=$work/table.md
+{
+  echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(nproc) CPUs, $(wine --version), Xvfb;" \
+    "$runs run(s) of each, program and floor alternating. Median (min–max)."
+  echo
+  echo "| Figure | Program | Floor | Ratio / value | Target | Met |"
+  echo "|---|---|---|---|---|---|"
+  cat "$rows"
+} >"$table"
+cat "$table"
+
+if [ -n "$out" ]; then
+  cp "$table" "$out"
+else
+  readme=$root/bench/README.md
+  awk -v table="$table" '
+    /<!-- bench table begin -->/ { print; while ((getline line < table) > 0) print line; skip = 1; next }
+    /<!-- bench table end -->/ { skip = 0 }
+    !skip { print }' "$readme" >"$readme.new" && mv "$readme.new" "$readme"
+fi
+
+# A figure that could not be measured although its program is built is a fault.
+if grep 'not measured' "$rows" | grep -vq 'is not built'; then
+  exit 1
+fi
+exit 0

@@ -1,0 +1,183 @@
+// The benchmarks' floor: the raw Win32 work that the player and the designer
+// do for the measured scenarios, and nothing else. No menu file is read and
+// no rule is applied; the values are fixed.
+//
+// - Start-up: a borderless window with a thin border, the size of alpha.bmp
+//   plus 2, 20 push buttons in a column, centred, made topmost and shown.
+// - A click on any button: the chained switch. Buttons 1 to 19 are destroyed,
+//   the other bitmap (alpha.bmp / beta.bmp) is loaded, button 0 is moved and
+//   renamed, 19 new buttons are created and shown, the window is resized.
+// - WM_APP (sent by the timer): one redraw of a preview. wParam 0, 1 or 2
+//   changes the gap, the width or the height, lParam is +1 or -1; all 20
+//   buttons are then moved and sized and the window is placed again.
+//
+// The bitmaps are files in the program's own folder.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int kButtons = 20;
+const char kClassName[] = "LumoBaselineMenu";
+
+struct Layout {
+  int gap = 3;
+  int width = 100;
+  int height = 20;
+  int left = 30;
+  int top = 10;
+};
+
+struct State {
+  HWND window = nullptr;
+  HWND buttons[kButtons] = {};
+  HBITMAP picture = nullptr;
+  int pictureWidth = 0;
+  int pictureHeight = 0;
+  bool beta = false;  // which of the two menus is shown
+  Layout layout;
+  char folder[MAX_PATH] = {};
+};
+
+State g;
+
+void LoadPicture(const char* name) {
+  char path[MAX_PATH * 2];
+  std::snprintf(path, sizeof path, "%s\\%s", g.folder, name);
+  HBITMAP loaded = static_cast<HBITMAP>(
+      LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+  if (!loaded) return;
+  if (g.picture) DeleteObject(g.picture);
+  g.picture = loaded;
+  BITMAP info = {};
+  GetObjectA(loaded, sizeof info, &info);
+  g.pictureWidth = info.bmWidth;
+  g.pictureHeight = info.bmHeight;
+}
+
+void Caption(int i, char* text, size_t size) {
+  std::snprintf(text, size, "%s &%d", g.beta ? "Beta" : "Alpha", i);
+}
+
+HWND CreateButton(int i) {
+  char text[32];
+  Caption(i, text, sizeof text);
+  const Layout& l = g.layout;
+  HWND button = CreateWindowExA(0, "BUTTON", text, WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, l.left,
+                                l.top + i * (l.height + l.gap), l.width, l.height, g.window,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(100 + i)),
+                                GetModuleHandleA(nullptr), nullptr);
+  SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 0);
+  return button;
+}
+
+void SizeAndPlace() {
+  const int w = g.pictureWidth + 2;
+  const int h = g.pictureHeight + 2;
+  const int sw = GetSystemMetrics(SM_CXSCREEN);
+  const int sh = GetSystemMetrics(SM_CYSCREEN);
+  SetWindowPos(g.window, nullptr, (sw - w) / 2, (sh - h) / 2, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void SwitchMenu() {
+  for (int i = 1; i < kButtons; ++i) {
+    DestroyWindow(g.buttons[i]);
+    g.buttons[i] = nullptr;
+  }
+  g.beta = !g.beta;
+  LoadPicture(g.beta ? "beta.bmp" : "alpha.bmp");
+  char text[32];
+  Caption(0, text, sizeof text);
+  SetWindowTextA(g.buttons[0], text);
+  const Layout& l = g.layout;
+  MoveWindow(g.buttons[0], l.left, l.top, l.width, l.height, TRUE);
+  for (int i = 1; i < kButtons; ++i) {
+    g.buttons[i] = CreateButton(i);
+    ShowWindow(g.buttons[i], SW_SHOWNA);
+  }
+  SizeAndPlace();
+  InvalidateRect(g.window, nullptr, TRUE);
+}
+
+void Redraw(WPARAM setting, LPARAM delta) {
+  Layout& l = g.layout;
+  const int step = static_cast<int>(delta);
+  if (setting == 0) l.gap += step;
+  if (setting == 1) l.width += step;
+  if (setting == 2) l.height += step;
+  for (int i = 0; i < kButtons; ++i) {
+    SetWindowPos(g.buttons[i], nullptr, l.left, l.top + i * (l.height + l.gap), l.width, l.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  }
+  SizeAndPlace();
+}
+
+LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      if (HIWORD(wParam) == BN_CLICKED) SwitchMenu();
+      return 0;
+    case WM_APP:
+      Redraw(wParam, lParam);
+      return 0;
+    case WM_ERASEBKGND:
+      return g.picture ? 1 : DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd, &ps);
+      if (g.picture) {
+        HDC memory = CreateCompatibleDC(dc);
+        HGDIOBJ old = SelectObject(memory, g.picture);
+        BitBlt(dc, 0, 0, g.pictureWidth, g.pictureHeight, memory, 0, 0, SRCCOPY);
+        SelectObject(memory, old);
+        DeleteDC(memory);
+      }
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      return DefWindowProcA(hwnd, message, wParam, lParam);
+  }
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  GetModuleFileNameA(nullptr, g.folder, MAX_PATH);
+  if (char* slash = std::strrchr(g.folder, '\\')) *slash = '\0';
+
+  WNDCLASSA wc = {};
+  wc.lpfnWndProc = WindowProc;
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  wc.lpszClassName = kClassName;
+  RegisterClassA(&wc);
+
+  g.window = CreateWindowExA(0, kClassName, "", WS_POPUP | WS_BORDER | WS_CLIPCHILDREN, 0, 0, 100,
+                             100, nullptr, nullptr, instance, nullptr);
+  LoadPicture("alpha.bmp");
+  for (int i = 0; i < kButtons; ++i) {
+    g.buttons[i] = CreateButton(i);
+    ShowWindow(g.buttons[i], SW_SHOWNA);
+  }
+  SizeAndPlace();
+  RECT r;
+  GetWindowRect(g.window, &r);
+  SetWindowPos(g.window, HWND_TOPMOST, r.left, r.top, r.right - r.left, r.bottom - r.top,
+               SWP_SHOWWINDOW | SWP_NOACTIVATE);
+  SetFocus(g.buttons[0]);
+
+  MSG msg;
+  while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    if (IsDialogMessageA(g.window, &msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  return 0;
+}

@@ -1,0 +1,509 @@
+// Times the two programs against the floor program (baseline_window.exe),
+// side by side in one run, alternating the two, and writes one Markdown table
+// row per figure. Run under Wine by bench/run.sh, which prepares the folders:
+//
+//   bench_timer <play-folder> <edit-folder> <runs> <out-file>
+//
+// play-folder: LUMOplay.exe, baseline_window.exe, alpha.bmp, beta.bmp and the
+// two chained 20-button menus lumoplay.ini (captions "Alpha &i", links to
+// lumo2.ini) and lumo2.ini (captions "Beta &i", links back).
+// edit-folder: LUMOedit.exe, alpha.bmp, LUMOedit.ini (no first-use notice) and
+// lumoplay.ini with 20 buttons "Alpha &i", button 0 at left 150, top 10.
+//
+// A program that is missing gives a row that says so instead of a figure.
+#include <psapi.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kButtons = 20;
+constexpr double kTimeoutMs = 30000;
+const char kPlayerClass[] = "LUMOplayMenu";
+const char kBaselineClass[] = "LumoBaselineMenu";
+const char kPanelTitle[] = "LUMOmenu Programmer";
+
+double Now() {
+  static LARGE_INTEGER frequency = [] {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return f;
+  }();
+  LARGE_INTEGER t;
+  QueryPerformanceCounter(&t);
+  return 1000.0 * static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+bool FileExists(const std::string& path) {
+  const DWORD a = GetFileAttributesA(path.c_str());
+  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+struct Stats {
+  double median = 0, low = 0, high = 0;
+};
+
+Stats Summarise(std::vector<double> v) {
+  Stats s;
+  if (v.empty()) return s;
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  s.median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+  s.low = v.front();
+  s.high = v.back();
+  return s;
+}
+
+std::string Format(const char* pattern, ...) {
+  char text[512];
+  va_list args;
+  va_start(args, pattern);
+  std::vsnprintf(text, sizeof text, pattern, args);
+  va_end(args);
+  return text;
+}
+
+std::string Show(const Stats& s, const char* unit, int decimals) {
+  return Format("%.*f %s (%.*f–%.*f)", decimals, s.median, unit, decimals, s.low, decimals, s.high);
+}
+
+// ---- processes and windows -------------------------------------------------
+
+struct Program {
+  PROCESS_INFORMATION pi = {};
+  bool running = false;
+};
+
+Program Start(const std::string& exe, const std::string& folder) {
+  Program p;
+  STARTUPINFOA si = {};
+  si.cb = sizeof si;
+  std::string command = "\"" + exe + "\"";
+  std::vector<char> line(command.begin(), command.end());
+  line.push_back('\0');
+  p.running = CreateProcessA(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                             folder.c_str(), &si, &p.pi) != 0;
+  return p;
+}
+
+void Stop(Program& p) {
+  if (!p.running) return;
+  TerminateProcess(p.pi.hProcess, 0);
+  WaitForSingleObject(p.pi.hProcess, 10000);
+  CloseHandle(p.pi.hThread);
+  CloseHandle(p.pi.hProcess);
+  p.running = false;
+}
+
+struct TopSearch {
+  DWORD pid;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectTop(HWND hwnd, LPARAM data) {
+  auto* s = reinterpret_cast<TopSearch*>(data);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(hwnd, &owner);
+  if (owner == s->pid) s->found.push_back(hwnd);
+  return TRUE;
+}
+
+std::vector<HWND> TopWindows(DWORD pid) {
+  TopSearch search{pid, {}};
+  EnumWindows(CollectTop, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+std::string ClassOf(HWND hwnd) {
+  char name[128] = {};
+  GetClassNameA(hwnd, name, sizeof name);
+  return name;
+}
+
+std::string TextOf(HWND hwnd) {
+  char text[256] = {};
+  GetWindowTextA(hwnd, text, sizeof text);
+  return text;
+}
+
+struct ChildSearch {
+  const char* className;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectChild(HWND hwnd, LPARAM data) {
+  auto* s = reinterpret_cast<ChildSearch*>(data);
+  if (lstrcmpiA(ClassOf(hwnd).c_str(), s->className) == 0) s->found.push_back(hwnd);
+  return TRUE;
+}
+
+std::vector<HWND> Children(HWND parent, const char* className) {
+  ChildSearch search{className, {}};
+  EnumChildWindows(parent, CollectChild, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// Rectangle of a child in its parent's client coordinates.
+RECT ChildRect(HWND child) {
+  RECT r;
+  GetWindowRect(child, &r);
+  MapWindowPoints(HWND_DESKTOP, GetParent(child), reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+// A visible window whose visible buttons are exactly the menu's 20, every one
+// captioned with `prefix`.
+bool ShowsMenu(HWND window, const char* prefix) {
+  if (!window || !IsWindowVisible(window)) return false;
+  int shown = 0;
+  for (HWND b : Children(window, "Button")) {
+    if (!IsWindowVisible(b)) continue;
+    if (TextOf(b).rfind(prefix, 0) != 0) return false;
+    ++shown;
+  }
+  return shown == kButtons;
+}
+
+HWND FindByClass(DWORD pid, const char* className) {
+  for (HWND w : TopWindows(pid)) {
+    if (ClassOf(w) == className) return w;
+  }
+  return nullptr;
+}
+
+HWND FindButton(HWND window, const std::string& caption) {
+  for (HWND b : Children(window, "Button")) {
+    if (TextOf(b) == caption) return b;
+  }
+  return nullptr;
+}
+
+// Polls `done` every millisecond until it holds or the time runs out; returns
+// the milliseconds from `start` to the first poll that saw it, or -1.
+template <typename Condition>
+double WaitFor(double start, Condition done, double timeoutMs = kTimeoutMs) {
+  for (;;) {
+    if (done()) return Now() - start;
+    if (Now() - start > timeoutMs) return -1;
+    Sleep(1);
+  }
+}
+
+double PeakWorkingSetKb(HANDLE process) {
+  PROCESS_MEMORY_COUNTERS pmc = {};
+  pmc.cb = sizeof pmc;
+  if (!GetProcessMemoryInfo(process, &pmc, sizeof pmc)) return -1;
+  return static_cast<double>(pmc.PeakWorkingSetSize) / 1024.0;
+}
+
+// ---- the scenarios ---------------------------------------------------------
+
+struct MenuSamples {
+  std::vector<double> startMs, switchMs, peakKb;
+  std::string failure;
+};
+
+// One start of a menu program: start-up time, peak working set once idle, and
+// the two chained switches there and back.
+void MeasureMenuProgram(const std::string& exe, const std::string& folder, const char* className,
+                        MenuSamples& out) {
+  const double start = Now();
+  Program p = Start(exe, folder);
+  if (!p.running) {
+    out.failure = "could not start " + exe;
+    return;
+  }
+  const DWORD pid = p.pi.dwProcessId;
+  HWND window = nullptr;
+  const double shown = WaitFor(start, [&] {
+    window = FindByClass(pid, className);
+    return ShowsMenu(window, "Alpha ");
+  });
+  if (shown < 0) {
+    out.failure = exe + ": the 20-button menu did not show";
+    Stop(p);
+    return;
+  }
+  out.startMs.push_back(shown);
+  WaitForInputIdle(p.pi.hProcess, 5000);
+  out.peakKb.push_back(PeakWorkingSetKb(p.pi.hProcess));
+
+  const char* from = "Alpha ";
+  const char* to = "Beta ";
+  for (int leg = 0; leg < 2; ++leg) {
+    HWND button0 = FindButton(window, std::string(from) + "&0");
+    if (!button0) {
+      out.failure = exe + ": no button 0 to click";
+      break;
+    }
+    const double click = Now();
+    PostMessageA(button0, BM_CLICK, 0, 0);
+    const double switched = WaitFor(click, [&] { return ShowsMenu(window, to); });
+    if (switched < 0) {
+      out.failure = exe + ": the chained menu did not show";
+      break;
+    }
+    out.switchMs.push_back(switched);
+    WaitForInputIdle(p.pi.hProcess, 5000);
+    std::swap(from, to);
+  }
+  Stop(p);
+}
+
+struct Designer {
+  Program program;
+  HWND panel = nullptr;
+  HWND preview = nullptr;
+  std::vector<HWND> sliders;  // HScroll1..4, top to bottom
+};
+
+bool StartDesigner(const std::string& folder, Designer& d, std::string& failure) {
+  const double start = Now();
+  d.program = Start(folder + "\\LUMOedit.exe", folder);
+  if (!d.program.running) {
+    failure = "could not start LUMOedit.exe";
+    return false;
+  }
+  const DWORD pid = d.program.pi.dwProcessId;
+  const double ready = WaitFor(start, [&] {
+    d.panel = nullptr;
+    d.preview = nullptr;
+    for (HWND w : TopWindows(pid)) {
+      if (!IsWindowVisible(w)) continue;
+      if (TextOf(w) == kPanelTitle) {
+        d.panel = w;
+      } else if (ShowsMenu(w, "Alpha ")) {
+        d.preview = w;
+      }
+    }
+    return d.panel && d.preview;
+  });
+  if (ready < 0) {
+    failure = "LUMOedit.exe: the panel and the 20-button preview did not show";
+    return false;
+  }
+  WaitForInputIdle(d.program.pi.hProcess, 5000);
+  d.sliders = Children(d.panel, "ScrollBar");
+  std::sort(d.sliders.begin(), d.sliders.end(),
+            [](HWND a, HWND b) { return ChildRect(a).top < ChildRect(b).top; });
+  if (d.sliders.size() < 4) {
+    failure = "LUMOedit.exe: fewer than four sliders on the panel";
+    return false;
+  }
+  return true;
+}
+
+// 100 slider steps: gap, width and height in turn, 50 steps up then 50 down.
+template <typename Step>
+double Sweep(Step step) {
+  const double start = Now();
+  for (int i = 0; i < 100; ++i) step(i % 3, i < 50 ? +1 : -1);
+  return Now() - start;
+}
+
+void MeasurePreview(const std::string& playFolder, const std::string& editFolder, int runs,
+                    std::vector<double>& designerMs, std::vector<double>& baselineMs,
+                    std::string& failure) {
+  Designer d;
+  if (!StartDesigner(editFolder, d, failure)) {
+    Stop(d.program);
+    return;
+  }
+  const double start = Now();
+  Program base = Start(playFolder + "\\baseline_window.exe", playFolder);
+  HWND baseWindow = nullptr;
+  if (WaitFor(start, [&] {
+        baseWindow = FindByClass(base.pi.dwProcessId, kBaselineClass);
+        return ShowsMenu(baseWindow, "Alpha ");
+      }) < 0) {
+    failure = "baseline_window.exe did not show";
+  }
+  for (int r = 0; r < runs && failure.empty(); ++r) {
+    // The program under test draws uncovered: the floor's topmost window is
+    // hidden while the designer sweeps, as nothing covers the designer in use.
+    ShowWindow(baseWindow, SW_HIDE);
+    designerMs.push_back(Sweep([&](int setting, int direction) {
+      HWND slider = d.sliders[1 + setting];
+      SendMessageA(GetParent(slider), WM_HSCROLL, direction > 0 ? SB_LINERIGHT : SB_LINELEFT,
+                   reinterpret_cast<LPARAM>(slider));
+    }));
+    WaitForInputIdle(d.program.pi.hProcess, 5000);
+    ShowWindow(baseWindow, SW_SHOWNA);
+    baselineMs.push_back(Sweep(
+        [&](int setting, int direction) { SendMessageA(baseWindow, WM_APP, setting, direction); }));
+    WaitForInputIdle(base.pi.hProcess, 5000);
+  }
+  Stop(base);
+  Stop(d.program);
+}
+
+void Press(POINT at, bool down) {
+  SetCursorPos(at.x, at.y);
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+  SendInput(1, &input, sizeof input);
+}
+
+// Holds a nudge arrow for two seconds per run, right and left in turn, and
+// takes button 0's rate of steps once the repeat has begun (from its second
+// step on: the first step comes alone, before the pause).
+void MeasureNudge(const std::string& editFolder, int runs, std::vector<double>& rates,
+                  std::vector<double>& steps, std::string& failure) {
+  Designer d;
+  if (!StartDesigner(editFolder, d, failure)) {
+    Stop(d.program);
+    return;
+  }
+  HWND button0 = FindButton(d.preview, "Alpha &0");
+  HWND button1 = FindButton(d.preview, "Alpha &1");
+  if (!button0 || !button1) {
+    failure = "LUMOedit.exe: no button 0 on the preview";
+    Stop(d.program);
+    return;
+  }
+  for (int r = 0; r < runs && failure.empty(); ++r) {
+    // Centre of Nudge 5 (right) or Nudge 3 (left): the pad's frame stands at
+    // 8, 432 on the panel, the two pictures at 41, 33 and 8, 33 inside it.
+    POINT at = {r % 2 == 0 ? 8 + 41 + 8 : 8 + 8 + 8, 432 + 33 + 8};
+    ClientToScreen(d.panel, &at);
+    std::vector<double> changes;
+    LONG last = ChildRect(button0).left;
+    Press(at, true);
+    const double start = Now();
+    while (Now() - start < 2000) {
+      const LONG left = ChildRect(button0).left;
+      if (left != last) {
+        changes.push_back(Now());
+        last = left;
+      }
+      Sleep(1);
+    }
+    Press(at, false);
+    // The release chains the other buttons behind button 0 again.
+    if (WaitFor(Now(), [&] { return ChildRect(button1).left == ChildRect(button0).left; }) < 0) {
+      failure = "LUMOedit.exe: the buttons did not follow button 0 after the release";
+    }
+    steps.push_back(static_cast<double>(changes.size()));
+    if (changes.size() >= 3) {
+      const double span = changes.back() - changes[1];
+      rates.push_back(1000.0 * static_cast<double>(changes.size() - 2) / span);
+    } else {
+      failure = Format("LUMOedit.exe: button 0 made %u steps in a 2-second hold",
+                       static_cast<unsigned>(changes.size()));
+    }
+  }
+  Stop(d.program);
+}
+
+// ---- the table -------------------------------------------------------------
+
+struct Table {
+  FILE* file;
+  void Row(const std::string& figure, const std::string& program, const std::string& floor,
+           const std::string& value, const std::string& target, const std::string& met) {
+    std::fprintf(file, "| %s | %s | %s | %s | %s | %s |\n", figure.c_str(), program.c_str(),
+                 floor.c_str(), value.c_str(), target.c_str(), met.c_str());
+    std::fflush(file);
+  }
+  void Missing(const std::string& figure, const std::string& target, const std::string& why) {
+    Row(figure, "not measured: " + why, "", "", target, "no");
+  }
+};
+
+void RatioRow(Table& t, const std::string& figure, const std::vector<double>& a,
+              const std::vector<double>& b, const char* unit, int decimals, double limit) {
+  const Stats sa = Summarise(a), sb = Summarise(b);
+  const double ratio = sb.median > 0 ? sa.median / sb.median : 0;
+  t.Row(figure, Show(sa, unit, decimals), Show(sb, unit, decimals), Format("%.3f", ratio),
+        Format("≤ %.2f", limit), ratio > 0 && ratio <= limit ? "yes" : "no");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: bench_timer <play-folder> <edit-folder> <runs> <out-file>\n");
+    return 2;
+  }
+  const std::string play = argv[1], edit = argv[2];
+  const int runs = std::max(1, std::atoi(argv[3]));
+  FILE* out = std::fopen(argv[4], "w");
+  if (!out) {
+    std::fprintf(stderr, "cannot write %s\n", argv[4]);
+    return 2;
+  }
+  Table table{out};
+  const std::string player = play + "\\LUMOplay.exe";
+  const std::string baseline = play + "\\baseline_window.exe";
+  const std::string designer = edit + "\\LUMOedit.exe";
+  const char* startFigure = "Start-up, 20 buttons on 640×480";
+  const char* switchFigure = "Chained switch, 20 to 20 buttons";
+  const char* memoryFigure = "Peak working set at start-up";
+  const char* previewFigure = "Preview redraw, 100 slider steps";
+  const char* nudgeFigure = "Nudge rate, 2-second hold";
+
+  if (!FileExists(baseline)) {
+    std::fprintf(stderr, "no floor program %s\n", baseline.c_str());
+    return 2;
+  }
+  if (FileExists(player)) {
+    MenuSamples a, b;
+    for (int r = 0; r < runs && a.failure.empty() && b.failure.empty(); ++r) {
+      MeasureMenuProgram(player, play, kPlayerClass, a);
+      MeasureMenuProgram(baseline, play, kBaselineClass, b);
+      std::fprintf(stderr, "menu run %d/%d\n", r + 1, runs);
+    }
+    const std::string failure = a.failure.empty() ? b.failure : a.failure;
+    if (failure.empty()) {
+      RatioRow(table, startFigure, a.startMs, b.startMs, "ms", 1, 1.15);
+      RatioRow(table, switchFigure, a.switchMs, b.switchMs, "ms", 1, 1.2);
+      RatioRow(table, memoryFigure, a.peakKb, b.peakKb, "KB", 0, 1.1);
+    } else {
+      table.Missing(startFigure, "≤ 1.15", failure);
+      table.Missing(switchFigure, "≤ 1.20", failure);
+      table.Missing(memoryFigure, "≤ 1.10", failure);
+    }
+  } else {
+    table.Missing(startFigure, "≤ 1.15", "LUMOplay.exe is not built");
+    table.Missing(switchFigure, "≤ 1.20", "LUMOplay.exe is not built");
+    table.Missing(memoryFigure, "≤ 1.10", "LUMOplay.exe is not built");
+  }
+
+  if (FileExists(designer)) {
+    std::vector<double> a, b;
+    std::string failure;
+    MeasurePreview(play, edit, runs, a, b, failure);
+    std::fprintf(stderr, "preview done\n");
+    if (failure.empty()) {
+      RatioRow(table, previewFigure, a, b, "ms", 1, 1.5);
+    } else {
+      table.Missing(previewFigure, "≤ 1.50", failure);
+    }
+    std::vector<double> rates, steps;
+    failure.clear();
+    MeasureNudge(edit, runs, rates, steps, failure);
+    std::fprintf(stderr, "nudge done\n");
+    if (failure.empty()) {
+      const Stats s = Summarise(rates);
+      const double off = (s.median - 25.0) / 25.0 * 100.0;
+      table.Row(nudgeFigure, Show(s, "steps/s", 2),
+                Format("25 steps/s; %s steps per hold", Show(Summarise(steps), "", 0).c_str()),
+                Format("%+.1f %%", off), "within ±4 %", off >= -4 && off <= 4 ? "yes" : "no");
+    } else {
+      table.Missing(nudgeFigure, "within ±4 %", failure);
+    }
+  } else {
+    table.Missing(previewFigure, "≤ 1.50", "LUMOedit.exe is not built");
+    table.Missing(nudgeFigure, "within ±4 %", "LUMOedit.exe is not built");
+  }
+  std::fclose(out);
+  return 0;
+}
