@@ -1,0 +1,59 @@
+// Helpers shared by the player's handlers, the window size, Resize, Unload.
+#include <algorithm>
+
+#include "menu/layout.h"
+#include "player/player.h"
+
+namespace lumo {
+
+namespace {
+
+// Smallest client area of a window that has no picture to show.
+constexpr int kMinClientWidth = 120;
+constexpr int kMinClientHeight = 40;
+
+}  // namespace
+
+std::string Player::InProgramFolder(const std::string& name) const {
+  return folder_ + "\\" + name;
+}
+
+void Player::PlayIfPresent(const std::string& name, SoundMode mode) {
+  const std::string path = InProgramFolder(name);
+  if (desktop_.FileExists(path)) desktop_.PlaySound(path, mode);
+}
+
+void Player::SizeAndPlaceWindow() {
+  int client_width = picture_.width;
+  int client_height = picture_.height;
+  if (!has_picture_) {
+    // No bitmap of this run could be read as a picture. A window the size of
+    // nothing would hide the buttons, so the client area holds all of them:
+    // their bounding box, with the offset of button 0 as margin on the far
+    // side too, and never less than a small minimum.
+    const int last = std::max<int>(ButtNo, 0);
+    const ButtonPlace<int> far = ChainPlace(ButtonPlace<int>{BLeft, BTop}, last, ButtonWide,
+                                            ButtonHigh, ButtonGap, AlignVal);
+    client_width = std::max(far.left + ButtonWide + std::max(BLeft, 0), kMinClientWidth);
+    client_height = std::max(far.top + ButtonHigh + std::max(BTop, 0), kMinClientHeight);
+  }
+  const int width = client_width + 2;
+  const int height = client_height + 2;
+  window_.SetOuterSize(width, height);
+  const ScreenSize screen = desktop_.Screen();
+  const ScreenPlace place = PlaceOnScreen(DisplayPos, width, height, screen.width, screen.height);
+  window_.MoveTo(place.left, place.top);
+}
+
+void Player::Resize(bool minimised_or_maximised) {
+  if (minimised_or_maximised) window_.RestoreNormal();
+}
+
+void Player::Unload() {
+  desktop_.RunPendingEvents();
+  // Synchronous, so the window closes only once the sound has ended.
+  PlayIfPresent("exit.wav", SoundMode::Sync);
+  desktop_.RunPendingEvents();
+}
+
+}  // namespace lumo

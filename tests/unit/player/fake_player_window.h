@@ -1,0 +1,118 @@
+// A PlayerWindow for the player's tests: keeps the window's state as data and
+// logs the calls that the tests order against the desktop's calls.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "desktop/fake/fake_desktop.h"
+#include "player/player_window.h"
+
+namespace lumo {
+
+struct FakeButton {
+  std::string caption;
+  int left = 0, top = 0, width = 0, height = 0;
+  bool visible = false;
+};
+
+class FakePlayerWindow : public PlayerWindow {
+ public:
+  // Close, Hide and LoadBackground go into the desktop's log too, so one
+  // list shows the order of everything.
+  explicit FakePlayerWindow(FakeDesktop& desktop) : desktop_(desktop) {
+    buttons[0].visible = true;  // button 0 exists with the window
+  }
+
+  // Set up by the test: picture files (path -> size); a path that exists on
+  // the desktop but is not listed here is not a picture.
+  std::map<std::string, PictureSize> pictures;
+  std::function<void()> on_close;  // the front end runs the Unload here
+
+  // State.
+  std::map<int, FakeButton> buttons;  // existing buttons by index
+  std::string background;             // path of the picture shown
+  int outer_width = 0, outer_height = 0, left = 0, top = 0;
+  bool closed = false, hidden = false;
+  int focused = -1;
+  int restored = 0;
+  std::vector<int> created, destroyed;
+  std::vector<std::string> problems;  // calls on buttons that do not exist
+
+  std::vector<int> VisibleButtons() const {
+    std::vector<int> out;
+    for (const auto& [i, b] : buttons)
+      if (b.visible) out.push_back(i);
+    return out;
+  }
+
+  bool LoadBackground(const std::string& path, PictureSize* size) override {
+    desktop_.calls.push_back({"picture", path, "", 0});
+    auto it = pictures.find(path);
+    if (it == pictures.end()) return false;
+    background = path;
+    *size = it->second;
+    return true;
+  }
+  void SetOuterSize(int width, int height) override {
+    outer_width = width;
+    outer_height = height;
+  }
+  void MoveTo(int l, int t) override {
+    left = l;
+    top = t;
+  }
+  void CreateButton(int index) override {
+    created.push_back(index);
+    if (index < 1 || buttons.count(index)) {
+      problems.push_back("create " + std::to_string(index));
+      return;
+    }
+    FakeButton copy = buttons[0];
+    copy.visible = false;
+    buttons[index] = copy;
+  }
+  void DestroyButton(int index) override {
+    destroyed.push_back(index);
+    if (index < 1 || !buttons.erase(index)) problems.push_back("destroy " + std::to_string(index));
+  }
+  void SetButtonCaption(int index, const std::string& caption) override {
+    if (FakeButton* b = Find(index, "caption")) b->caption = caption;
+  }
+  void SetButtonRect(int index, int l, int t, int width, int height) override {
+    if (FakeButton* b = Find(index, "rect")) *b = {b->caption, l, t, width, height, b->visible};
+  }
+  void ShowButton(int index) override {
+    if (FakeButton* b = Find(index, "show")) b->visible = true;
+  }
+  void FocusButton(int index) override {
+    if (Find(index, "focus")) focused = index;
+  }
+  void Close() override {
+    desktop_.calls.push_back({"close", "", "", 0});
+    closed = true;
+    if (on_close) on_close();
+  }
+  void Hide() override {
+    desktop_.calls.push_back({"hide", "", "", 0});
+    hidden = true;
+  }
+  void RestoreNormal() override { ++restored; }
+  WindowRef Ref() override { return this; }
+
+ private:
+  FakeButton* Find(int index, const char* what) {
+    auto it = buttons.find(index);
+    if (it == buttons.end()) {
+      problems.push_back(std::string(what) + " " + std::to_string(index));
+      return nullptr;
+    }
+    return &it->second;
+  }
+  FakeDesktop& desktop_;
+};
+
+}  // namespace lumo

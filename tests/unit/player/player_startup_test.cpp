@@ -1,0 +1,401 @@
+// Start-up of the player and the first load of "lumoplay.ini".
+#include <functional>
+
+#include "tests/unit/player/player_fixture.h"
+
+namespace lumo {
+namespace {
+
+using ::testing::ElementsAre;
+
+using StartupTest = PlayerTest;
+
+// The two-button example menu: window centred, buttons chained in a column.
+TEST_F(StartupTest, ShowsTheTwoButtonExampleCentredAndTopmost) {
+  MenuDefinition m = SimpleMenu(0);
+  m.ExitIt = 1;
+  m.Buttons = {{"&Install", "%setup.exe"}, {"E&xit", ""}};
+  AddFile("start.wav");
+  StartWith(m);
+
+  EXPECT_EQ(window.outer_width, 402);
+  EXPECT_EQ(window.outer_height, 302);
+  EXPECT_EQ(window.left, (1024 - 402) / 2);
+  EXPECT_EQ(window.top, (768 - 302) / 2);
+  EXPECT_EQ(window.background, InFolder("logo.bmp"));
+  ASSERT_EQ(window.buttons.size(), 2u);
+  const FakeButton& b0 = window.buttons[0];
+  const FakeButton& b1 = window.buttons[1];
+  EXPECT_EQ(b0.caption, "&Install");
+  EXPECT_EQ(b1.caption, "E&xit");
+  EXPECT_EQ(std::vector<int>({b0.left, b0.top, b0.width, b0.height}),
+            std::vector<int>({30, 40, 100, 25}));
+  EXPECT_EQ(std::vector<int>({b1.left, b1.top, b1.width, b1.height}),
+            std::vector<int>({30, 70, 100, 25}));
+  EXPECT_THAT(window.VisibleButtons(), ElementsAre(0, 1));
+  EXPECT_EQ(window.focused, 0);
+  EXPECT_EQ(player.ButtNo, 1);
+  EXPECT_EQ(player.ButtonLinks[0], "%setup.exe");
+  EXPECT_EQ(player.ButtonLinks[1], "");
+  EXPECT_EQ(player.ExitIt, "1");
+  EXPECT_EQ(player.DriveLoc, "D:\\MENU\\");
+  EXPECT_EQ(player.NewLogo, "D:\\MENU\\logo.bmp");
+  ExpectNoProblems();
+
+  // Picture, pending events, topmost (which shows it), pending events, then
+  // the start sound, which plays on.
+  EXPECT_THAT(desktop.Kinds(), ElementsAre("picture", "pending", "topmost", "pending", "sound"));
+  EXPECT_EQ(desktop.CallsOf("topmost")[0].detail, "on");
+  EXPECT_EQ(desktop.CallsOf("sound")[0], (DesktopCall{"sound", InFolder("start.wav"), "async", 0}));
+  EXPECT_FALSE(desktop.ended);
+}
+
+TEST_F(StartupTest, WithoutStartSoundPlaysNothing) {
+  StartWith(SimpleMenu(2));
+  EXPECT_TRUE(desktop.CallsOf("sound").empty());
+  EXPECT_FALSE(desktop.ended);
+}
+
+TEST_F(StartupTest, PlacesTheWindowByPositionCode) {
+  struct Case {
+    int code, left, top;
+  };
+  const Case cases[] = {{0, 311, 233}, {1, 0, 0},     {2, 622, 0},   {3, 0, 466},
+                        {4, 622, 466}, {7, 311, 233}, {-1, 311, 233}};
+  for (const Case& c : cases) {
+    FakeDesktop d;
+    d.program_folder = kFolder;
+    FakePlayerWindow w{d};
+    Player p{w, d};
+    MenuDefinition m = SimpleMenu(1);
+    m.DisplayPos = c.code;
+    d.files[InFolder("lumoplay.ini")] = WriteMenuText(m);
+    d.files[InFolder("logo.bmp")] = "BM";
+    w.pictures[InFolder("logo.bmp")] = {400, 300};
+    p.Start();
+    EXPECT_EQ(w.left, c.left) << "code " << c.code;
+    EXPECT_EQ(w.top, c.top) << "code " << c.code;
+  }
+}
+
+TEST_F(StartupTest, OrientationOtherThanZeroMakesARow) {
+  MenuDefinition m = SimpleMenu(3);
+  m.AlignVal = 1;
+  StartWith(m);
+  std::vector<std::pair<int, int>> places;
+  for (const auto& [i, b] : window.buttons) places.emplace_back(b.left, b.top);
+  EXPECT_THAT(places, ElementsAre(std::pair(30, 40), std::pair(135, 40), std::pair(240, 40)));
+}
+
+// Each refusal: the message (if any), then the end; nothing read after it.
+TEST_F(StartupTest, RefusesToStartWhereItCannot) {
+  struct Case {
+    const char* name;
+    std::function<void(FakeDesktop&)> setup;
+    std::vector<DesktopCall> calls;
+  };
+  const std::string menu = WriteMenuText(SimpleMenu(1));
+  const Case cases[] = {
+      {"root folder",
+       [&](FakeDesktop& d) {
+         d.program_folder = "R:\\";
+         d.files["R:\\lumoplay.ini"] = menu;
+       },
+       {{"message",
+         "This Software is not designed to run from the Root Directory\r"
+         "Please place the program and its files in a subdirectory and try again",
+         "Current Directory Sensed as: R:\\", 16},
+        {"end", "", "", 0}}},
+      {"previous instance",
+       [&](FakeDesktop& d) {
+         d.previous_instance = true;
+         d.files[InFolder("lumoplay.ini")] = menu;
+       },
+       {{"end", "", "", 0}}},
+      {"missing menu file",
+       [](FakeDesktop&) {},
+       {{"message", "Initialisation File \"lumoplay.ini\" is missing, Exiting...", "", 0},
+        {"end", "", "", 0}}},
+      {"21 entries",
+       [](FakeDesktop& d) {
+         MenuDefinition m = SimpleMenu(21);
+         d.files[InFolder("lumoplay.ini")] = WriteMenuText(m);
+         d.files[InFolder("logo.bmp")] = "BM";
+       },
+       {{"message", "No more than 20 buttons allowed. Please define fewer and restart", "", 0},
+        {"end", "", "", 0}}},
+  };
+  for (const Case& c : cases) {
+    FakeDesktop d;
+    d.program_folder = kFolder;
+    d.files[InFolder("start.wav")] = "";
+    d.files[InFolder("exit.wav")] = "";
+    FakePlayerWindow w{d};
+    Player p{w, d};
+    w.on_close = [&] { p.Unload(); };
+    c.setup(d);
+    p.Start();
+    EXPECT_EQ(d.calls, c.calls) << c.name;
+    EXPECT_TRUE(d.ended) << c.name;
+  }
+}
+
+// The root test counts characters: "R:\" is a root, "R:\A" is not.
+TEST_F(StartupTest, ShortestFolderThatIsNoRootStarts) {
+  desktop.program_folder = "R:\\A";
+  desktop.files["R:\\A\\lumoplay.ini"] = WriteMenuText(SimpleMenu(1));
+  desktop.files["R:\\A\\logo.bmp"] = "BM";
+  window.pictures["R:\\A\\logo.bmp"] = {50, 40};
+  player.Start();
+  EXPECT_FALSE(desktop.ended);
+  EXPECT_EQ(window.outer_width, 52);
+}
+
+TEST_F(StartupTest, SlashRHidesTheWindowAndReadsNothing) {
+  desktop.command_line = "/R";
+  AddFile("start.wav");
+  AddFile("exit.wav");
+  StartWith(SimpleMenu(2));
+  EXPECT_THAT(desktop.Kinds(), ElementsAre("hide"));
+  EXPECT_EQ(window.buttons.size(), 1u);
+  EXPECT_FALSE(desktop.ended);
+}
+
+// Only the exact text counts.
+TEST_F(StartupTest, OtherCommandLinesStartNormally) {
+  for (const char* line : {"/r", " /R", "/R ", "/RX"}) {
+    FakeDesktop d;
+    d.program_folder = kFolder;
+    d.command_line = line;
+    d.files[InFolder("lumoplay.ini")] = WriteMenuText(SimpleMenu(1));
+    d.files[InFolder("logo.bmp")] = "BM";
+    FakePlayerWindow w{d};
+    Player p{w, d};
+    p.Start();
+    EXPECT_FALSE(w.hidden) << line;
+    EXPECT_EQ(d.CallsOf("topmost").size(), 1u) << line;
+  }
+}
+
+// The window closes through its Unload, so the exit sound plays to its end
+// before the program ends.
+TEST_F(StartupTest, MissingBitmapClosesTheWindowWithTheExitSound) {
+  AddFile("exit.wav");
+  AddFile("start.wav");
+  AddMenu("lumoplay.ini", SimpleMenu(2, "gone.bmp"));
+  player.Start();
+  const std::vector<DesktopCall> expected = {
+      {"message", "Logo Image \"D:\\MENU\\gone.bmp\" is missing, Exiting...", "", 0},
+      {"close", "", "", 0},
+      {"pending", "", "", 0},
+      {"sound", InFolder("exit.wav"), "sync", 0},
+      {"pending", "", "", 0},
+      {"end", "", "", 0}};
+  EXPECT_EQ(desktop.calls, expected);
+}
+
+TEST_F(StartupTest, TwentyButtonsAllShow) {
+  StartWith(SimpleMenu(20));
+  EXPECT_EQ(player.ButtNo, 19);
+  EXPECT_EQ(window.VisibleButtons().size(), 20u);
+  EXPECT_EQ(window.buttons[19].top, 40 + 19 * 30);
+  EXPECT_EQ(player.ButtonLinks[19], "L19");
+  EXPECT_TRUE(desktop.CallsOf("message").empty());
+  EXPECT_FALSE(desktop.ended);
+  ExpectNoProblems();
+}
+
+// A header line with no number counts as 0; the others keep their values.
+TEST_F(StartupTest, HeaderLineWithoutNumberCountsAsZero) {
+  struct Case {
+    int line;
+    const char* text;
+    int Player::*field;
+  };
+  const Case cases[] = {
+      {2, "", &Player::DisplayPos},   {3, "x", &Player::ButtonGap},  {4, "", &Player::ButtonWide},
+      {5, "--", &Player::ButtonHigh}, {6, "top", &Player::BTop},     {7, "", &Player::BLeft},
+      {8, "", &Player::AlignVal},     {8, "col", &Player::AlignVal},
+  };
+  for (const Case& c : cases) {
+    std::string lines[] = {"logo.bmp", "3", "5", "100", "25", "40", "30", "1", "0", "r1", "r2"};
+    lines[c.line - 1] = c.text;
+    std::string text;
+    for (const std::string& l : lines) text += l + "\r\n";
+    text += "A\r\n%a.txt\r\nB\r\n\r\n\r\n\r\n";
+    FakeDesktop d;
+    d.program_folder = kFolder;
+    d.files[InFolder("lumoplay.ini")] = text;
+    d.files[InFolder("logo.bmp")] = "BM";
+    FakePlayerWindow w{d};
+    w.pictures[InFolder("logo.bmp")] = {400, 300};
+    Player p{w, d};
+    p.Start();
+    EXPECT_EQ(p.*c.field, 0) << "line " << c.line << " \"" << c.text << "\"";
+    EXPECT_EQ(p.ButtNo, 1) << "line " << c.line;
+    EXPECT_FALSE(d.ended) << "line " << c.line;
+    EXPECT_EQ(w.VisibleButtons().size(), 2u) << "line " << c.line;
+    if (c.line != 3) {
+      EXPECT_EQ(p.ButtonGap, 5);
+    }
+  }
+}
+
+TEST_F(StartupTest, EmptyLineEightGivesAColumn) {
+  MenuDefinition m = SimpleMenu(2);
+  m.AlignVal.reset();
+  StartWith(m);
+  EXPECT_EQ(window.buttons[1].left, 30);
+  EXPECT_EQ(window.buttons[1].top, 70);
+}
+
+TEST_F(StartupTest, FractionsOnPositionLinesAreDropped) {
+  MenuDefinition m = SimpleMenu(1);
+  m.BTop = 66.66666f;
+  m.BLeft = -2.5f;
+  StartWith(m);
+  EXPECT_EQ(player.BTop, 66);
+  EXPECT_EQ(player.BLeft, -3);
+}
+
+// The list rules on unusual files.
+TEST_F(StartupTest, ButtonListEdgeCases) {
+  const std::string header =
+      "logo.bmp\r\n0\r\n5\r\n100\r\n25\r\n40\r\n30\r\n0\r\n0\r\nr1\r\nr2\r\n";
+  struct Case {
+    const char* name;
+    std::string list;
+    int butt_no;
+    std::vector<std::string> captions;  // of the buttons that exist
+    std::vector<int> visible;
+    std::vector<std::string> links;  // slots 0.. as far as given
+  };
+  const Case cases[] = {
+      {"two closing lines", "A\r\na\r\nB\r\nb\r\n\r\n\r\n", 1, {"A", "B"}, {0, 1}, {"a", "b"}},
+      {"one closing line", "A\r\na\r\nB\r\nb\r\n\r\n", 1, {"A", "B"}, {0, 1}, {"a", "b"}},
+      {"exit button last", "A\r\na\r\nB\r\n\r\n\r\n\r\n", 1, {"A", "B"}, {0, 1}, {"a", ""}},
+      // The last entry counts but its button never shows.
+      {"ends after a link line",
+       "A\r\na\r\nB\r\nb\r\nC\r\nc",
+       2,
+       {"A", "B", "C"},
+       {0, 1},
+       {"a", "b", "c"}},
+      {"ends after a link line end", "A\r\na\r\nB\r\nb\r\n", 1, {"A", "B"}, {0}, {"a", "b"}},
+      // ...unless it is button 0, which is always on the window.
+      {"one entry, ends after link", "A\r\na", 0, {"A"}, {0}, {"a"}},
+      {"empty first caption", "\r\nlink\r\nB\r\nb\r\n\r\n", -1, {""}, {0}, {""}},
+      {"empty caption in the middle",
+       "A\r\na\r\n\r\nb\r\nC\r\nc\r\n\r\n",
+       0,
+       {"A"},
+       {0},
+       {"a", ""}},
+      {"no list at all", "", -1, {""}, {0}, {""}},
+      {"caption then end", "A\r\n", 0, {"A"}, {0}, {""}},
+  };
+  for (const Case& c : cases) {
+    FakeDesktop d;
+    d.program_folder = kFolder;
+    d.files[InFolder("lumoplay.ini")] = header + c.list;
+    d.files[InFolder("logo.bmp")] = "BM";
+    FakePlayerWindow w{d};
+    w.pictures[InFolder("logo.bmp")] = {400, 300};
+    w.buttons[0].caption = "";
+    Player p{w, d};
+    p.Start();
+    EXPECT_EQ(p.ButtNo, c.butt_no) << c.name;
+    std::vector<std::string> captions;
+    for (const auto& [i, b] : w.buttons) captions.push_back(b.caption);
+    EXPECT_EQ(captions, c.captions) << c.name;
+    EXPECT_EQ(w.VisibleButtons(), c.visible) << c.name;
+    for (std::size_t i = 0; i < c.links.size(); ++i)
+      EXPECT_EQ(p.ButtonLinks[i], c.links[i]) << c.name << " slot " << i;
+    EXPECT_TRUE(w.problems.empty()) << c.name << ": " << ::testing::PrintToString(w.problems);
+    EXPECT_FALSE(d.ended) << c.name;
+  }
+}
+
+// A file saved with other line ends reads like the designer's.
+TEST_F(StartupTest, ReadsLfOnlyAndCrOnlyFiles) {
+  MenuDefinition m = SimpleMenu(3);
+  m.AlignVal = 1;
+  m.DisplayPos = 4;
+  const std::string crlf = WriteMenuText(m);
+  for (const char* end : {"\n", "\r"}) {
+    std::string text;
+    for (std::size_t i = 0; i < crlf.size(); ++i) {
+      if (crlf.compare(i, 2, "\r\n") == 0) {
+        text += end;
+        ++i;
+      } else {
+        text += crlf[i];
+      }
+    }
+    FakeDesktop d;
+    d.program_folder = kFolder;
+    d.files[InFolder("lumoplay.ini")] = text;
+    d.files[InFolder("logo.bmp")] = "BM";
+    FakePlayerWindow w{d};
+    w.pictures[InFolder("logo.bmp")] = {400, 300};
+    Player p{w, d};
+    p.Start();
+    EXPECT_EQ(p.ButtNo, 2);
+    EXPECT_EQ(p.DisplayPos, 4);
+    EXPECT_EQ(p.AlignVal, 1);
+    EXPECT_EQ(w.VisibleButtons().size(), 3u);
+    EXPECT_EQ(p.ButtonLinks[2], "L2");
+    EXPECT_EQ(w.buttons[2].left, 240);
+  }
+}
+
+// A bitmap that exists but is no picture: the window still holds every
+// button (bounding box plus the offset of button 0 as margin).
+TEST_F(StartupTest, BitmapThatIsNoPictureSizesTheWindowToItsButtons) {
+  AddFile("logo.bmp", "not a picture");
+  AddMenu("lumoplay.ini", SimpleMenu(3));
+  player.Start();
+  EXPECT_FALSE(desktop.ended);
+  EXPECT_FALSE(window.closed);
+  EXPECT_EQ(window.background, "");
+  EXPECT_EQ(window.outer_width, 30 + 100 + 30 + 2);
+  EXPECT_EQ(window.outer_height, 40 + 3 * 25 + 2 * 5 + 40 + 2);
+  EXPECT_EQ(desktop.CallsOf("topmost").size(), 1u);
+  EXPECT_EQ(window.VisibleButtons().size(), 3u);
+}
+
+TEST_F(StartupTest, BitmapThatIsNoPictureWithTinyButtonsKeepsAMinimumWindow) {
+  MenuDefinition m = SimpleMenu(1);
+  m.BLeft = 0;
+  m.BTop = 0;
+  m.ButtonWide = 10;
+  m.ButtonHigh = 5;
+  AddFile("logo.bmp", "junk");
+  AddMenu("lumoplay.ini", m);
+  player.Start();
+  EXPECT_GE(window.outer_width, 100);
+  EXPECT_GE(window.outer_height, 30);
+}
+
+TEST_F(StartupTest, ResizeGuardRestoresOnlyMinimisedOrMaximised) {
+  player.Resize(false);
+  EXPECT_EQ(window.restored, 0);
+  player.Resize(true);
+  EXPECT_EQ(window.restored, 1);
+}
+
+TEST_F(StartupTest, UnloadPlaysTheExitSoundSynchronouslyBetweenPendingEvents) {
+  StartWith(SimpleMenu(1));
+  desktop.calls.clear();
+  player.Unload();
+  EXPECT_THAT(desktop.Kinds(), ElementsAre("pending", "pending"));
+  AddFile("exit.wav");
+  desktop.calls.clear();
+  player.Unload();
+  EXPECT_EQ(desktop.calls, (std::vector<DesktopCall>{{"pending", "", "", 0},
+                                                     {"sound", InFolder("exit.wav"), "sync", 0},
+                                                     {"pending", "", "", 0}}));
+}
+
+}  // namespace
+}  // namespace lumo
