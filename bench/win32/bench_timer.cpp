@@ -11,8 +11,9 @@
 // lumoplay.ini with 20 buttons "Alpha &i", button 0 at left 150, top 10.
 //
 // A program that is missing gives a row that says so instead of a figure.
-#include <psapi.h>
 #include <windows.h>
+// psapi.h needs the types of windows.h first.
+#include <psapi.h>
 
 #include <algorithm>
 #include <cstdarg>
