@@ -1,0 +1,47 @@
+// LUMOedit.exe: the menu designer. The panel and the preview are Win32
+// windows; what they do is decided by lumo::Designer.
+#include <commctrl.h>
+#include <windows.h>
+
+#include <cstdlib>
+
+#include "designer/designer.h"
+#include "designer/win32/panel_window.h"
+#include "designer/win32/preview_window.h"
+#include "desktop/win32/win32_desktop.h"
+
+// The default handler prints the exception's name, which pulls the whole
+// demangler into the program; a plain abort is enough here.
+namespace __gnu_cxx {
+void __verbose_terminate_handler() {
+  std::abort();
+}
+}  // namespace __gnu_cxx
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
+  InitCommonControlsEx(&controls);
+
+  lumo::Win32PanelView panel;
+  if (!panel.Create(instance)) return 1;
+  lumo::Win32PreviewView preview(instance);
+  lumo::Win32Desktop desktop("LUMOedit");
+  lumo::Designer designer(desktop, panel, preview);
+  panel.Connect(&designer);
+  preview.Connect(&designer);
+
+  designer.OnForm2Load();
+  panel.StartResizeEvents();
+
+  MSG msg;
+  while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    // Tab, Enter (the default button WRITE) and the access keys work as in a
+    // dialog on both windows.
+    HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+    if (root && (root == panel.hwnd() || root == preview.hwnd()) && IsDialogMessageA(root, &msg))
+      continue;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  return static_cast<int>(msg.wParam);
+}

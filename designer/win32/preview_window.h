@@ -1,0 +1,66 @@
+// The preview `Form1` on Win32: a thin-bordered window without title bar
+// holding the picture `Image1` and the 20 buttons `LButton`. It shows what
+// the Designer tells it and forwards the buttons' mouse events and clicks.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+
+#include "designer/designer_view.h"
+
+namespace lumo {
+
+class Designer;
+
+class Win32PreviewView : public PreviewView {
+ public:
+  explicit Win32PreviewView(HINSTANCE instance) : instance_(instance) {}
+  ~Win32PreviewView() override;
+  Win32PreviewView(const Win32PreviewView&) = delete;
+  Win32PreviewView& operator=(const Win32PreviewView&) = delete;
+
+  void Connect(Designer* designer) { designer_ = designer; }
+  HWND hwnd() const { return hwnd_; }
+
+  // PreviewView
+  void Create() override;
+  PixelSize OuterSizeFor(PixelSize client) override;
+  std::optional<PixelSize> LoadPicture(const std::string& path) override;
+  void SetOuterSize(PixelSize outer) override;
+  void MoveTo(int left, int top) override;
+  void Show() override;
+  void Hide() override;
+  void CreateButton(int index) override;
+  void SetButtonCaption(int index, const std::string& caption) override;
+  void SetButtonRect(int index, double left, double top, int width, int height) override;
+  void SetButtonVisible(int index, bool visible) override;
+  void SetButtonStruck(int index, bool struck) override;
+
+ private:
+  static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+  static LRESULT CALLBACK ImageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+  static LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id,
+                                     DWORD_PTR ref);
+  HWND NewButton(int index, const char* caption, int x, int y, int w, int h, HFONT font,
+                 bool visible);
+  void PaintImage(HDC dc);
+  bool Valid(int index) const { return index >= 0 && index < 20 && buttons_[index]; }
+
+  HINSTANCE instance_;
+  Designer* designer_ = nullptr;
+  HWND hwnd_ = nullptr;
+  HWND image_ = nullptr;
+  HBITMAP picture_ = nullptr;  // null: the placeholder
+  PixelSize picture_size_{};
+  HFONT plain_ = nullptr;  // the toolkit's default font (not owned)
+  HFONT struck_ = nullptr;
+  std::array<HWND, 20> buttons_{};
+  std::array<bool, 20> is_struck_{};
+  // A click that the program (or the dialog manager's access key) makes
+  // with BM_CLICK comes with made-up button messages: those are no mouse
+  // events of the user.
+  bool in_program_click_ = false;
+};
+
+}  // namespace lumo
