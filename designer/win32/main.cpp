@@ -1,7 +1,8 @@
 // LUMOedit.exe: the menu designer. The panel and the preview are Win32
 // windows; what they do is decided by lumo::Designer.
-#include <commctrl.h>
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <cstdlib>
 
