@@ -8,6 +8,12 @@
 
 #include <string>
 
+// <windows.h> defines these names as macros for its A/W functions; a
+// Win32 file that includes it first would otherwise see renamed members.
+#undef MessageBox
+#undef PlaySound
+#undef ShellExecute
+
 namespace lumo {
 
 // A window of the program, as the front end knows it (an HWND on Win32).
