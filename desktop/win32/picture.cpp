@@ -1,0 +1,82 @@
+#include "desktop/win32/picture.h"
+
+#include <cstring>
+#include <vector>
+
+#include "desktop/bmp_header.h"
+
+namespace lumo {
+
+namespace {
+
+// More than any picture within the check's limits needs.
+constexpr DWORD kMaxFileBytes = 512u * 1024 * 1024;
+
+bool ReadWholeFile(const std::string& path, std::vector<unsigned char>* bytes) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  bool ok = false;
+  LARGE_INTEGER size;
+  if (GetFileSizeEx(file, &size) && size.QuadPart <= kMaxFileBytes) {
+    bytes->resize(static_cast<std::size_t>(size.QuadPart));
+    DWORD read = 0;
+    ok = bytes->empty() ||
+         (::ReadFile(file, bytes->data(), static_cast<DWORD>(bytes->size()), &read, nullptr) &&
+          read == bytes->size());
+  }
+  CloseHandle(file);
+  return ok;
+}
+
+}  // namespace
+
+bool LoadBmpPicture(const std::string& path, Picture* picture) {
+  std::vector<unsigned char> bytes;
+  if (!ReadWholeFile(path, &bytes)) return false;
+  const BmpCheck check = CheckBmp(bytes.data(), bytes.size());
+  if (!check.ok) return false;
+
+  BITMAPINFO target = {};
+  target.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  target.bmiHeader.biWidth = check.width;
+  target.bmiHeader.biHeight = -check.height;  // top-down
+  target.bmiHeader.biPlanes = 1;
+  target.bmiHeader.biBitCount = 32;
+  target.bmiHeader.biCompression = BI_RGB;
+  void* target_bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &target, DIB_RGB_COLORS, &target_bits, nullptr, 0);
+  if (bitmap == nullptr) return false;
+
+  // The system draws every variant the check lets through (palettes, bit
+  // fields, RLE, top-down, the old core header) from the file's own header.
+  bool drawn = false;
+  if (HDC dc = CreateCompatibleDC(nullptr)) {
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    // Pixels that an RLE picture skips stay black.
+    PatBlt(dc, 0, 0, check.width, check.height, BLACKNESS);
+    // The info header starts 14 bytes into the file; move it to an aligned
+    // place for the system.
+    DWORD offset = 0;
+    std::memcpy(&offset, bytes.data() + 10, sizeof offset);
+    std::vector<unsigned char> dib(bytes.begin() + sizeof(BITMAPFILEHEADER), bytes.end());
+    const auto* info = reinterpret_cast<const BITMAPINFO*>(dib.data());
+    const unsigned char* bits = dib.data() + (offset - sizeof(BITMAPFILEHEADER));
+    const int lines = StretchDIBits(dc, 0, 0, check.width, check.height, 0, 0, check.width,
+                                    check.height, bits, info, DIB_RGB_COLORS, SRCCOPY);
+    drawn = lines > 0;
+    GdiFlush();
+    SelectObject(dc, old);
+    DeleteDC(dc);
+  }
+  if (!drawn) {
+    DeleteObject(bitmap);
+    return false;
+  }
+  picture->bitmap = bitmap;
+  picture->width = check.width;
+  picture->height = check.height;
+  return true;
+}
+
+}  // namespace lumo
