@@ -112,14 +112,14 @@ TEST(WriteMenuTextTest, HeaderNumbers) {
   m.ButtonWide = 500;
   m.ButtonHigh = 15;
   m.BTop = 66.66666f;
-  m.BLeft = -2.5f;
+  m.BLeft = 12.5f;
   m.AlignVal = 1;
   m.ExitIt = 0;
   std::vector<std::string> lines = CrLfLines(WriteMenuText(m));
   ASSERT_EQ(lines.size(), 17u);
   std::vector<std::string> header(lines.begin() + 1, lines.begin() + kLineExitIt);
   EXPECT_EQ(header,
-            (std::vector<std::string>{"4", "0", "500", "15", "66.66666", "-2.5", "1", "0"}));
+            (std::vector<std::string>{"4", "0", "500", "15", "66.66666", "12.5", "1", "0"}));
 }
 
 TEST(WriteMenuTextTest, LineCountAndEnding) {

@@ -14,8 +14,6 @@
 namespace lumo {
 namespace {
 
-using namespace std::string_literals;
-
 // One numeric line and what each reader makes of it.
 struct NumberCase {
   std::string text;
@@ -37,15 +35,20 @@ TEST_P(WholeNumberTest, ReadsLine) {
 
 constexpr std::nullopt_t kNone = std::nullopt;
 
+std::string WithNul(const char* before, const char* after) {
+  return std::string(before) + '\0' + after;
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, WholeNumberTest,
                          testing::Values(NumberCase{"12.9", 12, 13}, NumberCase{"-0.5", -1, 0},
-                                         NumberCase{"66.66666", 66, 67}, NumberCase{"40", 40, 40},
-                                         NumberCase{"007", 7, 7}, NumberCase{"12,5", 12, 12},
-                                         NumberCase{"-12,75", -13, -13}, NumberCase{"+3", 3, 3},
-                                         NumberCase{"-3", -3, -3}, NumberCase{".5", 0, 0},
-                                         NumberCase{"-.5", -1, 0}, NumberCase{"1.", 1, 1},
-                                         NumberCase{"1e2", 100, 100}, NumberCase{"25E-1", 2, 2},
-                                         NumberCase{"1.5e+1", 15, 15}, NumberCase{"1e-400", 0, 0}));
+                                         NumberCase{"66.66666", 66, 67}, NumberCase{"12.5", 12, 12},
+                                         NumberCase{"40", 40, 40}, NumberCase{"007", 7, 7},
+                                         NumberCase{"12,5", 12, 12}, NumberCase{"-12,75", -13, -13},
+                                         NumberCase{"+3", 3, 3}, NumberCase{"-3", -3, -3},
+                                         NumberCase{".5", 0, 0}, NumberCase{"-.5", -1, 0},
+                                         NumberCase{"1.", 1, 1}, NumberCase{"1e2", 100, 100},
+                                         NumberCase{"25E-1", 2, 2}, NumberCase{"1.5e+1", 15, 15},
+                                         NumberCase{"1e-400", 0, 0}));
 
 INSTANTIATE_TEST_SUITE_P(Blanks, WholeNumberTest,
                          testing::Values(NumberCase{" 40", 40, 40}, NumberCase{"40 ", 40, 40},
@@ -67,16 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"--1", kNone, kNone}, NumberCase{"0x10", kNone, kNone},
                     NumberCase{"inf", kNone, kNone}, NumberCase{"-inf", kNone, kNone},
                     NumberCase{"infinity", kNone, kNone}, NumberCase{"nan", kNone, kNone},
-                    NumberCase{"1\0"s
-                               "2",
-                               kNone, kNone},
-                    NumberCase{"12\0"s, kNone, kNone},
-                    NumberCase{"\0"s
-                               "12",
-                               kNone, kNone},
-                    NumberCase{"1.\0"s
-                               "5",
-                               kNone, kNone}));
+                    NumberCase{WithNul("1", "2"), kNone, kNone},
+                    NumberCase{WithNul("12", ""), kNone, kNone},
+                    NumberCase{WithNul("", "12"), kNone, kNone},
+                    NumberCase{WithNul("1.", "5"), kNone, kNone}));
 
 INSTANTIATE_TEST_SUITE_P(
     Range, WholeNumberTest,
