@@ -1,0 +1,162 @@
+// Fixtures shared by the soak and bad-input tests: menu files and bitmaps
+// written by the test itself, the player's menu window as seen from outside,
+// and the resource use of a running program.
+#pragma once
+
+#include <windows.h>
+// psapi.h needs the types of windows.h first.
+#include <psapi.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "driver/driver.h"
+
+namespace fixture {
+
+constexpr const char* kPlayerClass = "LUMOplayMenu";
+constexpr const char* kPanelTitle = "LUMOmenu Programmer";
+
+// The lines of a menu file, each to be followed by a line end.
+using Lines = std::vector<std::string>;
+
+// A well-formed menu: the eleven header lines, then `count` entries captioned
+// "<prefix> &i" with `link`, then the two closing empty lines.
+inline Lines MenuLines(const std::string& logo, int count, const std::string& prefix,
+                       const std::string& link) {
+  Lines lines = {logo, "0", "3", "100", "20", "10", "30", "0", "0", "reserved one", "reserved two"};
+  for (int i = 0; i < count; ++i) {
+    lines.push_back(prefix + " &" + std::to_string(i));
+    lines.push_back(link);
+  }
+  lines.push_back("");
+  lines.push_back("");
+  return lines;
+}
+
+inline std::string Join(const Lines& lines, const std::string& eol = "\r\n") {
+  std::string text;
+  for (const auto& line : lines) text += line + eol;
+  return text;
+}
+
+// A 24-bit bottom-up BMP of one colour.
+inline bool WriteBmp(const std::string& path, int width, int height, COLORREF colour) {
+  const int stride = (width * 3 + 3) & ~3;
+  const DWORD pixels = static_cast<DWORD>(stride) * static_cast<DWORD>(height);
+  BITMAPFILEHEADER file = {};
+  BITMAPINFOHEADER info = {};
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof file + sizeof info;
+  file.bfSize = file.bfOffBits + pixels;
+  info.biSize = sizeof info;
+  info.biWidth = width;
+  info.biHeight = height;
+  info.biPlanes = 1;
+  info.biBitCount = 24;
+  info.biSizeImage = pixels;
+  std::string data(reinterpret_cast<const char*>(&file), sizeof file);
+  data.append(reinterpret_cast<const char*>(&info), sizeof info);
+  std::string row(static_cast<size_t>(stride), '\0');
+  for (int x = 0; x < width; ++x) {
+    row[x * 3] = static_cast<char>(GetBValue(colour));
+    row[x * 3 + 1] = static_cast<char>(GetGValue(colour));
+    row[x * 3 + 2] = static_cast<char>(GetRValue(colour));
+  }
+  for (int y = 0; y < height; ++y) data += row;
+  return e2e::WriteText(path, data);
+}
+
+// The buttons of a window that are visible.
+inline std::vector<HWND> VisibleButtons(HWND window) {
+  std::vector<HWND> shown;
+  for (HWND b : e2e::Children(window, "Button")) {
+    if (e2e::IsVisible(b)) shown.push_back(b);
+  }
+  return shown;
+}
+
+// A visible window whose visible buttons are exactly `count`, each captioned
+// "<prefix> &i" in some order.
+inline bool ShowsMenu(HWND window, const std::string& prefix, size_t count) {
+  if (!window || !e2e::IsVisible(window)) return false;
+  const auto shown = VisibleButtons(window);
+  if (shown.size() != count) return false;
+  for (HWND b : shown) {
+    if (e2e::TextOf(b).rfind(prefix + " &", 0) != 0) return false;
+  }
+  return true;
+}
+
+inline HWND ButtonCaptioned(HWND window, const std::string& caption) {
+  auto found = e2e::Children(window, "Button", caption);
+  return found.empty() ? nullptr : found.front();
+}
+
+// What a click on the button sends its window. Posted, and independent of the
+// button's size (a button of width 0 takes no BM_CLICK).
+inline void PostClicked(HWND button) {
+  PostMessageA(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+               reinterpret_cast<LPARAM>(button));
+}
+
+// The window still handles messages.
+inline bool Responds(HWND window, UINT timeout_ms = 5000) {
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, timeout_ms, &result) != 0;
+}
+
+// An exit code that is an exception code (0xC0000005 and its kind): the
+// program faulted.
+inline bool IsFault(DWORD code) {
+  return code >= 0xC0000000u;
+}
+
+inline BOOL CALLBACK FindCrashDialog(HWND w, LPARAM found) {
+  if (e2e::ClassOf(w) == "#32770" && IsWindowVisible(w)) {
+    char title[256] = {};
+    GetWindowTextA(w, title, sizeof title);
+    if (std::string(title).find("Program Error") != std::string::npos) {
+      *reinterpret_cast<bool*>(found) = true;
+    }
+  }
+  return TRUE;
+}
+
+// A Wine crash dialog ("Program Error"), of any process.
+inline bool CrashDialogShown() {
+  bool found = false;
+  EnumWindows(FindCrashDialog, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// Resource use of a running program.
+struct Usage {
+  SIZE_T working_set = 0;    // bytes
+  SIZE_T private_bytes = 0;  // committed private memory, bytes
+  DWORD gdi = 0, user = 0;   // GetGuiResources; 0 where the system does not count
+  size_t windows = 0;        // the process's windows, top-level and children
+};
+
+inline size_t CountWindows(DWORD pid) {
+  size_t n = 0;
+  for (HWND top : e2e::TopWindows(pid, "", "", false)) n += 1 + e2e::Children(top).size();
+  return n;
+}
+
+inline Usage Measure(const e2e::Process& p) {
+  Usage u;
+  PROCESS_MEMORY_COUNTERS pmc = {};
+  pmc.cb = sizeof pmc;
+  if (GetProcessMemoryInfo(p.handle(), &pmc, sizeof pmc)) {
+    u.working_set = pmc.WorkingSetSize;
+    u.private_bytes = pmc.PagefileUsage;
+  }
+  u.gdi = GetGuiResources(p.handle(), GR_GDIOBJECTS);
+  u.user = GetGuiResources(p.handle(), GR_USEROBJECTS);
+  u.windows = CountWindows(p.pid());
+  return u;
+}
+
+}  // namespace fixture
