@@ -1,0 +1,140 @@
+// A designer on a fake desktop with fake views, and helpers to build menu
+// files and to check that the views show what the designer holds.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "designer/designer.h"
+#include "desktop/fake/fake_desktop.h"
+#include "tests/unit/designer/fake_views.h"
+
+namespace lumo {
+
+// Lines joined, each followed by CR LF.
+inline std::string Lines(std::initializer_list<std::string> lines) {
+  std::string out;
+  for (const auto& l : lines) out += l + "\r\n";
+  return out;
+}
+
+// The eleven header lines of a menu file.
+struct Header {
+  std::string logo = "logo.bmp", pos = "0", gap = "5", wide = "100", high = "25", top = "0",
+              left = "0", align = "0", exit = "0", reserved1 = "r1", reserved2 = "r2";
+  std::string Text() const {
+    return Lines({logo, pos, gap, wide, high, top, left, align, exit, reserved1, reserved2});
+  }
+};
+
+// A header, `entries` caption/link pairs ("Button i", "%doc<i>.txt") and
+// `closing` empty lines.
+inline std::string MenuWithEntries(int entries, int closing = 2, Header header = {}) {
+  std::string out = header.Text();
+  for (int i = 0; i < entries; ++i)
+    out += Lines({"Button " + std::to_string(i), "%doc" + std::to_string(i) + ".txt"});
+  for (int i = 0; i < closing; ++i) out += "\r\n";
+  return out;
+}
+
+// Names parameterised cases by their `name` field.
+struct CaseName {
+  template <typename T>
+  std::string operator()(const ::testing::TestParamInfo<T>& p) const {
+    return p.param.name;
+  }
+};
+
+class DesignerTest : public ::testing::Test {
+ protected:
+  static constexpr char kMenuPath[] = "D:\\MENU\\lumoplay.ini";
+  static constexpr char kBitmapPath[] = "D:\\MENU\\logo.bmp";
+
+  FakeDesktop desktop;
+  FakePanelView panel_view{desktop};
+  FakePreviewView preview_view{desktop};
+  std::unique_ptr<Designer> designer;
+
+  DesignerTest() {
+    // Most tests are not about the first-use notice.
+    desktop.files["LUMOedit.ini"] = "flag\r\n";
+  }
+
+  void AddBitmap(const std::string& path = kBitmapPath, PixelSize size = {400, 300}) {
+    desktop.files[path] = "BM";
+    preview_view.pictures[path] = size;
+  }
+
+  // Runs the start-up, with the first showing's Resize as a front end does,
+  // and forgets the calls made so far.
+  void Start(bool forget_calls = true) {
+    designer = std::make_unique<Designer>(desktop, panel_view, preview_view);
+    designer->OnForm2Load();
+    designer->OnForm2Resize(PanelWindowState::Normal);
+    if (forget_calls) desktop.calls.clear();
+  }
+
+  void StartWithMenu(const std::string& text) {
+    desktop.files[kMenuPath] = text;
+    Start();
+  }
+
+  const PanelState& Panel() const { return designer->panel(); }
+  const PreviewState& Preview() const { return designer->preview(); }
+  const PreviewButton& Button(int i) const { return designer->preview().LButton[i]; }
+
+  // A slider step to the right: a complete redraw on the way.
+  void StepSlider(int k) { designer->OnHScroll(k, ScrollAction::LineRight, 0); }
+  void SetSliderTo(int k, int value) { designer->OnHScroll(k, ScrollAction::ThumbPosition, value); }
+
+  // The views must show exactly what the designer holds.
+  void ExpectViewsMatch() const {
+    const PanelState& p = Panel();
+    for (int k = 1; k <= 4; ++k) {
+      EXPECT_EQ(panel_view.slider[k], p.HScroll[k].value) << "slider " << k;
+      EXPECT_EQ(panel_view.label[k], p.ValueLabel[k]) << "label " << k;
+    }
+    EXPECT_EQ(panel_view.text1, p.Text1);
+    EXPECT_EQ(panel_view.text5, p.Text5);
+    EXPECT_EQ(panel_view.text5_enabled, p.Text5Enabled);
+    EXPECT_EQ(panel_view.option1, p.Option1);
+    EXPECT_EQ(panel_view.option2, p.Option2.value_or(-1));
+    EXPECT_EQ(panel_view.check1, p.Check1);
+    EXPECT_EQ(panel_view.check2, p.Check2);
+    EXPECT_EQ(panel_view.information, p.Frame4Visible);
+    EXPECT_EQ(panel_view.information_left, p.Frame4Left);
+    EXPECT_EQ(panel_view.timer_period, p.Timer1Period);
+    for (int k = 0; k < 9; ++k) EXPECT_EQ(panel_view.border[k], p.NudgeBorder[k]) << k;
+    const PreviewState& v = Preview();
+    EXPECT_EQ(preview_view.outer, v.Outer);
+    EXPECT_EQ(preview_view.shown, v.Shown);
+    EXPECT_EQ(preview_view.left, v.Left);
+    EXPECT_EQ(preview_view.top, v.Top);
+    for (int i = 0; i < 20; ++i) {
+      const FakePreviewButton& f = preview_view.buttons[i];
+      const PreviewButton& b = v.LButton[i];
+      EXPECT_TRUE(f.created) << "button " << i;
+      EXPECT_EQ(f.caption, b.Caption) << "button " << i;
+      EXPECT_EQ(f.left, b.Left) << "button " << i;
+      EXPECT_EQ(f.top, b.Top) << "button " << i;
+      EXPECT_EQ(f.width, b.Width) << "button " << i;
+      EXPECT_EQ(f.height, b.Height) << "button " << i;
+      EXPECT_EQ(f.visible, b.Visible) << "button " << i;
+      EXPECT_EQ(f.struck, b.Struck) << "button " << i;
+    }
+  }
+
+  // The titles of the message and input boxes shown, in order.
+  std::vector<std::string> BoxTitles() const {
+    std::vector<std::string> out;
+    for (const auto& c : desktop.calls)
+      if (c.what == "message" || c.what == "input") out.push_back(c.detail);
+    return out;
+  }
+};
+
+}  // namespace lumo

@@ -1,0 +1,296 @@
+// Editing buttons on the preview: dragging button 0 and the caption and link
+// boxes of a click.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/unit/designer/designer_fixture.h"
+
+namespace lumo {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr char kCaptionPrompt[] =
+    "Type the Text for this Button\r\n\r\nMust be at least one character long\r\nUse the & "
+    "Symbol to designate the keyboard shortcut";
+constexpr char kLinkPrompt[] = "Enter the Link for this Button\r\nCancel will blank";
+constexpr char kAdvisory[] =
+    "Just a note to say you must add a leading slash, \"/\" or \"\\\"\r\n\r\nUNLESS the button "
+    "is to another INI File...\r\nan Internet Address, or a Specified Drive (C:\\dir\\doc.txt)";
+constexpr char kBlankQuestion[] =
+    "Do you want a Blank Link?\r\n\r\nA Button with a blank link will function\r\nas an Exit "
+    "Button in the program";
+
+class EditingTest : public DesignerTest {
+ protected:
+  void SetUp() override {
+    AddBitmap();
+    Header h;
+    h.top = "40";
+    h.left = "30";
+    StartWithMenu(MenuWithEntries(3, 2, h));
+  }
+  // n pointer moves over button 0, each at (x, y) inside it.
+  void Moves(int n, int x = 50, int y = 12) {
+    for (int i = 0; i < n; ++i) designer->OnLButtonMouseMove(0, x, y);
+  }
+};
+
+TEST_F(EditingTest, APressDragsOnlyFromTheSeventhCountedMove) {
+  designer->OnLButtonMouseDown(0);
+  Moves(6, 80, 20);
+  EXPECT_EQ(Button(0).Left, 30);
+  EXPECT_EQ(Button(0).Top, 40);
+  EXPECT_EQ(Preview().MovedIt, 0);
+
+  designer->OnLButtonMouseMove(0, 80, 20);
+  // The centre goes under the pointer: 100 x 25, so by (80 - 50, 20 - 12.5).
+  EXPECT_EQ(Button(0).Left, 60);
+  EXPECT_EQ(Button(0).Top, 47.5);
+  EXPECT_EQ(Preview().MovedIt, -1);
+  // Vertical first.
+  ASSERT_GE(preview_view.first_button_moves.size(), 2u);
+  auto last = preview_view.first_button_moves.end();
+  EXPECT_EQ(*(last - 2), std::make_pair(30.0, 47.5));
+  EXPECT_EQ(*(last - 1), std::make_pair(60.0, 47.5));
+
+  // The others keep their places until the release.
+  EXPECT_EQ(Button(1).Left, 30);
+  EXPECT_EQ(Button(1).Top, 70);
+  designer->OnLButtonMouseUp(0);
+  EXPECT_EQ(Button(1).Left, 60);
+  EXPECT_EQ(Button(1).Top, 77.5);
+  EXPECT_EQ(Button(2).Top, 107.5);
+  EXPECT_EQ(Preview().XCount, 0);
+  EXPECT_EQ(Preview().MDown, 0);
+
+  // The Click that ends the drag edits nothing.
+  desktop.calls.clear();
+  designer->OnLButtonClick(0);
+  EXPECT_TRUE(desktop.calls.empty());
+  EXPECT_EQ(Preview().MovedIt, 0);
+  EXPECT_EQ(Panel().Dirty, -1);
+  ExpectViewsMatch();
+}
+
+TEST_F(EditingTest, APlainClickWithSixMovesEditsAndDoesNotMove) {
+  designer->OnLButtonMouseDown(0);
+  Moves(6, 90, 2);
+  designer->OnLButtonMouseUp(0);
+  designer->OnLButtonClick(0);
+  EXPECT_EQ(Button(0).Left, 30);
+  EXPECT_EQ(Button(0).Top, 40);
+  EXPECT_THAT(BoxTitles(), ElementsAre("Button Text", "Link Information", "No Path Information!"));
+}
+
+TEST_F(EditingTest, MovesWithoutAHeldButtonCountToo) {
+  Moves(7);
+  EXPECT_EQ(Button(0).Left, 30);  // nothing held: no drag
+  designer->OnLButtonMouseDown(0);
+  Moves(1, 60, 12);
+  EXPECT_EQ(Button(0).Left, 40);  // the first move of the press drags
+  designer->OnLButtonMouseUp(0);
+  desktop.calls.clear();
+  designer->OnLButtonClick(0);
+  EXPECT_TRUE(BoxTitles().empty());
+  EXPECT_EQ(Panel().Dirty, -1);
+}
+
+TEST_F(EditingTest, MovesOverOtherButtonsDoNothing) {
+  designer->OnLButtonMouseDown(1);
+  for (int i = 0; i < 10; ++i) designer->OnLButtonMouseMove(1, 90, 20);
+  EXPECT_EQ(Preview().XCount, 0);
+  EXPECT_EQ(Button(1).Top, 70);
+  designer->OnLButtonMouseUp(1);
+  EXPECT_EQ(Preview().Outer, (PixelSize{400, 300}));
+}
+
+TEST_F(EditingTest, ADragEndingWithoutAClickSwallowsTheNextClickOnAnyButton) {
+  designer->OnLButtonMouseDown(0);
+  Moves(8, 70, 12);
+  designer->OnLButtonMouseUp(0);  // released off the button: no Click
+  designer->OnCommand2Click();    // Dirty 0
+  desktop.calls.clear();
+
+  designer->OnLButtonClick(2);
+  EXPECT_TRUE(BoxTitles().empty());
+  EXPECT_EQ(Preview().MovedIt, 0);
+  EXPECT_EQ(Panel().Dirty, -1);
+  designer->OnLButtonClick(2);
+  EXPECT_THAT(BoxTitles(), ElementsAre("Button Text", "Link Information", "No Path Information!"));
+}
+
+TEST_F(EditingTest, AnOddSizeKeepsTheHalfPixelUpToTheFile) {
+  SetSliderTo(kSliderWidth, 101);
+  designer->OnLButtonMouseDown(0);
+  Moves(7, 50, 12);
+  designer->OnLButtonMouseUp(0);
+  EXPECT_EQ(Button(0).Left, 29.5);
+  EXPECT_EQ(Button(0).Top, 39.5);
+  designer->OnCommand2Click();
+  std::string text = desktop.files[kMenuPath];
+  EXPECT_NE(text.find("\r\n39.5\r\n29.5\r\n"), std::string::npos) << text;
+}
+
+TEST_F(EditingTest, TheCountersNeverWrapOverAVeryLongHover) {
+  for (int i = 0; i < 70000; ++i) designer->OnLButtonMouseMove(0, 50, 12);
+  EXPECT_EQ(Preview().XCount, 70000);
+  designer->OnLButtonMouseDown(0);
+  designer->OnLButtonMouseMove(0, 51, 12);
+  EXPECT_EQ(Button(0).Left, 31);
+}
+
+// The caption box, then the link loop.
+struct ClickCase {
+  const char* name;
+  const char* old_link;
+  std::vector<std::string> inputs;  // answers to the caption box, then to each link box
+  std::vector<int> answers;         // to the message boxes, advisories included
+  const char* caption;              // afterwards
+  const char* link;                 // afterwards
+  std::vector<std::string> boxes;   // the titles shown, in order
+};
+
+class ClickTest : public DesignerTest, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(ClickTest, EditsCaptionAndLink) {
+  const ClickCase& c = GetParam();
+  desktop.files[kMenuPath] = Header().Text() + Lines({"&Old", c.old_link, "", ""});
+  Start();
+  desktop.input_answers.assign(c.inputs.begin(), c.inputs.end());
+  desktop.message_answers.assign(c.answers.begin(), c.answers.end());
+  designer->OnLButtonClick(0);
+  EXPECT_EQ(Button(0).Caption, c.caption);
+  EXPECT_EQ(Panel().ButtonLinks[0], c.link);
+  EXPECT_EQ(BoxTitles(), c.boxes);
+  EXPECT_EQ(Panel().Dirty, -1);
+  // Every link box offers the old link.
+  for (std::size_t i = 1; i < desktop.input_defaults.size(); ++i)
+    EXPECT_EQ(desktop.input_defaults[i], c.old_link) << i;
+  EXPECT_EQ(desktop.input_defaults.at(0), "&Old");
+  ExpectViewsMatch();
+}
+
+const std::vector<std::string> kCaptionLink = {"Button Text", "Link Information"};
+const std::vector<std::string> kWithAdvisory = {"Button Text", "Link Information",
+                                                "No Path Information!"};
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Branches, ClickTest,
+    ::testing::Values(
+        ClickCase{"CancelBothKeepsWithYes",
+                  "%a.txt",
+                  {"", ""},
+                  {kAnswerOk, kAnswerYes},
+                  "&Old",
+                  "",
+                  kWithAdvisory + std::vector<std::string>{"Blank Link Confirmation"}},
+        ClickCase{"NewCaptionAsTyped",
+                  "%a.txt",
+                  {" E&xit ", "%a.txt"},
+                  {},
+                  " E&xit ",
+                  "%a.txt",
+                  kWithAdvisory},
+        ClickCase{"LeadingBackslashNoAdvisory",
+                  "",
+                  {"Go", "\\docs\\a.txt"},
+                  {},
+                  "Go",
+                  "\\docs\\a.txt",
+                  kCaptionLink},
+        ClickCase{"LeadingSlashNoAdvisory", "", {"Go", "/a.txt"}, {}, "Go", "/a.txt", kCaptionLink},
+        ClickCase{"PercentGetsTheAdvisoryAndIsStored",
+                  "",
+                  {"Go", "%setup.exe"},
+                  {},
+                  "Go",
+                  "%setup.exe",
+                  kWithAdvisory},
+        ClickCase{"EmptyWithOldLinkNoKeepsIt",
+                  "%a.txt",
+                  {"Go", ""},
+                  {kAnswerOk, kAnswerNo},
+                  "Go",
+                  "%a.txt",
+                  kWithAdvisory + std::vector<std::string>{"Blank Link Confirmation"}},
+        ClickCase{"EmptyWithOldLinkYesBlanksIt",
+                  "%a.txt",
+                  {"Go", ""},
+                  {kAnswerOk, kAnswerYes},
+                  "Go",
+                  "",
+                  kWithAdvisory + std::vector<std::string>{"Blank Link Confirmation"}},
+        // No with no old link asks again, as often as the author says No.
+        ClickCase{"EmptyWithoutOldLinkNoAsksAgain",
+                  "",
+                  {"Go", "", "", "lumo2.ini"},
+                  {kAnswerOk, kAnswerNo, kAnswerOk, kAnswerNo},
+                  "Go",
+                  "lumo2.ini",
+                  kWithAdvisory +
+                      std::vector<std::string>{"Blank Link Confirmation", "Link Information",
+                                               "No Path Information!", "Blank Link Confirmation",
+                                               "Link Information", "No Path Information!"}},
+        ClickCase{"EmptyWithoutOldLinkYes",
+                  "",
+                  {"Go", "", ""},
+                  {kAnswerOk, kAnswerNo, kAnswerOk, kAnswerYes},
+                  "Go",
+                  "",
+                  kWithAdvisory +
+                      std::vector<std::string>{"Blank Link Confirmation", "Link Information",
+                                               "No Path Information!", "Blank Link Confirmation"}}),
+    CaseName());
+
+TEST_F(DesignerTest, TheBoxesOfAClickHaveTheirExactTexts) {
+  Start();
+  desktop.input_answers = {"", "", ""};
+  desktop.message_answers = {kAnswerOk, kAnswerNo, kAnswerOk, kAnswerYes};
+  designer->OnLButtonClick(0);
+  EXPECT_THAT(desktop.calls,
+              ElementsAre(DesktopCall{"input", kCaptionPrompt, "Button Text", 0},
+                          DesktopCall{"input", kLinkPrompt, "Link Information", 0},
+                          DesktopCall{"message", kAdvisory, "No Path Information!", 32},
+                          DesktopCall{"message", kBlankQuestion, "Blank Link Confirmation", 36},
+                          DesktopCall{"input", kLinkPrompt, "Link Information", 0},
+                          DesktopCall{"message", kAdvisory, "No Path Information!", 32},
+                          DesktopCall{"message", kBlankQuestion, "Blank Link Confirmation", 36}));
+}
+
+TEST_F(EditingTest, AClickThatChangesNothingStillMarksTheDesignChanged) {
+  designer->OnLButtonClick(1);  // the fake answers each box with its default
+  EXPECT_EQ(Button(1).Caption, "Button 1");
+  EXPECT_EQ(Panel().ButtonLinks[1], "%doc1.txt");
+  EXPECT_EQ(Panel().Dirty, -1);
+}
+
+TEST_F(DesignerTest, AKeyboardClickEditsWithoutAReChain) {
+  Start();
+  desktop.input_answers = {"&New", "\\x.txt"};
+  designer->OnLButtonClick(0);
+  EXPECT_EQ(Button(0).Caption, "&New");
+  EXPECT_EQ(Panel().ButtonLinks[0], "\\x.txt");
+  // A re-chain would have given the window the placeholder's own size.
+  EXPECT_EQ(Preview().Outer, (PixelSize{270, 222}));
+}
+
+TEST_F(EditingTest, AnEmptiedLinkIsStruckThroughFromTheNextRelease) {
+  desktop.input_answers = {"Quit", ""};
+  desktop.message_answers = {kAnswerOk, kAnswerYes};
+  designer->OnLButtonClick(1);
+  EXPECT_EQ(Panel().ButtonLinks[1], "");
+  EXPECT_FALSE(Button(1).Struck);
+  designer->OnLButtonMouseDown(2);
+  designer->OnLButtonMouseUp(2);
+  EXPECT_TRUE(Button(1).Struck);
+  ExpectViewsMatch();
+}
+
+}  // namespace
+}  // namespace lumo

@@ -1,0 +1,140 @@
+// The nudge pad: presses, ticks of the timer and releases.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/unit/designer/designer_fixture.h"
+
+namespace lumo {
+namespace {
+
+using ::testing::ElementsAre;
+
+class NudgeTest : public DesignerTest {
+ protected:
+  void SetUp() override {
+    AddBitmap();
+    Header h;
+    h.top = "100";
+    h.left = "200";
+    StartWithMenu(MenuWithEntries(3, 2, h));
+    designer->OnCommand2Click();  // Dirty 0
+    desktop.calls.clear();
+  }
+  void Ticks(int n) {
+    for (int i = 0; i < n; ++i) designer->OnTimer1Timer();
+  }
+  double Top() const { return Button(0).Top; }
+  double Left() const { return Button(0).Left; }
+};
+
+// After n ticks of a held "up" arrow, pressed with the counter at 0.
+struct TickCase {
+  int ticks;
+  int steps;
+};
+
+class NudgeTickTest : public NudgeTest, public ::testing::WithParamInterface<TickCase> {};
+
+TEST_P(NudgeTickTest, StepsOnTheFirstTickThenAfterAPause) {
+  designer->OnNudgeMouseDown(1);
+  EXPECT_EQ(Panel().Timer1Period, 40);
+  EXPECT_TRUE(Panel().NudgeBorder[1]);
+  Ticks(GetParam().ticks);
+  EXPECT_EQ(Top(), 100 - GetParam().steps);
+  EXPECT_EQ(Left(), 200);
+  EXPECT_EQ(Button(1).Top, 130) << "the others wait for the release";
+
+  designer->OnNudgeMouseUp(1);
+  EXPECT_EQ(Top(), 100 - GetParam().steps);
+  EXPECT_EQ(Button(1).Top, 130 - GetParam().steps);
+  EXPECT_EQ(Panel().Timer1Period, 0);
+  EXPECT_FALSE(Panel().NudgeBorder[1]);
+  EXPECT_EQ(Panel().L, 0);
+  EXPECT_EQ(Panel().Dirty, -1) << "the release redraws, also when nothing moved";
+  ExpectViewsMatch();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ticks, NudgeTickTest,
+                         ::testing::Values(TickCase{0, 0}, TickCase{1, 1}, TickCase{5, 1},
+                                           TickCase{9, 1}, TickCase{10, 2}, TickCase{25, 17}));
+
+struct DirectionCase {
+  int k;
+  int down, right;  // one step
+};
+
+class NudgeDirectionTest : public NudgeTest, public ::testing::WithParamInterface<DirectionCase> {};
+
+TEST_P(NudgeDirectionTest, StepsByItsArrowTopFirst) {
+  const DirectionCase& c = GetParam();
+  designer->OnNudgeMouseDown(c.k);
+  preview_view.first_button_moves.clear();
+  Ticks(1);
+  EXPECT_EQ(Top(), 100 + c.down);
+  EXPECT_EQ(Left(), 200 + c.right);
+  std::vector<std::pair<double, double>> expected;
+  if (c.down != 0) expected.push_back({200, 100 + c.down});
+  if (c.right != 0) expected.push_back({200 + c.right, 100 + c.down});
+  EXPECT_EQ(preview_view.first_button_moves, expected);
+  designer->OnNudgeMouseUp(c.k);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, NudgeDirectionTest,
+                         ::testing::Values(DirectionCase{0, -1, -1}, DirectionCase{1, -1, 0},
+                                           DirectionCase{2, -1, 1}, DirectionCase{3, 0, -1},
+                                           DirectionCase{4, 0, 0}, DirectionCase{5, 0, 1},
+                                           DirectionCase{6, 1, -1}, DirectionCase{7, 1, 0},
+                                           DirectionCase{8, 1, 1}));
+
+TEST_F(NudgeTest, TheCentreShowsTheHintAndMovesNothing) {
+  designer->OnNudgeMouseDown(4);
+  EXPECT_THAT(desktop.calls,
+              ElementsAre(DesktopCall{"panel.border", "on", "", 4},
+                          DesktopCall{"message",
+                                      "If you hold the arrows down the button will continue to "
+                                      "move.\r\nYou can also move the buttons directly on the "
+                                      "form,\r\nby clicking and dragging the topmost button.",
+                                      "Handy Hints", 64},
+                          DesktopCall{"panel.border", "off", "", 4}));
+  EXPECT_EQ(Panel().Timer1Period, 40) << "the timer goes on ticking";
+  Ticks(30);
+  EXPECT_EQ(Top(), 100);
+  EXPECT_EQ(Left(), 200);
+  EXPECT_EQ(Panel().L, 30);
+  designer->OnNudgeMouseUp(4);
+  EXPECT_EQ(Panel().L, 0);
+  EXPECT_EQ(Panel().Timer1Period, 0);
+}
+
+TEST_F(NudgeTest, APressWithoutAReleaseContinuesTheCount) {
+  designer->OnNudgeMouseDown(7);
+  Ticks(12);                      // 1 + 3 steps
+  designer->OnNudgeMouseDown(5);  // no release came in between
+  EXPECT_EQ(Panel().L, 12);
+  Ticks(3);  // a step at every tick, no pause
+  EXPECT_EQ(Top(), 104);
+  EXPECT_EQ(Left(), 203);
+  EXPECT_EQ(Panel().L, 15);
+}
+
+TEST_F(NudgeTest, TheCounterStopsAtItsTopAndTheStepsGoOn) {
+  designer->OnNudgeMouseDown(5);
+  Ticks(40000);
+  EXPECT_EQ(Panel().L, 32767);
+  EXPECT_EQ(Left(), 200 + 40000 - 8);
+  Ticks(1);
+  EXPECT_EQ(Left(), 200 + 40001 - 8);
+  designer->OnNudgeMouseUp(5);
+  EXPECT_EQ(Panel().L, 0);
+}
+
+TEST_F(NudgeTest, ATickAfterTheReleaseDoesNothing) {
+  designer->OnNudgeMouseDown(1);
+  designer->OnNudgeMouseUp(1);
+  Ticks(3);
+  EXPECT_EQ(Top(), 100);
+  EXPECT_EQ(Panel().L, 0);
+}
+
+}  // namespace
+}  // namespace lumo
