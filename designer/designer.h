@@ -13,6 +13,21 @@
 // only when its value changes, whether the user or the program moves it, and
 // refuses a value outside its range; an option button raises Click only when
 // it was not selected; `Text1` raises Change only when its text changes.
+//
+// Choices where the behaviour leaves room:
+// - A dragged button 0 keeps the half pixel of an odd size; the file holds
+//   fractions on its position lines.
+// - Pulling button 0 back onto the preview cuts each quotient to whole
+//   pixels; a negative coordinate is never changed.
+// - A bitmap that exists but is no picture keeps the old picture and the
+//   window's size, and leaves NoImage true: the next redraw tries it again,
+//   so a repaired file shows without retyping its name. No message: the
+//   redraw comes at every slider step.
+// - The close box asks the question of E&XIT when the design changed.
+// - An empty menu-file name fails the write at once (it would name the
+//   program folder itself).
+// - The nudge counter stops at 32767 and still counts as a later tick; the
+//   move counter of button 0 is 64 bits wide and stops at its top.
 #pragma once
 
 #include <array>
