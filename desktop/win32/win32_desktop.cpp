@@ -17,11 +17,6 @@ namespace {
 // no menu file, bitmap name list or flag file comes near it.
 constexpr ULONGLONG kMaxReadBytes = 64ull * 1024 * 1024;
 
-bool IsFolder(const std::string& path) {
-  DWORD a = GetFileAttributesA(path.c_str());
-  return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 // The folder part of a path for the temporary file, "." for a bare name.
 std::string FolderForTemp(const std::string& path) {
   size_t cut = path.find_last_of("\\/");
@@ -210,7 +205,14 @@ bool Win32Desktop::ReadFile(const std::string& path, std::string* text) {
 }
 
 bool Win32Desktop::WriteFile(const std::string& path, const std::string& text) {
-  if (path.empty() || IsFolder(path)) return false;
+  if (path.empty()) return false;
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  // A read-only file is not replaced: the system would refuse to overwrite
+  // it, but a rename over it can succeed.
+  if (attributes != INVALID_FILE_ATTRIBUTES &&
+      (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))) {
+    return false;
+  }
   const std::string folder = FolderForTemp(path);
   char temp[MAX_PATH + 16] = {};
   std::string temp_path;

@@ -219,14 +219,19 @@ Process& Process::operator=(Process&& other) noexcept {
 }
 
 bool Process::Start(const std::string& exe, const std::string& args, const std::string& folder) {
+  std::string line = "\"" + exe + "\"";
+  if (!args.empty()) line += " " + args;
+  return StartCommandLine(exe, line, folder);
+}
+
+bool Process::StartCommandLine(const std::string& exe, const std::string& line,
+                               const std::string& folder) {
   if (handle_) {
     Kill();
     CloseHandle(handle_);
     handle_ = nullptr;
     pid_ = 0;
   }
-  std::string line = "\"" + exe + "\"";
-  if (!args.empty()) line += " " + args;
   std::string dir = folder.empty() ? FolderOf(exe) : folder;
   std::vector<char> buf(line.begin(), line.end());
   buf.push_back('\0');
@@ -522,7 +527,9 @@ MessageBoxInfo ReadMessageBox(HWND box) {
     info.button_texts.push_back(TextOf(b));
   }
   HWND icon = IconStatic(box);
-  if (!icon) {
+  DWORD_PTR handle = 0;
+  if (icon) SendMessageTimeoutA(icon, STM_GETICON, 0, 0, SMTO_ABORTIFHUNG, 5000, &handle);
+  if (!icon || !handle) {
     info.icon = BoxIcon::None;
   } else {
     // The box may still be drawing itself: look again for a while.

@@ -181,6 +181,9 @@ class Process {
   // Starts exe with the argument text (appended after the quoted exe path)
   // in the working folder (empty: the folder of exe).
   bool Start(const std::string& exe, const std::string& args = "", const std::string& folder = "");
+  // Starts exe with exactly this command line (program name included).
+  bool StartCommandLine(const std::string& exe, const std::string& command_line,
+                        const std::string& folder = "");
   bool Running() const;
   // Waits for the end; the exit code goes to *code when given.
   bool WaitExit(int timeout_ms = kDefaultTimeoutMs, DWORD* code = nullptr);

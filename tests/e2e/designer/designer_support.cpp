@@ -1,0 +1,145 @@
+#include "designer_support.h"
+
+#include <cstdio>
+
+namespace designer_e2e {
+
+std::string MenuFolder(const std::string& name, bool with_player) {
+  const e2e::Harness& paths = e2e::Paths();
+  if (paths.editor.empty()) e2e::Skip("this build has no LUMOedit.exe");
+  if (with_player && paths.player.empty()) e2e::Skip("this build has no LUMOplay.exe");
+  const std::string folder = e2e::Join(paths.work, name);
+  REQUIRE(e2e::EmptyFolder(folder));
+  REQUIRE(e2e::CopyTo(paths.editor, e2e::Join(folder, "LUMOedit.exe")));
+  if (with_player) REQUIRE(e2e::CopyTo(paths.player, e2e::Join(folder, "LUMOplay.exe")));
+  return folder;
+}
+
+bool WriteBitmap(const std::string& path, int width, int height) {
+  const int row = (width * 3 + 3) & ~3;
+  const DWORD pixels = static_cast<DWORD>(row * height);
+  BITMAPFILEHEADER file = {};
+  BITMAPINFOHEADER info = {};
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof(file) + sizeof(info);
+  file.bfSize = file.bfOffBits + pixels;
+  info.biSize = sizeof(info);
+  info.biWidth = width;
+  info.biHeight = height;
+  info.biPlanes = 1;
+  info.biBitCount = 24;
+  info.biCompression = BI_RGB;
+  info.biSizeImage = pixels;
+  std::string data(reinterpret_cast<const char*>(&file), sizeof(file));
+  data.append(reinterpret_cast<const char*>(&info), sizeof(info));
+  std::string body(pixels, '\0');
+  for (int y = 0; y < height; ++y) {
+    const int top_y = height - 1 - y;  // rows are stored bottom-up
+    for (int x = 0; x < width; ++x) {
+      const bool grid = x % 50 == 0 || top_y % 50 == 0;
+      const unsigned char v = grid ? 0x40 : 0xC8;
+      char* p = &body[static_cast<size_t>(y * row + x * 3)];
+      p[0] = static_cast<char>(v);
+      p[1] = static_cast<char>(v);
+      p[2] = static_cast<char>(grid ? v : 0xE8);
+    }
+  }
+  data += body;
+  return e2e::WriteText(path, data);
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines) text += line + "\r\n";
+  return text;
+}
+
+void MarkUsed(const std::string& folder) {
+  REQUIRE(e2e::WriteText(e2e::Join(folder, "LUMOedit.ini"), "used\r\n"));
+}
+
+void Designer::Start(const std::string& folder, const std::string& args) {
+  REQUIRE(process.Start(e2e::Join(folder, "LUMOedit.exe"), args, folder));
+  panel = e2e::WaitTopWindow(process.pid(), lumo::ids::kPanelClass, "LUMOmenu Programmer");
+  REQUIRE(panel != nullptr);
+  preview = e2e::WaitTopWindow(process.pid(), lumo::ids::kPreviewClass, "", e2e::kDefaultTimeoutMs,
+                               false);
+  REQUIRE(preview != nullptr);
+}
+
+void Designer::WaitReady() {
+  REQUIRE(e2e::WaitFor([&] { return e2e::IsVisible(preview); }));
+  Settle();
+}
+
+void Designer::Settle() const {
+  // A message box's own loop counts as waiting for input too.
+  WaitForInputIdle(process.handle(), e2e::kDefaultTimeoutMs);
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutA(panel, WM_NULL, 0, 0, SMTO_NORMAL, e2e::kDefaultTimeoutMs, &ignored);
+}
+
+HWND Designer::Control(int id) const {
+  for (HWND child : e2e::Children(panel))
+    if (GetDlgCtrlID(child) == id) return child;
+  return nullptr;
+}
+
+HWND Designer::Button(int index) const { return e2e::ChildById(preview, lumo::ids::kLButtonFirst + index); }
+
+RECT RectIn(HWND outer, HWND child) {
+  const RECT client = e2e::ClientRect(outer);
+  RECT r = e2e::WindowRect(child);
+  OffsetRect(&r, -client.left, -client.top);
+  return r;
+}
+
+std::string RectText(int left, int top, int width, int height) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%d,%d %dx%d", left, top, width, height);
+  return text;
+}
+
+std::string RectText(const RECT& r) {
+  return RectText(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+std::string OuterText(HWND w) { return RectText(e2e::WindowRect(w)); }
+
+bool SaveScreen(const std::string& path) {
+  const int width = GetSystemMetrics(SM_CXSCREEN);
+  const int height = GetSystemMetrics(SM_CYSCREEN);
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP shot = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  bool ok = false;
+  if (shot) {
+    HGDIOBJ old = SelectObject(memory, shot);
+    ok = BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY) != FALSE;
+    SelectObject(memory, old);
+    GdiFlush();
+    const int row = (width * 3 + 3) & ~3;
+    BITMAPFILEHEADER file = {};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof(file) + sizeof(info.bmiHeader);
+    file.bfSize = file.bfOffBits + static_cast<DWORD>(row * height);
+    std::string data(reinterpret_cast<const char*>(&file), sizeof(file));
+    data.append(reinterpret_cast<const char*>(&info.bmiHeader), sizeof(info.bmiHeader));
+    data.append(static_cast<const char*>(bits), static_cast<size_t>(row * height));
+    ok = ok && e2e::WriteText(path, data);
+    DeleteObject(shot);
+  }
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return ok;
+}
+
+}  // namespace designer_e2e

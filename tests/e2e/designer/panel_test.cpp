@@ -1,0 +1,375 @@
+// The designer's settings panel on the real LUMOedit.exe: its window and
+// controls, the first-use notice, the exit question and the readme.
+#include <vector>
+
+#include "designer_support.h"
+
+using designer_e2e::Designer;
+using designer_e2e::Lines;
+using designer_e2e::RectText;
+namespace ids = lumo::ids;
+
+namespace {
+
+const char kFlagText[] =
+    "This file is a flag that just says you have previously used the program, delete it to bring "
+    "up the first use message.\r\n";
+
+std::string NoticeText() {
+  return "Before begining, please read the Information screen fully,\r\n"
+         "it will allow you to make full use of LUMOmenu in a minimum time.\r\n"
+         "Scroll down to read the text fully.\r\n"
+         "\r\n"
+         "Remember you can click \"More Info\" (the blue text) to bring\r\n"
+         "the Information Screen up again";
+}
+
+std::string InformationText() {
+  return Lines({
+      "Buttons with Strikethru Text ",
+      "have no link associated with ",
+      "them. If they are clicked in ",
+      "LUMOmenu the program will exit. ",
+      "You would typically have one ",
+      "button named EXIT or similar ",
+      "with no link to function as an ",
+      "exit button.",
+      "",
+      "You enter the button text and ",
+      "command by clicking (and not ",
+      "dragging) on the indiviual ",
+      "buttons.",
+      "",
+      "You can drag the buttons on ",
+      "the form directly, or for pixel by ",
+      "pixel movement use the orange ",
+      "area here.",
+      "",
+      "The \"Bitmap to be Used\" Field ",
+      "is for the background bitmap. ",
+      "You have to place all ",
+      "background bitmaps and INIs in ",
+      "the same directoy as ",
+      "LUMOmenu, therefore these ",
+      "fields cannot have path ",
+      "information in them.",
+      "",
+      "To use Autorun you must have ",
+      "a \"Autorun.inf\" file in the root ",
+      "directory of your CD. The ",
+      "contents of this file are in the ",
+      "format:",
+      "",
+      "[autorun]",
+      "open=LUMOplay\\LUMOplay.exe",
+      "icon=LUMOplay\\LUMOplay.exe",
+      "",
+      "See readme.txt for more ",
+      "information on the program",
+      "",
+      "Click on \"More Info\" to bring ",
+      "this up again.",
+  });
+}
+
+// The part of the panel that the layout fixes, control by control: place
+// inside the panel or inside its frame, size and text.
+struct ControlRow {
+  int id;
+  int frame;  // 0: on the panel itself
+  int x, y, w, h;
+  const char* text;
+};
+
+const ControlRow kLayout[] = {
+    {ids::kLabel1, 0, 8, 8, 121, 17, "No of Buttons"},
+    {ids::kLabel2, 0, 144, 8, 57, 17, "1"},
+    {ids::kHScroll1, 0, 8, 24, 193, 17, ""},
+    {ids::kLabel3, 0, 8, 48, 121, 17, "Gap between Buttons"},
+    {ids::kLabel4, 0, 152, 48, 49, 17, "5"},
+    {ids::kHScroll2, 0, 8, 64, 193, 17, ""},
+    {ids::kLabel5, 0, 8, 88, 121, 17, "Width of Buttons"},
+    {ids::kLabel6, 0, 152, 88, 49, 17, "100"},
+    {ids::kHScroll3, 0, 8, 104, 193, 17, ""},
+    {ids::kLabel11, 0, 8, 128, 121, 17, "Height of Buttons"},
+    {ids::kLabel12, 0, 152, 128, 49, 17, "25"},
+    {ids::kHScroll4, 0, 8, 144, 193, 17, ""},
+    {ids::kLabel7, 0, 8, 168, 121, 17, "Bitmap to be used*"},
+    {ids::kLabel8, 0, 152, 168, 49, 17, "More Info"},
+    {ids::kText1, 0, 8, 184, 193, 19, "logo.bmp"},
+    {ids::kCheck1, 0, 8, 212, 193, 17, "Exit when any button is clicked"},
+    {ids::kFrame5, 0, 8, 232, 193, 41, "Button Orientation"},
+    {ids::kOption2First, ids::kFrame5, 8, 16, 73, 17, "Horizontal"},
+    {ids::kOption2First + 1, ids::kFrame5, 104, 16, 65, 17, "Vertical"},
+    {ids::kLabel13, 0, 8, 384, 81, 17, "INI File Name"},
+    {ids::kCheck2, 0, 136, 384, 65, 17, "Default"},
+    {ids::kText5, 0, 8, 400, 193, 19, "lumoplay.ini"},
+    {ids::kFrame1, 0, 8, 432, 65, 73, "Buttons"},
+    {ids::kFrame2, 0, 80, 432, 65, 73, "Where?"},
+    {ids::kCommand2, 0, 152, 432, 49, 33, "&WRITE"},
+    {ids::kCommand1, 0, 152, 472, 49, 33, "E&XIT"},
+    {ids::kFrame4, 0, 8, 8, 193, 497, "Information"},
+    {ids::kText4, ids::kFrame4, 8, 16, 177, 393, nullptr},
+    {ids::kCommand4, ids::kFrame4, 8, 416, 177, 25, "Thanks, I'm done reading this..."},
+    {ids::kCommand6, ids::kFrame4, 8, 440, 177, 25, "View Readme File"},
+    // The position picker: the monitor and its five option buttons.
+    {ids::kShape2, ids::kFrame2, 8, 16, 49, 41, ""},
+    {ids::kShape1, ids::kFrame2, 24, 56, 17, 11, ""},
+    {ids::kOption1First + 0, ids::kFrame2, 24, 32, 17, 17, ""},
+    {ids::kOption1First + 1, ids::kFrame2, 8, 16, 17, 17, ""},
+    {ids::kOption1First + 2, ids::kFrame2, 40, 16, 17, 17, ""},
+    {ids::kOption1First + 3, ids::kFrame2, 8, 48, 17, 17, ""},
+    {ids::kOption1First + 4, ids::kFrame2, 40, 48, 17, 17, ""},
+    // The nudge pad: nine touching cells, 17 pixels in the first row and
+    // column, 16 in the others.
+    {ids::kNudgeFirst + 0, ids::kFrame1, 8, 16, 17, 17, ""},
+    {ids::kNudgeFirst + 1, ids::kFrame1, 25, 16, 16, 17, ""},
+    {ids::kNudgeFirst + 2, ids::kFrame1, 41, 16, 16, 17, ""},
+    {ids::kNudgeFirst + 4, ids::kFrame1, 25, 33, 16, 16, ""},
+    {ids::kNudgeFirst + 8, ids::kFrame1, 41, 49, 16, 16, ""},
+};
+
+struct SliderRow {
+  int id;
+  int min, max, value;
+};
+const SliderRow kSliders[] = {
+    {ids::kHScroll1, 1, 20, 1},
+    {ids::kHScroll2, 0, 100, 5},
+    {ids::kHScroll3, 20, 500, 100},
+    {ids::kHScroll4, 15, 100, 25},
+};
+
+void CheckLayout(const Designer& d) {
+  const RECT outer = e2e::WindowRect(d.panel);
+  const RECT client = e2e::ClientRect(d.panel);
+  CHECK_EQ(0, outer.left);
+  CHECK_EQ((designer_e2e::kScreenHeight - (outer.bottom - outer.top)) / 2, outer.top);
+  CHECK_EQ(RectText(0, 0, 209, 513), RectText(0, 0, client.right - client.left,
+                                              client.bottom - client.top));
+  const LONG style = e2e::StyleOf(d.panel);
+  CHECK((style & WS_MINIMIZEBOX) != 0);
+  CHECK((style & WS_SYSMENU) != 0);
+  CHECK_EQ(0L, style & (WS_MAXIMIZEBOX | WS_THICKFRAME));
+  CHECK(e2e::IsTopmost(d.panel));
+
+  for (const ControlRow& row : kLayout) {
+    e2e::Scope s("control " + std::to_string(row.id));
+    HWND control = d.Control(row.id);
+    REQUIRE(control != nullptr);
+    HWND parent = row.frame ? d.Control(row.frame) : d.panel;
+    CHECK_EQ(RectText(row.x, row.y, row.w, row.h),
+             RectText(designer_e2e::RectIn(parent, control)));
+    if (row.text) CHECK_EQ(std::string(row.text), e2e::TextOf(control));
+  }
+
+  struct StyleRow {
+    int id;
+    LONG mask, bits;
+    const char* what;
+  };
+  const StyleRow kStyles[] = {
+      {ids::kLabel2, SS_TYPEMASK, SS_RIGHT, "right-aligned"},
+      {ids::kLabel4, SS_TYPEMASK, SS_RIGHT, "right-aligned"},
+      {ids::kLabel6, SS_TYPEMASK, SS_RIGHT, "right-aligned"},
+      {ids::kLabel12, SS_TYPEMASK, SS_RIGHT, "right-aligned"},
+      {ids::kLabel8, SS_TYPEMASK | SS_NOTIFY, SS_RIGHT | SS_NOTIFY, "clickable, right-aligned"},
+      {ids::kLabel1, SS_TYPEMASK, SS_LEFT, "left-aligned"},
+      {ids::kCheck2, BS_LEFTTEXT, BS_LEFTTEXT, "box right of its caption"},
+      {ids::kCommand2, BS_TYPEMASK, BS_DEFPUSHBUTTON, "default button"},
+      {ids::kCommand1, BS_TYPEMASK, BS_PUSHBUTTON, "plain button"},
+      {ids::kText4, ES_MULTILINE | ES_READONLY | WS_VSCROLL, ES_MULTILINE | ES_READONLY | WS_VSCROLL,
+       "read-only, several lines, scroll bar"},
+      {ids::kHScroll1, SBS_VERT, SBS_HORZ, "horizontal"},
+      {ids::kOption1First, BS_TYPEMASK, BS_RADIOBUTTON, "option button"},
+      {ids::kOption2First, BS_TYPEMASK, BS_RADIOBUTTON, "option button"},
+  };
+  for (const StyleRow& row : kStyles) {
+    e2e::Scope s(std::to_string(row.id) + " " + row.what);
+    CHECK_EQ(row.bits, e2e::StyleOf(d.Control(row.id)) & row.mask);
+  }
+
+  for (const SliderRow& row : kSliders) {
+    e2e::Scope s("slider " + std::to_string(row.id));
+    SCROLLINFO si = {};
+    si.cbSize = sizeof(si);
+    si.fMask = SIF_RANGE | SIF_POS;
+    REQUIRE(GetScrollInfo(d.Control(row.id), SB_CTL, &si));
+    CHECK_EQ(row.min, si.nMin);
+    CHECK_EQ(row.max, si.nMax);
+    CHECK_EQ(row.value, si.nPos);
+  }
+
+  CHECK_EQ(InformationText(), e2e::TextOf(d.Control(ids::kText4)));
+  CHECK_EQ(static_cast<LRESULT>(BST_CHECKED),
+           SendMessageA(d.Control(ids::kOption1First), BM_GETCHECK, 0, 0));
+  for (int i = 0; i < 2; ++i)
+    CHECK_EQ(static_cast<LRESULT>(BST_UNCHECKED),
+             SendMessageA(d.Control(ids::kOption2First + i), BM_GETCHECK, 0, 0));
+}
+
+}  // namespace
+
+E2E_CASE(first_use_shows_the_information_and_the_notice_once) {
+  const std::string folder = designer_e2e::MenuFolder("first_use");
+  const std::string flag = e2e::Join(folder, "LUMOedit.ini");
+  {
+    Designer d;
+    d.Start(folder);
+    HWND box = e2e::WaitMessageBox(d.process.pid());
+    REQUIRE(box != nullptr);
+    const e2e::MessageBoxInfo info = e2e::ReadMessageBox(box);
+    CHECK_EQ(std::string("Please Note"), info.title);
+    CHECK_EQ(NoticeText(), info.text);
+    CHECK_EQ(e2e::BoxIcon::Information, info.icon);
+    CHECK(info.buttons == std::vector<int>{IDOK});
+    CHECK(e2e::IsVisible(d.Control(ids::kFrame4)));
+    REQUIRE(e2e::AnswerMessageBox(box, IDOK));
+
+    REQUIRE(e2e::WaitFor([&] { return e2e::FileExists(flag); }));
+    std::string text;
+    CHECK(e2e::WaitFor([&] { return e2e::ReadText(flag, &text) && text == kFlagText; }));
+    CHECK_EQ(std::string(kFlagText), text);
+    d.Settle();
+    CheckLayout(d);
+
+    // "Thanks..." hides the information frame and "More Info" brings it back.
+    e2e::Click(d.Control(ids::kCommand4));
+    CHECK(e2e::WaitFor([&] { return !e2e::IsVisible(d.Control(ids::kFrame4)); }));
+    PostMessageA(d.panel, WM_COMMAND, MAKEWPARAM(ids::kLabel8, STN_CLICKED),
+                 reinterpret_cast<LPARAM>(d.Control(ids::kLabel8)));
+    CHECK(e2e::WaitFor([&] { return e2e::IsVisible(d.Control(ids::kFrame4)); }));
+
+    // Nothing changed since the start: E&XIT asks nothing.
+    e2e::Click(d.Control(ids::kCommand1));
+    CHECK(d.process.WaitExit());
+  }
+  {
+    Designer d;
+    d.Start(folder);
+    d.WaitReady();
+    CHECK(e2e::FindMessageBox(d.process.pid()) == nullptr);
+    CHECK(!e2e::IsVisible(d.Control(ids::kFrame4)));
+    e2e::Click(d.Control(ids::kCommand1));
+    CHECK(d.process.WaitExit());
+  }
+  // Without the flag file the notice comes back.
+  REQUIRE(DeleteFileA(flag.c_str()));
+  {
+    Designer d;
+    d.Start(folder);
+    HWND box = e2e::WaitMessageBox(d.process.pid());
+    REQUIRE(box != nullptr);
+    CHECK_EQ(std::string("Please Note"), e2e::ReadMessageBox(box).title);
+    e2e::AnswerMessageBox(box, IDOK);
+  }
+}
+
+E2E_CASE(a_change_makes_exit_and_the_close_box_ask) {
+  const std::string folder = designer_e2e::MenuFolder("exit_question");
+  designer_e2e::MarkUsed(folder);
+  Designer d;
+  d.Start(folder);
+  d.WaitReady();
+
+  // One step of the count slider's right arrow, as the scroll bar reports it.
+  PostMessageA(d.panel, WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0),
+               reinterpret_cast<LPARAM>(d.Control(ids::kHScroll1)));
+  PostMessageA(d.panel, WM_HSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0),
+               reinterpret_cast<LPARAM>(d.Control(ids::kHScroll1)));
+  CHECK(e2e::WaitFor([&] { return e2e::TextOf(d.Control(ids::kLabel2)) == "2"; }));
+  CHECK(e2e::WaitFor([&] { return e2e::IsVisible(d.Button(1)); }));
+  // Button 1 chained under button 0: 25 high, gap 5.
+  CHECK_EQ(RectText(0, 30, 100, 25), RectText(designer_e2e::RectIn(d.preview, d.Button(1))));
+
+  struct Way {
+    const char* name;
+    bool close_box;
+  };
+  for (const Way& way : {Way{"E&XIT", false}, Way{"close box", true}}) {
+    e2e::Scope s(way.name);
+    if (way.close_box)
+      PostMessageA(d.panel, WM_SYSCOMMAND, SC_CLOSE, 0);
+    else
+      e2e::Click(d.Control(ids::kCommand1));
+    HWND box = e2e::WaitMessageBox(d.process.pid());
+    REQUIRE(box != nullptr);
+    const e2e::MessageBoxInfo info = e2e::ReadMessageBox(box);
+    CHECK_EQ(std::string("Confirm Scrap Modifications"), info.title);
+    CHECK_EQ(std::string("Are you sure you want to exit without Writing INI?"), info.text);
+    CHECK_EQ(e2e::BoxIcon::Question, info.icon);
+    CHECK(info.buttons == (std::vector<int>{IDYES, IDNO}));
+    REQUIRE(e2e::AnswerMessageBox(box, IDNO));
+    CHECK(e2e::WaitGone(box));
+    d.Settle();
+    CHECK(d.process.Running());
+    CHECK(e2e::IsVisible(d.panel));
+  }
+
+  e2e::Click(d.Control(ids::kCommand1));
+  HWND box = e2e::WaitMessageBox(d.process.pid());
+  REQUIRE(box != nullptr);
+  REQUIRE(e2e::AnswerMessageBox(box, IDYES));
+  CHECK(d.process.WaitExit());
+}
+
+E2E_CASE(the_readme_opens_through_the_shell_or_is_reported_missing) {
+  const std::string folder = designer_e2e::MenuFolder("readme");
+  designer_e2e::MarkUsed(folder);
+  Designer d;
+  d.Start(folder);
+  d.WaitReady();
+  PostMessageA(d.panel, WM_COMMAND, MAKEWPARAM(ids::kLabel8, STN_CLICKED),
+               reinterpret_cast<LPARAM>(d.Control(ids::kLabel8)));
+  REQUIRE(e2e::WaitFor([&] { return e2e::IsVisible(d.Control(ids::kCommand6)); }));
+
+  e2e::Click(d.Control(ids::kCommand6));
+  HWND box = e2e::WaitMessageBox(d.process.pid());
+  REQUIRE(box != nullptr);
+  const e2e::MessageBoxInfo info = e2e::ReadMessageBox(box);
+  CHECK_EQ(std::string("LUMOedit"), info.title);
+  CHECK_EQ(std::string("Readme File is missing, please visit our site to get the latest version."),
+           info.text);
+  CHECK_EQ(e2e::BoxIcon::None, info.icon);
+  CHECK(info.buttons == std::vector<int>{IDOK});
+  REQUIRE(e2e::AnswerMessageBox(box, IDOK));
+  CHECK(e2e::WaitGone(box));
+
+  // With the readme in the program folder the shell opens it (here with
+  // the text editor that Wine associates with .txt) and nothing is said.
+  REQUIRE(e2e::WriteText(e2e::Join(folder, "lumoread.txt"), "LUMOmenu readme\r\n"));
+  e2e::Click(d.Control(ids::kCommand6));
+  HWND opened = nullptr;
+  CHECK(e2e::WaitFor([&] {
+    opened = FindWindowA("Notepad", nullptr);
+    return opened != nullptr;
+  }));
+  d.Settle();
+  CHECK(e2e::FindMessageBox(d.process.pid()) == nullptr);
+  if (opened) {
+    CHECK(IsZoomed(opened));
+    PostMessageA(opened, WM_CLOSE, 0, 0);
+  }
+  e2e::Click(d.Control(ids::kCommand1));
+  CHECK(d.process.WaitExit());
+}
+
+E2E_CASE(screenshot) {
+  const std::string folder = designer_e2e::MenuFolder("screenshot");
+  designer_e2e::MarkUsed(folder);
+  REQUIRE(designer_e2e::WriteBitmap(e2e::Join(folder, "logo.bmp"), 400, 300));
+  REQUIRE(e2e::WriteText(e2e::Join(folder, "lumoplay.ini"),
+                         Lines({"logo.bmp", "0", "5", "100", "25", "40", "30", "0", "0", "", "",
+                                "&Install", "%setup.exe", "&Read me", "%readme.txt", "E&xit", "",
+                                "", ""})));
+  Designer d;
+  d.Start(folder);
+  d.WaitReady();
+  CHECK(e2e::WaitFor([&] { return e2e::IsVisible(d.Button(2)); }));
+  d.Settle();
+  const std::string shot = e2e::Arg("screenshot");
+  REQUIRE(!shot.empty());
+  CHECK(designer_e2e::SaveScreen(shot));
+  e2e::Click(d.Control(ids::kCommand1));
+  CHECK(d.process.WaitExit());
+}
