@@ -84,6 +84,10 @@ case "$cmd" in
     # A crashing program must end with an exit code, not wait in a crash dialog.
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
       >>"$log" 2>&1 </dev/null
+    # No window manager runs on the display: with managed windows Wine would
+    # wait for one at every window's end (about 2 s each).
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f \
+      >>"$log" 2>&1 </dev/null
     # Every layout is given for 96 dots per inch (Wine's default; made explicit).
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f \
       >>"$log" 2>&1 </dev/null
