@@ -54,7 +54,9 @@ start_xvfb() {
     [ -e "/tmp/.X11-unix/X$n" ] && continue
     Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >>"$log" 2>&1 </dev/null &
     local pid=$!
-    if wait_until 100 xdpyinfo -display ":$n"; then
+    # Ours only if it is still alive: a server that lost the race for the
+    # number ends, while the winner answers xdpyinfo.
+    if wait_until 100 xdpyinfo -display ":$n" && kill -0 "$pid" 2>/dev/null; then
       echo "$pid" >"$dir/xvfb.pid"
       echo ":$n"
       return 0
@@ -93,8 +95,9 @@ case "$cmd" in
       >>"$log" 2>&1 </dev/null
     mkdir -p "$dir/rdrive"
     ln -sfn "$dir/rdrive" "$WINEPREFIX/dosdevices/r:"
-    # Keep the server up between tests: each later start is then much faster.
-    wineserver -p >>"$log" 2>&1 </dev/null
+    # Keep the server up between tests (each start is then much faster), but
+    # let it end by itself if the cleanup never comes.
+    wineserver -p120 >>"$log" 2>&1 </dev/null
     {
       echo "export DISPLAY='$DISPLAY'"
       echo "export WINEPREFIX='$WINEPREFIX'"

@@ -276,19 +276,25 @@ std::string ClassOf(HWND w) {
 }
 
 std::string TextOf(HWND w) {
-  // WM_GETTEXT reaches the control's current text even in another process
-  // (GetWindowText would not, for an edit box).
-  DWORD_PTR len = 0;
-  if (!SendMessageTimeoutA(w, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &len)) {
-    char buf[1024] = {};
-    GetWindowTextA(w, buf, sizeof buf);
-    return buf;
+  if (lstrcmpiA(ClassOf(w).c_str(), "Edit") == 0) {
+    // An edit box keeps its text to itself: only WM_GETTEXT reaches the
+    // current text in another process.
+    DWORD_PTR len = 0;
+    if (SendMessageTimeoutA(w, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &len)) {
+      std::vector<char> buf(len + 2, '\0');
+      DWORD_PTR got = 0;
+      SendMessageTimeoutA(w, WM_GETTEXT, buf.size(), reinterpret_cast<LPARAM>(buf.data()),
+                          SMTO_ABORTIFHUNG, 5000, &got);
+      return std::string(buf.data(), got < buf.size() ? got : 0);
+    }
   }
-  std::vector<char> buf(len + 2, '\0');
-  DWORD_PTR got = 0;
-  SendMessageTimeoutA(w, WM_GETTEXT, buf.size(), reinterpret_cast<LPARAM>(buf.data()),
-                      SMTO_ABORTIFHUNG, 5000, &got);
-  return std::string(buf.data(), got < buf.size() ? got : 0);
+  // Captions and static texts: read without waiting on the window's thread,
+  // which may be busy (a modal loop, a sound played to its end).
+  int len = GetWindowTextLengthA(w);
+  if (len <= 0) return "";
+  std::vector<char> buf(static_cast<size_t>(len) + 2, '\0');
+  int got = GetWindowTextA(w, buf.data(), static_cast<int>(buf.size()));
+  return std::string(buf.data(), got > 0 ? static_cast<size_t>(got) : 0);
 }
 
 RECT WindowRect(HWND w) {
