@@ -98,3 +98,29 @@ E2E_CASE(bad_bitmaps_are_refused_cleanly) {
     CHECK_EQ(0u, code);
   }
 }
+
+// Questionable bitmaps may show or be refused; either way the player runs.
+E2E_CASE(questionable_bitmaps_show_or_are_refused) {
+  NeedSuite();
+  const std::string folder = e2e::Join(e2e::Paths().bmpsuite, "q");
+  const auto names = BmpFiles(folder);
+  if (names.empty()) e2e::Skip("no questionable images");
+  MenuFolder f("questionable");
+  f.WriteMenu("lumoplay.ini", OneButton());
+  for (const std::string& name : names) {
+    e2e::Scope s(name);
+    std::string bytes;
+    REQUIRE(e2e::ReadText(e2e::Join(folder, name), &bytes));
+    int width = 0, height = 0;
+    HeaderSize(bytes, &width, &height);
+    f.Write("logo.bmp", bytes);
+    RunningPlayer p;
+    REQUIRE(p.Start(f));
+    const RECT w = e2e::WindowRect(p.window);
+    const bool shown = Width(w) == width + 2 && Height(w) == height + 2;
+    const bool refused = Width(w) == 122 && Height(w) == 47;
+    CHECK(shown || refused);
+    CHECK(p.process.Running());
+    CHECK(p.Close());
+  }
+}
