@@ -41,16 +41,17 @@ HWND CreateFrame(HWND parent, const char* caption, int x, int y, int w, int h, i
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                GetModuleHandleA(nullptr), nullptr);
   if (!frame) return nullptr;
-  // The group box lies under the frame's controls (bottom of the z-order)
-  // and lets the mouse through to them.
+  // The group box drawing; FinishFrame puts it under the controls.
   HWND box =
       CreateWindowExA(0, "BUTTON", caption, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX,
                       0, 0, w, h, frame, nullptr, GetModuleHandleA(nullptr), nullptr);
-  if (box) {
-    SendMessageA(box, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    SetWindowPos(box, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  }
+  if (box) SendMessageA(box, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return frame;
+}
+
+void FinishFrame(HWND frame) {
+  HWND box = GetDlgItem(frame, 0);
+  if (box) SetWindowPos(box, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 }  // namespace lumo

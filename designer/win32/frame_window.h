@@ -13,4 +13,8 @@ bool RegisterFrameClass(HINSTANCE instance);
 // A frame at (x, y) of size w x h inside parent, with its caption.
 HWND CreateFrame(HWND parent, const char* caption, int x, int y, int w, int h, int id, HFONT font);
 
+// Once the frame's controls exist: the group box goes under them (a new
+// child window comes below its older siblings).
+void FinishFrame(HWND frame);
+
 }  // namespace lumo

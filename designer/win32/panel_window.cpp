@@ -105,7 +105,7 @@ void Win32PanelView::CreateControls() {
   static const int kStartValues[4] = {1, 5, 100, 25};
   for (int k = 1; k <= 4; ++k) {
     const SliderRow& row = kSliders[k - 1];
-    Child(p, "STATIC", row.caption, SS_LEFT, 0, 8, row.y, 121, 17, row.label_id);
+    Child(p, "STATIC", row.caption, SS_LEFTNOWORDWRAP, 0, 8, row.y, 121, 17, row.label_id);
     value_label_[k] = Child(p, "STATIC", row.value, SS_RIGHT, 0, row.value_x, row.y, row.value_w,
                             17, row.value_id);
     hscroll_[k] =
@@ -119,9 +119,11 @@ void Win32PanelView::CreateControls() {
     SetScrollInfo(hscroll_[k], SB_CTL, &si, FALSE);
   }
 
-  Child(p, "STATIC", "Bitmap to be used*", SS_LEFT, 0, 8, 168, 121, 17, ids::kLabel7);
+  Child(p, "STATIC", "Bitmap to be used*", SS_LEFTNOWORDWRAP, 0, 8, 168, 121, 17, ids::kLabel7);
+  // Drawn by the panel: right-aligned on one line even where the font
+  // that stands in for "MS Sans Serif" is wider than the label.
   label8_ =
-      Child(p, "STATIC", "More Info", SS_RIGHT | SS_NOTIFY, 0, 152, 168, 49, 17, ids::kLabel8);
+      Child(p, "STATIC", "More Info", SS_OWNERDRAW | SS_NOTIFY, 0, 152, 168, 49, 17, ids::kLabel8);
   SendMessageA(label8_, WM_SETFONT, reinterpret_cast<WPARAM>(link_font_), FALSE);
   text1_ = Child(p, "EDIT", "logo.bmp", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, 8,
                  184, 193, 19, ids::kText1);
@@ -137,7 +139,7 @@ void Win32PanelView::CreateControls() {
   option2_[1] = Child(frame5, "BUTTON", "Vertical", BS_RADIOBUTTON, 0, 104, 16, 65, 17,
                       ids::kOption2First + 1);
 
-  Child(p, "STATIC", "INI File Name", SS_LEFT, 0, 8, 384, 81, 17, ids::kLabel13);
+  Child(p, "STATIC", "INI File Name", SS_LEFTNOWORDWRAP, 0, 8, 384, 81, 17, ids::kLabel13);
   check2_ = Child(p, "BUTTON", "Default", BS_CHECKBOX | BS_LEFTTEXT | WS_TABSTOP | WS_GROUP, 0, 136,
                   384, 65, 17, ids::kCheck2);
   text5_ = Child(p, "EDIT", "lumoplay.ini", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE,
@@ -181,6 +183,7 @@ void Win32PanelView::CreateControls() {
         416, 177, 25, ids::kCommand4);
   Child(frame4_, "BUTTON", "View Readme File", BS_PUSHBUTTON | WS_TABSTOP, 0, 8, 440, 177, 25,
         ids::kCommand6);
+  for (HWND frame : {frame5, frame1, frame2, frame4_}) FinishFrame(frame);
   ShowWindow(frame4_, SW_HIDE);
 }
 
@@ -337,11 +340,6 @@ LRESULT Win32PanelView::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CTLCOLORSTATIC: {
       HDC dc = reinterpret_cast<HDC>(wp);
       HWND control = reinterpret_cast<HWND>(lp);
-      if (control == label8_) {
-        SetTextColor(dc, RGB(0, 0, 255));
-        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
-      }
       if (control == text4_) {
         // Read-only, but a text box all the same.
         SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
@@ -355,6 +353,19 @@ LRESULT Win32PanelView::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         }
       }
       break;
+    }
+    case WM_DRAWITEM: {
+      auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lp);
+      if (item->hwndItem != label8_) break;
+      FillRect(item->hDC, &item->rcItem, GetSysColorBrush(COLOR_BTNFACE));
+      HGDIOBJ old = SelectObject(item->hDC, link_font_);
+      SetTextColor(item->hDC, RGB(0, 0, 255));
+      SetBkMode(item->hDC, TRANSPARENT);
+      const std::string text = TextOf(label8_);
+      RECT r = item->rcItem;
+      DrawTextA(item->hDC, text.c_str(), -1, &r, DT_RIGHT | DT_SINGLELINE | DT_NOCLIP);
+      SelectObject(item->hDC, old);
+      return TRUE;
     }
     case WM_ACTIVATE:
       // Keep the focused control across deactivation, as a dialog does.

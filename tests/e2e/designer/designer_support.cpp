@@ -79,13 +79,22 @@ void Designer::Settle() const {
   SendMessageTimeoutA(panel, WM_NULL, 0, 0, SMTO_NORMAL, e2e::kDefaultTimeoutMs, &ignored);
 }
 
+e2e::MessageBoxInfo Designer::WaitBox() const {
+  HWND box = e2e::WaitMessageBox(process.pid());
+  if (!box) return {};
+  Settle();
+  return e2e::ReadMessageBox(box);
+}
+
 HWND Designer::Control(int id) const {
   for (HWND child : e2e::Children(panel))
     if (GetDlgCtrlID(child) == id) return child;
   return nullptr;
 }
 
-HWND Designer::Button(int index) const { return e2e::ChildById(preview, lumo::ids::kLButtonFirst + index); }
+HWND Designer::Button(int index) const {
+  return e2e::ChildById(preview, lumo::ids::kLButtonFirst + index);
+}
 
 RECT RectIn(HWND outer, HWND child) {
   const RECT client = e2e::ClientRect(outer);
@@ -104,7 +113,9 @@ std::string RectText(const RECT& r) {
   return RectText(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
-std::string OuterText(HWND w) { return RectText(e2e::WindowRect(w)); }
+std::string OuterText(HWND w) {
+  return RectText(e2e::WindowRect(w));
+}
 
 bool SaveScreen(const std::string& path) {
   const int width = GetSystemMetrics(SM_CXSCREEN);

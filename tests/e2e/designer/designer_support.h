@@ -47,6 +47,8 @@ struct Designer {
   HWND Button(int index) const;
   // Waits until the designer has handled everything sent to it so far.
   void Settle() const;
+  // Waits for a message box of the designer and reads it once it is ready.
+  e2e::MessageBoxInfo WaitBox() const;
 };
 
 // Rectangle of a window relative to the client area of `outer`.

@@ -13,8 +13,8 @@ namespace ids = lumo::ids;
 namespace {
 
 std::string Menu(int position_code, const std::string& align) {
-  return Lines({"logo.bmp", std::to_string(position_code), "5", "100", "25", "40", "30", align,
-                "0", "", "", "&One", "%one.txt", "&Two", "", "&Three", "\\three.txt", "", ""});
+  return Lines({"logo.bmp", std::to_string(position_code), "5", "100", "25", "40", "30", align, "0",
+                "", "", "&One", "%one.txt", "&Two", "", "&Three", "\\three.txt", "", ""});
 }
 
 }  // namespace
@@ -36,9 +36,8 @@ E2E_CASE(the_preview_stands_where_its_position_code_says) {
   for (const Picture& picture : kPictures) {
     for (int code = 0; code <= 5; ++code) {
       e2e::Scope s(std::string(picture.name) + ", position " + std::to_string(code));
-      const std::string folder =
-          designer_e2e::MenuFolder("place_" + std::to_string(code) + "_" +
-                                   std::to_string(picture.bitmap_w));
+      const std::string folder = designer_e2e::MenuFolder("place_" + std::to_string(code) + "_" +
+                                                          std::to_string(picture.bitmap_w));
       designer_e2e::MarkUsed(folder);
       if (picture.bitmap_w)
         REQUIRE(designer_e2e::WriteBitmap(e2e::Join(folder, "logo.bmp"), picture.bitmap_w,
