@@ -11,6 +11,7 @@ namespace {
 // Smallest client area of a window that has no picture to show.
 constexpr int kMinClientWidth = 120;
 constexpr int kMinClientHeight = 40;
+constexpr int kMaxClientSide = 16384;
 
 }  // namespace
 
@@ -30,12 +31,21 @@ void Player::SizeAndPlaceWindow() {
     // No bitmap of this run could be read as a picture. A window the size of
     // nothing would hide the buttons, so the client area holds all of them:
     // their bounding box, with the offset of button 0 as margin on the far
-    // side too, and never less than a small minimum.
-    const int last = std::max<int>(ButtNo, 0);
-    const ButtonPlace<int> far = ChainPlace(ButtonPlace<int>{BLeft, BTop}, last, ButtonWide,
-                                            ButtonHigh, ButtonGap, AlignVal);
-    client_width = std::max(far.left + ButtonWide + std::max(BLeft, 0), kMinClientWidth);
-    client_height = std::max(far.top + ButtonHigh + std::max(BTop, 0), kMinClientHeight);
+    // side too, never less than a small minimum and never more than the
+    // largest picture. Wide arithmetic: a damaged file may hold any number.
+    const long long last = std::max<int>(ButtNo, 0);
+    const long long wide = ButtonWide, high = ButtonHigh, gap = ButtonGap;
+    long long right = BLeft + wide, bottom = BTop + high;
+    if (AlignVal == 0) {
+      bottom += last * (high + gap);
+    } else {
+      right += last * (wide + gap);
+    }
+    right += std::max(BLeft, 0);
+    bottom += std::max(BTop, 0);
+    client_width = static_cast<int>(std::clamp<long long>(right, kMinClientWidth, kMaxClientSide));
+    client_height =
+        static_cast<int>(std::clamp<long long>(bottom, kMinClientHeight, kMaxClientSide));
   }
   const int width = client_width + 2;
   const int height = client_height + 2;

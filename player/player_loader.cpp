@@ -1,5 +1,8 @@
 // Reading a menu file into the window: the header, the button list and the
 // chained load.
+#include <algorithm>
+#include <limits>
+
 #include "menu/layout.h"
 #include "menu/number_text.h"
 #include "menu/text_lines.h"
@@ -13,6 +16,11 @@ namespace {
 // and in chained loads alike (an empty line 8 gives a column).
 int HeaderNumber(LineReader& lines) {
   return ReadWholeNumber(lines.Next()).value_or(0);
+}
+
+int ClampToInt(long long value) {
+  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -37,7 +45,9 @@ bool Player::ReadButtonList(LineReader& lines) {
   // Whether button i exists: a list that ends right after a link line never
   // creates the button that would hold the next caption.
   bool holder_created = true;
-  ButtonPlace<int> place{BLeft, BTop};
+  // Wide arithmetic: a damaged file may hold numbers whose chain leaves the
+  // range of int; such a button is simply placed far off the window.
+  ButtonPlace<long long> place{BLeft, BTop};
   while (!lines.AtEnd()) {                     // L1
     const std::string caption = lines.Next();  // L2
     window_.SetButtonCaption(i, caption);
@@ -56,7 +66,7 @@ bool Player::ReadButtonList(LineReader& lines) {
     }
     window_.CreateButton(i);  // L7
     place = NextInChain(place, ButtonWide, ButtonHigh, ButtonGap, AlignVal);
-    window_.SetButtonRect(i, place.left, place.top, ButtonWide, ButtonHigh);
+    window_.SetButtonRect(i, ClampToInt(place.left), ClampToInt(place.top), ButtonWide, ButtonHigh);
     window_.ShowButton(i - 1);  // L8
   }
   // L9: the holder of the empty caption goes; button 0 always stays.

@@ -81,6 +81,28 @@ TEST(BmpSuite, ChecksQuestionableImagesCleanly) {
   }
 }
 
+// Every header byte of every good image damaged in turn: the check never
+// reads outside the file (a sanitizer build tells) and what it accepts
+// stays within the limits.
+TEST(BmpSuite, SurvivesDamagedHeaders) {
+  const auto names = BmpFiles(kSuite + "/g");
+  if (names.empty()) GTEST_SKIP() << "no BMP test images at " << kSuite;
+  for (const std::string& name : names) {
+    const auto original = ReadAll(kSuite + "/g/" + name);
+    for (std::size_t at = 0; at < 70 && at < original.size(); ++at) {
+      for (unsigned char value : {0x00, 0x7F, 0xFF}) {
+        auto bytes = original;
+        bytes[at] = value;
+        const BmpCheck c = CheckBmp(bytes.data(), bytes.size());
+        if (!c.ok) continue;
+        EXPECT_LE(c.width, kMaxBmpSide) << name << " byte " << at;
+        EXPECT_LE(c.height, kMaxBmpSide) << name << " byte " << at;
+        EXPECT_LE(static_cast<long long>(c.width) * c.height, kMaxBmpPixels) << name;
+      }
+    }
+  }
+}
+
 // A small 24-bit picture built in the test, to damage one field at a time.
 std::vector<unsigned char> Bmp24(int width, int height) {
   const int row = (width * 3 + 3) / 4 * 4;

@@ -377,6 +377,38 @@ TEST_F(StartupTest, BitmapThatIsNoPictureWithTinyButtonsKeepsAMinimumWindow) {
   EXPECT_GE(window.outer_height, 30);
 }
 
+// A row, and numbers far beyond any screen, still give a sane window.
+TEST_F(StartupTest, WindowForButtonsWithoutPictureFollowsTheRowAndStaysBounded) {
+  struct Case {
+    int wide, high, gap, left, top, align, count;
+    int width, height;  // outer
+  };
+  const Case cases[] = {
+      {100, 25, 5, 30, 40, 1, 3, 30 + 3 * 100 + 2 * 5 + 30 + 2, 40 + 25 + 40 + 2},
+      {2000000000, 25, 5, 30, 40, 1, 3, 16384 + 2, 40 + 25 + 40 + 2},
+      {100, 2000000000, 2000000000, 0, 0, 0, 20, 120 + 2, 16384 + 2},
+      {-50, -50, -50, -10, -10, 0, 2, 120 + 2, 40 + 2},
+  };
+  for (const Case& c : cases) {
+    FakeDesktop d;
+    d.program_folder = kFolder;
+    FakePlayerWindow w{d};
+    Player p{w, d};
+    MenuDefinition m = SimpleMenu(c.count);
+    m.ButtonWide = c.wide;
+    m.ButtonHigh = c.high;
+    m.ButtonGap = c.gap;
+    m.BLeft = static_cast<float>(c.left);
+    m.BTop = static_cast<float>(c.top);
+    m.AlignVal = c.align;
+    d.files[InFolder("lumoplay.ini")] = WriteMenuText(m);
+    d.files[InFolder("logo.bmp")] = "junk";
+    p.Start();
+    EXPECT_EQ(w.outer_width, c.width) << c.wide << " " << c.high;
+    EXPECT_EQ(w.outer_height, c.height) << c.wide << " " << c.high;
+  }
+}
+
 TEST_F(StartupTest, ResizeGuardRestoresOnlyMinimisedOrMaximised) {
   player.Resize(false);
   EXPECT_EQ(window.restored, 0);
