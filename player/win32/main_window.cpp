@@ -93,6 +93,7 @@ void MainWindow::CreateButton(int index) {
 void MainWindow::DestroyButton(int index) {
   if (index < 1) return;
   if (HWND b = Button(index)) {
+    if (last_focus_ == b) last_focus_ = nullptr;
     DestroyWindow(b);
     buttons_[index] = nullptr;
   }
@@ -193,9 +194,17 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       if (player_ != nullptr && (wparam == SIZE_MINIMIZED || wparam == SIZE_MAXIMIZED))
         player_->Resize(true);
       return 0;
+    case WM_ACTIVATE:
+      // Keep the button that had the focus for the next activation.
+      if (LOWORD(wparam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (IndexOf(focus) >= 0) last_focus_ = focus;
+      }
+      return DefWindowProcA(hwnd_, message, wparam, lparam);
     case WM_SETFOCUS: {
-      // The window itself never keeps the focus: its first visible button does.
-      HWND b = buttons_[0];
+      // The window itself never keeps the focus: the button that had it last
+      // does, else button 0.
+      HWND b = IndexOf(last_focus_) >= 0 ? last_focus_ : buttons_[0];
       if (b != nullptr) SetFocus(b);
       return 0;
     }

@@ -63,6 +63,7 @@ class MainWindow : public PlayerWindow {
   Picture picture_;
   HFONT font_ = nullptr;
   std::array<HWND, kLinkSlots> buttons_{};  // index 20 only holds a 21st caption
+  HWND last_focus_ = nullptr;               // the button focused when the window was left
   bool hidden_ = false;
   bool closing_ = false;
 };
