@@ -1,4 +1,6 @@
 // The Click event of the LButton array: what a button's link does.
+#include <algorithm>
+
 #include "menu/menu_file.h"
 #include "menu/number_text.h"
 #include "player/player.h"
@@ -28,7 +30,7 @@ void Player::Click(int index) {
   }
   // 3. "%": relative to the program folder; the drive comes back in step 6.
   if (target[0] == '%')
-    target = folder_.substr(folder_.size() < 2 ? folder_.size() : 2) + "\\" + target.substr(1);
+    target = folder_.substr(std::min<std::size_t>(2, folder_.size())) + "\\" + target.substr(1);
   // 4. The test sees the expanded target, but the load takes the raw link.
   if (IsChainedMenuLink(target)) {
     NewINI = ActionStr;

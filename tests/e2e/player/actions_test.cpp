@@ -182,3 +182,35 @@ E2E_CASE(access_key_presses_its_button) {
   DWORD code = 99;
   CHECK(p.process.WaitExit(e2e::kDefaultTimeoutMs, &code));
 }
+
+// After a launch took the window out of the topmost layer, a chained menu
+// whose bitmap is missing: its message, the new buttons on the old bitmap
+// at the old size, and still not topmost.
+E2E_CASE(chained_menu_with_missing_bitmap_after_a_launch) {
+  NeedPlayer();
+  RecorderMenu r("chained_no_bitmap");
+  r.folder.Write("logo.bmp", SolidBmp(300, 200));
+  r.folder.WriteMenu("lumoplay.ini", Menu({{"&Run", "%tools\\rec.exe"}, {"&Next", "lumo2.ini"}}));
+  r.folder.WriteMenu("lumo2.ini",
+                     Menu({{"&One", ""}, {"&Two", ""}, {"&Three", ""}}, "missing.bmp"));
+  RunningPlayer p;
+  REQUIRE(p.Start(r.folder));
+  e2e::Click(ButtonsOf(p.window)[0]);
+  std::vector<e2e::Record> records;
+  REQUIRE(e2e::WaitRecords(r.records, 1, &records));
+  REQUIRE(e2e::WaitFor([&] { return !e2e::IsTopmost(p.window); }));
+
+  const e2e::MessageBoxInfo box = PressAndReadBox(p, 1);
+  CHECK_EQ("Logo image: \r\n" + r.folder.At("missing.bmp") +
+               "\r\n is missing, background image cannot be changed...",
+           box.text);
+  CHECK_EQ(e2e::BoxIcon::None, box.icon);
+  CHECK(e2e::AnswerMessageBox(box.hwnd, IDOK));
+  CHECK(e2e::WaitFor([&] { return VisibleButtons(p.window).size() == 3; }));
+  const RECT w = e2e::WindowRect(p.window);
+  CHECK_EQ(302, Width(w));
+  CHECK_EQ(202, Height(w));
+  CHECK(!e2e::IsTopmost(p.window));
+  CHECK(p.process.Running());
+  CHECK(p.Close());
+}
