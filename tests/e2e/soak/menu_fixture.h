@@ -113,7 +113,7 @@ inline bool IsFault(DWORD code) {
   return code >= 0xC0000000u;
 }
 
-inline BOOL CALLBACK FindCrashDialog(HWND w, LPARAM found) {
+static BOOL CALLBACK FindCrashDialog(HWND w, LPARAM found) {
   if (e2e::ClassOf(w) == "#32770" && IsWindowVisible(w)) {
     char title[256] = {};
     GetWindowTextA(w, title, sizeof title);
