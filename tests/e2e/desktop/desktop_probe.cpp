@@ -116,7 +116,10 @@ int Run(lumo::Win32Desktop& desk, int argc, char** argv) {
     Result("[" + desk.ProgramFolder() + "]");
   } else if (action == "screen") {
     lumo::ScreenSize s = desk.Screen();
-    Result(std::to_string(s.width) + "x" + std::to_string(s.height));
+    HDC dc = GetDC(nullptr);
+    int dpi = GetDeviceCaps(dc, LOGPIXELSX);
+    ReleaseDC(nullptr, dc);
+    Result(std::to_string(s.width) + "x" + std::to_string(s.height) + "@" + std::to_string(dpi));
   } else if (action == "topmost") {
     HWND other = MakeWindow("Probe active", 500, 300, 200, 150, true);
     SetActiveWindow(other);

@@ -390,7 +390,8 @@ E2E_CASE(command_line_after_the_program_name) {
 }
 
 E2E_CASE(screen_size_topmost_pending_events_backspace) {
-  CHECK_EQ(std::string("1024x768"), probe::Run("screen"));
+  // The display of the run, at the 96 dots per inch every layout assumes.
+  CHECK_EQ(std::string("1024x768@96"), probe::Run("screen"));
   // Into and out of the topmost layer: shown, same place and size, not activated.
   CHECK_EQ(std::string("before=100,120,300,200\n"
                        "on: visible=1 topmost=1 rect=100,120,300,200 active=0\n"
