@@ -49,9 +49,9 @@ for t in LUMOplay LUMOedit; do
   grep -qE "^\.\.\. $t\$" <<<"$known" && targets+=("$t")
 done
 cmake --build "$build" --target "${targets[@]}" >/dev/null || exit 2
-exe_of() { find "$build" -name "$1" -type f -not -path '*/bench-work/*' | head -n 1; }
-player=$(exe_of LUMOplay.exe)
-designer=$(exe_of LUMOedit.exe)
+exe_of() { [ -f "$build/$1" ] && echo "$build/$1"; }
+player=$(exe_of player/win32/LUMOplay.exe)
+designer=$(exe_of designer/win32/LUMOedit.exe)
 
 # ---- the menu folders ----------------------------------------------------------
 work=$build/bench-work

@@ -496,7 +496,7 @@ int main(int argc, char** argv) {
       const Stats s = Summarise(rates);
       const double off = (s.median - 25.0) / 25.0 * 100.0;
       table.Row(nudgeFigure, Show(s, "steps/s", 2),
-                Format("25 steps/s; %s steps per hold", Show(Summarise(steps), "", 0).c_str()),
+                Format("25 steps/s; %s per hold", Show(Summarise(steps), "steps", 0).c_str()),
                 Format("%+.1f %%", off), "within ±4 %", off >= -4 && off <= 4 ? "yes" : "no");
     } else {
       table.Missing(nudgeFigure, "within ±4 %", failure);
