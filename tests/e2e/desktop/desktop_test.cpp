@@ -98,8 +98,7 @@ E2E_CASE(message_box_styles_titles_and_answers) {
     CHECK_EQ(std::string(row.title), info.title);
     CHECK_EQ(std::string(kMultiLineText), info.text);
     CHECK_EQ(row.icon, info.icon);
-    std::vector<int> buttons = info.buttons;
-    CHECK(buttons == row.buttons);
+    CHECK_EQ(row.buttons, info.buttons);
     // Modal for the whole program: both of its windows wait.
     CHECK(AllDisabled(probe::Windows(p)));
     REQUIRE(e2e::AnswerMessageBox(box, row.answer));

@@ -47,6 +47,13 @@ std::string ToText(const T& v) {
   }
 }
 
+template <typename T>
+std::string ToText(const std::vector<T>& v) {
+  std::string out = "{";
+  for (size_t i = 0; i < v.size(); ++i) out += (i ? ", " : "") + ToText(v[i]);
+  return out + "}";
+}
+
 // Records a failed check of the running case (and its scopes).
 void Fail(const char* file, int line, const std::string& what);
 // Ends the running case as skipped, with the reason printed.
