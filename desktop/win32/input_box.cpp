@@ -83,7 +83,7 @@ Layout Measure(HFONT font, const std::string& prompt) {
   l.margin = line * 3 / 4 + 2;
   l.button_w = line * 6 > 75 ? line * 6 : 75;
   l.button_h = line + 10 > 23 ? line + 10 : 23;
-  l.client_w = l.button_w * 5;
+  l.client_w = l.button_w * 6;
 
   const int prompt_w = l.client_w - 3 * l.margin - l.button_w;
   RECT text{0, 0, prompt_w, 0};
