@@ -18,8 +18,10 @@ constexpr int kInitialClientWidth = 268;
 constexpr int kInitialClientHeight = 220;
 constexpr UINT_PTR kButtonSubclass = 2;
 
+// A button at a fraction of a pixel is drawn where the player will put it:
+// the menu file keeps the fraction and its readers drop it (floor).
 int ToPixel(double v) {
-  return static_cast<int>(std::floor(v + 0.5));
+  return static_cast<int>(std::floor(v));
 }
 
 }  // namespace

@@ -75,8 +75,23 @@ void Designer::WaitReady() {
 void Designer::Settle() const {
   // A message box's own loop counts as waiting for input too.
   WaitForInputIdle(process.handle(), e2e::kDefaultTimeoutMs);
-  DWORD_PTR ignored = 0;
-  SendMessageTimeoutA(panel, WM_NULL, 0, 0, SMTO_NORMAL, e2e::kDefaultTimeoutMs, &ignored);
+  // A sent message is handled when the designer next looks for messages;
+  // the first answer comes just before it takes the input already queued,
+  // the second only once that input has been handled.
+  for (int i = 0; i < 2; ++i) {
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutA(panel, WM_NULL, 0, 0, SMTO_NORMAL, e2e::kDefaultTimeoutMs, &ignored);
+  }
+}
+
+void Designer::WaitReleased() const {
+  const DWORD thread = GetWindowThreadProcessId(panel, nullptr);
+  CHECK(e2e::WaitFor([&] {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
+    return GetGUIThreadInfo(thread, &info) && info.hwndCapture == nullptr;
+  }));
+  Settle();
 }
 
 e2e::MessageBoxInfo Designer::WaitBox() const {
@@ -94,6 +109,44 @@ HWND Designer::Control(int id) const {
 
 HWND Designer::Button(int index) const {
   return e2e::ChildById(preview, lumo::ids::kLButtonFirst + index);
+}
+
+namespace {
+
+void SendMouse(int x, int y, DWORD button_flags) {
+  const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  // Normalised coordinates: 0 to 65535 over the screen, rounded up so that
+  // they map back onto the same pixel.
+  input.mi.dx = static_cast<LONG>((static_cast<long long>(x) * 65536 + w - 1) / w);
+  input.mi.dy = static_cast<LONG>((static_cast<long long>(y) * 65536 + h - 1) / h);
+  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button_flags;
+  SendInput(1, &input, sizeof(input));
+}
+
+}  // namespace
+
+void PointerTo(int x, int y) {
+  SendMouse(x, y, 0);
+  CHECK(e2e::WaitFor([&] {
+    POINT at = {};
+    return GetCursorPos(&at) && at.x == x && at.y == y;
+  }));
+}
+
+void PressAt(int x, int y) {
+  PointerTo(x, y);
+  SendMouse(x, y, MOUSEEVENTF_LEFTDOWN);
+}
+
+void ReleaseAt(int x, int y) {
+  SendMouse(x, y, MOUSEEVENTF_LEFTUP);
+}
+
+void ClickAt(int x, int y) {
+  PressAt(x, y);
+  ReleaseAt(x, y);
 }
 
 RECT RectIn(HWND outer, HWND child) {

@@ -47,9 +47,21 @@ struct Designer {
   HWND Button(int index) const;
   // Waits until the designer has handled everything sent to it so far.
   void Settle() const;
+  // After real mouse input: waits until the designer has taken the release
+  // (no window of it holds the mouse any more), then settles. A press that
+  // came before would go to the window that still held the mouse.
+  void WaitReleased() const;
   // Waits for a message box of the designer and reads it once it is ready.
   e2e::MessageBoxInfo WaitBox() const;
 };
+
+// Real mouse input, each event carrying its own place on the screen: a
+// press that followed a separate cursor move could land where the pointer
+// was before, if the display's report of an older move came in between.
+void PointerTo(int x, int y);
+void PressAt(int x, int y);
+void ReleaseAt(int x, int y);
+void ClickAt(int x, int y);
 
 // Rectangle of a window relative to the client area of `outer`.
 RECT RectIn(HWND outer, HWND child);
