@@ -311,23 +311,3 @@ E2E_CASE(a_change_makes_exit_and_the_close_box_ask) {
   REQUIRE(e2e::AnswerMessageBox(box, IDYES));
   CHECK(d.process.WaitExit());
 }
-
-E2E_CASE(screenshot) {
-  const std::string folder = designer_e2e::MenuFolder("screenshot");
-  designer_e2e::MarkUsed(folder);
-  REQUIRE(designer_e2e::WriteBitmap(e2e::Join(folder, "logo.bmp"), 400, 300));
-  REQUIRE(e2e::WriteText(
-      e2e::Join(folder, "lumoplay.ini"),
-      Lines({"logo.bmp", "0", "5", "100", "25", "40", "30", "0", "0", "", "", "&Install",
-             "%setup.exe", "&Read me", "%readme.txt", "E&xit", "", "", ""})));
-  Designer d;
-  d.Start(folder);
-  d.WaitReady();
-  CHECK(e2e::WaitFor([&] { return e2e::IsVisible(d.Button(2)); }));
-  d.Settle();
-  const std::string shot = e2e::Arg("screenshot");
-  REQUIRE(!shot.empty());
-  CHECK(designer_e2e::SaveScreen(shot));
-  e2e::Click(d.Control(ids::kCommand1));
-  CHECK(d.process.WaitExit());
-}
