@@ -311,3 +311,20 @@ E2E_CASE(a_change_makes_exit_and_the_close_box_ask) {
   REQUIRE(e2e::AnswerMessageBox(box, IDYES));
   CHECK(d.process.WaitExit());
 }
+
+E2E_CASE(minimising_the_panel_hides_the_preview_and_restoring_shows_it) {
+  const std::string folder = designer_e2e::MenuFolder("minimise");
+  designer_e2e::MarkUsed(folder);
+  Designer d;
+  d.Start(folder);
+  d.WaitReady();
+  PostMessageA(d.panel, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  CHECK(e2e::WaitFor([&] { return IsIconic(d.panel) != FALSE; }));
+  CHECK(e2e::WaitFor([&] { return !e2e::IsVisible(d.preview); }));
+  PostMessageA(d.panel, WM_SYSCOMMAND, SC_RESTORE, 0);
+  CHECK(e2e::WaitFor([&] { return e2e::IsVisible(d.preview); }));
+  CHECK(!IsIconic(d.panel));
+  // Hiding and showing the preview changed nothing: no question at E&XIT.
+  e2e::Click(d.Control(ids::kCommand1));
+  CHECK(d.process.WaitExit());
+}
