@@ -49,16 +49,26 @@ void CheckFlat(const char* what, const std::vector<Sample>& samples, size_t refe
         "    GetGuiResources counts nothing on this system (always 0): GDI and USER objects are "
         "watched through the working set, the private bytes and the window count only\n");
   }
+  // The first sample out of bounds tells the story; the table above shows the rest.
   for (size_t i = reference + 1; i < samples.size(); ++i) {
     const Usage& u = samples[i].usage;
-    e2e::Scope s(std::string(what) + " at step " + std::to_string(samples[i].step));
-    CHECK(u.working_set <= base.working_set + kMemoryMargin);
-    CHECK(u.private_bytes <= base.private_bytes + kMemoryMargin);
+    const long long ws_growth = static_cast<long long>(u.working_set) - base.working_set;
+    const long long private_growth = static_cast<long long>(u.private_bytes) - base.private_bytes;
+    e2e::Scope s(std::string(what) + " at step " + std::to_string(samples[i].step) + ", grown by " +
+                 std::to_string(ws_growth >> 10) + " KB working set, " +
+                 std::to_string(private_growth >> 10) + " KB private");
+    bool flat = ws_growth <= static_cast<long long>(kMemoryMargin) &&
+                private_growth <= static_cast<long long>(kMemoryMargin) &&
+                base.windows == u.windows;
+    CHECK(ws_growth <= static_cast<long long>(kMemoryMargin));
+    CHECK(private_growth <= static_cast<long long>(kMemoryMargin));
     CHECK_EQ(base.windows, u.windows);
     if (gui_counted) {
+      flat = flat && u.gdi <= base.gdi + kGuiObjectMargin && u.user <= base.user + kGuiObjectMargin;
       CHECK(u.gdi <= base.gdi + kGuiObjectMargin);
       CHECK(u.user <= base.user + kGuiObjectMargin);
     }
+    if (!flat) break;
   }
 }
 
