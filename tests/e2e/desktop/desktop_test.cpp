@@ -106,6 +106,33 @@ E2E_CASE(message_box_styles_titles_and_answers) {
   }
 }
 
+E2E_CASE(message_box_icon_read_under_another_topmost_window) {
+  // Tests share the display: a topmost window of another program comes up
+  // over the whole screen, and the box's icon is still told.
+  e2e::Process p;
+  REQUIRE(probe::Start(p, "message 48 - one"));
+  HWND box = e2e::WaitMessageBox(p.pid());
+  REQUIRE(box != nullptr);
+  const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+  HWND cover = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, "STATIC", "", WS_POPUP, 0, 0, w, h,
+                               nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  REQUIRE(cover != nullptr);
+  ShowWindow(cover, SW_SHOWNOACTIVATE);
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+  HDC dc = GetDC(cover);
+  RECT all{0, 0, w, h};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+  ReleaseDC(cover, dc);
+  GdiFlush();
+  const bool was_topmost = e2e::IsTopmost(box);
+  CHECK_EQ(e2e::BoxIcon::Exclamation, e2e::ReadMessageBox(box).icon);
+  CHECK_EQ(was_topmost, e2e::IsTopmost(box));  // the box's layer is left as it was
+  e2e::AnswerMessageBox(box, IDOK);
+  CHECK_EQ(std::string("1"), probe::Finish(p));
+  DestroyWindow(cover);
+}
+
 E2E_CASE(message_box_breaks_lines_at_cr_lf_and_lone_cr) {
   auto text_height = [](const char* which) {
     e2e::Process p;

@@ -540,7 +540,19 @@ MessageBoxInfo ReadMessageBox(HWND box) {
   } else {
     // The box may still be drawing itself: look again for a while.
     BoxIcon seen = BoxIcon::Unknown;
-    WaitFor([&] { return (seen = WhichIcon(icon)) != BoxIcon::Unknown; }, 3000);
+    WaitFor([&] { return (seen = WhichIcon(icon)) != BoxIcon::Unknown; }, 1000);
+    if (seen == BoxIcon::Unknown) {
+      const bool was_topmost = IsTopmost(box);
+      // Tests share one display: a window of another test (a topmost menu)
+      // may lie over the box. Lift the box above it and have it drawn anew
+      // while its pixels are read, then put it back in its layer.
+      SetWindowPos(box, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+      WaitFor([&] { return (seen = WhichIcon(icon)) != BoxIcon::Unknown; }, 3000);
+      if (!was_topmost) {
+        SetWindowPos(box, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      }
+    }
     info.icon = seen;
   }
   return info;
