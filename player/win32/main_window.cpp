@@ -118,6 +118,11 @@ void MainWindow::FocusButton(int index) {
 }
 
 void MainWindow::Close() {
+  if (hwnd_ == nullptr || !IsWindow(hwnd_) || closing_) return;
+  // The Unload runs while the menu is still on the screen: the window goes
+  // only once the exit sound has ended. No click runs meanwhile.
+  closing_ = true;
+  if (player_ != nullptr) player_->Unload();
   if (hwnd_ != nullptr && IsWindow(hwnd_)) DestroyWindow(hwnd_);
 }
 
@@ -217,8 +222,6 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       Close();
       return 0;
     case WM_DESTROY:
-      closing_ = true;
-      if (player_ != nullptr) player_->Unload();
       PostQuitMessage(0);
       return 0;
   }

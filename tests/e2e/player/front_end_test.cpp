@@ -1,0 +1,115 @@
+// The player's Win32 window, driven in this process over the real desktop
+// with the sound and the end of the program recorded instead of done: what a
+// user sees while the exit sound plays.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "desktop/win32/win32_desktop.h"
+#include "player/player.h"
+#include "player/win32/main_window.h"
+#include "tests/e2e/player/player_e2e.h"
+
+using namespace player_e2e;
+
+namespace {
+
+// The real desktop, in a menu folder of the test's own, with the sounds and
+// the program's end recorded and message boxes answered at once.
+class RecordingDesktop : public lumo::Win32Desktop {
+ public:
+  RecordingDesktop(std::string folder, const HWND* window)
+      : Win32Desktop("LUMOplay front end test"), folder_(std::move(folder)), window_(window) {}
+
+  struct Sound {
+    std::string path;
+    bool window_visible;
+  };
+  std::vector<Sound> sounds;
+  std::vector<std::string> messages;
+  bool ended = false;
+
+  std::string ProgramFolder() override { return folder_; }
+  bool PreviousInstance() override { return false; }
+  std::string CommandLine() override { return ""; }
+  void PlaySound(const std::string& path, lumo::SoundMode) override {
+    sounds.push_back({path, *window_ != nullptr && IsWindowVisible(*window_) != FALSE});
+  }
+  int MessageBox(const std::string& text, int, const std::string&) override {
+    messages.push_back(text);
+    return IDOK;
+  }
+  void EndProgram() override { ended = true; }
+
+ private:
+  std::string folder_;
+  const HWND* window_;
+};
+
+// One player window in this process: the window class is registered anew
+// for each case.
+struct InProcessPlayer {
+  HWND hwnd = nullptr;
+  RecordingDesktop desktop;
+  lumo::MainWindow window;
+  lumo::Player player{window, desktop};
+
+  explicit InProcessPlayer(const std::string& folder) : desktop(folder, &hwnd) {
+    REQUIRE(window.Create(GetModuleHandleA(nullptr)));
+    hwnd = window.hwnd();
+    window.Attach(&player);
+  }
+  ~InProcessPlayer() { UnregisterClassA(lumo::MainWindow::kClassName, GetModuleHandleA(nullptr)); }
+
+  // Runs the window's messages until the window is gone.
+  bool RunUntilGone() {
+    return e2e::WaitFor([&] {
+      MSG m;
+      while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+        if (m.message == WM_QUIT) continue;
+        TranslateMessage(&m);
+        DispatchMessageA(&m);
+      }
+      return window.hwnd() == nullptr;
+    });
+  }
+};
+
+}  // namespace
+
+// The window's close plays "exit.wav" to its end while the menu is still on
+// the screen, then the window goes; whichever road closes it.
+E2E_CASE(exit_sound_plays_while_the_window_is_still_shown) {
+  struct Row {
+    const char* name;
+    void (*close)(InProcessPlayer&);
+  };
+  const Row rows[] = {
+      {"system close", [](InProcessPlayer& p) { PostMessageA(p.hwnd, WM_CLOSE, 0, 0); }},
+      {"exit button",
+       [](InProcessPlayer& p) {
+         PostMessageA(p.hwnd, WM_COMMAND, MAKEWPARAM(kFirstButtonId + 1, BN_CLICKED), 0);
+       }},
+  };
+  for (const Row& row : rows) {
+    e2e::Scope s(row.name);
+    const std::string folder = e2e::Join(e2e::Paths().work, "exit_sound");
+    e2e::RemoveTree(folder);
+    REQUIRE(e2e::MakeFolders(folder));
+    REQUIRE(e2e::WriteText(e2e::Join(folder, "logo.bmp"), SolidBmp(200, 100)));
+    REQUIRE(e2e::WriteText(e2e::Join(folder, "exit.wav"), "RIFF"));
+    REQUIRE(e2e::WriteText(e2e::Join(folder, "lumoplay.ini"),
+                           lumo::WriteMenuText(Menu({{"&Stay", "%x.txt"}, {"E&xit", ""}}))));
+    InProcessPlayer p(folder);
+    p.player.Start();
+    REQUIRE(IsWindowVisible(p.hwnd) != FALSE);
+    REQUIRE(p.desktop.sounds.empty());
+    row.close(p);
+    CHECK(p.RunUntilGone());
+    REQUIRE_EQ(static_cast<size_t>(1), p.desktop.sounds.size());
+    CHECK_EQ(e2e::Join(folder, "exit.wav"), p.desktop.sounds[0].path);
+    CHECK(p.desktop.sounds[0].window_visible);
+    CHECK(p.desktop.messages.empty());
+  }
+}
