@@ -287,7 +287,9 @@ void Designer::OnForm2Load() {
 
 void Designer::ReadMenuIntoPanel(const std::string& path) {
   std::string text;
-  if (!desktop_.ReadFile(path, &text)) return;
+  // A file that cannot be opened fails every read: each line's step is
+  // skipped, but the orientation step and the last step still run.
+  if (!desktop_.ReadFile(path, &text)) text.clear();
   LineReader in(text);
   // A read past the end of the file fails: its step is skipped.
   auto next = [&in]() -> std::optional<std::string> {

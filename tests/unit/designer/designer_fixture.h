@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,12 +50,23 @@ struct CaseName {
   }
 };
 
+// The fake desktop, plus files that exist but cannot be read (locked, or
+// without read permission).
+class DesignerDesktop : public FakeDesktop {
+ public:
+  std::set<std::string> unreadable;
+  bool ReadFile(const std::string& path, std::string* text) override {
+    if (unreadable.count(path) != 0) return false;
+    return FakeDesktop::ReadFile(path, text);
+  }
+};
+
 class DesignerTest : public ::testing::Test {
  protected:
   static constexpr char kMenuPath[] = "D:\\MENU\\lumoplay.ini";
   static constexpr char kBitmapPath[] = "D:\\MENU\\logo.bmp";
 
-  FakeDesktop desktop;
+  DesignerDesktop desktop;
   FakePanelView panel_view{desktop};
   FakePreviewView preview_view{desktop};
   std::unique_ptr<Designer> designer;

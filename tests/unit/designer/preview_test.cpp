@@ -221,6 +221,18 @@ TEST_F(DesignerTest, ReleasingAButtonReChainsWithoutRedrawing) {
   ExpectViewsMatch();
 }
 
+TEST_F(DesignerTest, OnlyTheReChainStoresThePositionCode) {
+  Start();
+  designer->OnOption1Click(2);
+  EXPECT_EQ(Preview().DisplayPos, 0) << "a redraw reads the code, it does not store it";
+  EXPECT_EQ(Preview().Left, 1024 - 270);
+  designer->OnLButtonMouseDown(0);
+  designer->OnLButtonMouseUp(0);
+  EXPECT_EQ(Preview().DisplayPos, 2);
+  EXPECT_EQ(Preview().Left, 1024 - 269);
+  EXPECT_EQ(Preview().Top, 0);
+}
+
 // A redraw that ends early (the bitmap went missing) has moved a label on
 // but not the buttons; the re-chain at a release then shows what it sets.
 class ReChainTest : public DesignerTest, public ::testing::WithParamInterface<int> {};

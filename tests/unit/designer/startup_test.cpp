@@ -232,14 +232,27 @@ TEST_F(DesignerTest, AShortFileSetsWhatItHasAndStillChoosesAColumn) {
   EXPECT_EQ(Button(0).Caption, "Blank Button");
 }
 
-TEST_F(DesignerTest, AnEmptyMenuFileChangesNothingButTheOrientation) {
+// Every line read fails, but the orientation step still selects
+// "Horizontal", so a later write has 0 on line 8.
+class NothingReadTest : public DesignerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(NothingReadTest, ChangesNothingButTheOrientation) {
+  if (GetParam()) desktop.unreadable.insert(kMenuPath);
   StartWithMenu("");
   EXPECT_EQ(Panel().Text1, "logo.bmp");
   EXPECT_EQ(Panel().HScroll[1].value, 1);
   EXPECT_EQ(Panel().Option2, 0);
+  EXPECT_EQ(Panel().AlignVal, 0);
   EXPECT_EQ(Button(0).Caption, "Blank Button");
   EXPECT_EQ(Panel().Dirty, 0);
+  EXPECT_TRUE(desktop.CallsOf("message").empty());
+  ExpectViewsMatch();
 }
+
+INSTANTIATE_TEST_SUITE_P(EmptyOrUnreadable, NothingReadTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                           return p.param ? "Unreadable" : "Empty";
+                         });
 
 TEST(MenuNameFromCommandLine, TakesTheTextAfterTheLastBackslashOrColon) {
   EXPECT_EQ(MenuNameFromCommandLine("C:\\MENUS\\lumo2.ini"), "lumo2.ini");
@@ -310,11 +323,16 @@ TEST_F(DesignerTest, FirstUseShowsTheInformationAndTheNoticeAndLeavesTheFlag) {
   EXPECT_EQ(desktop.files["LUMOedit.ini"],
             "This file is a flag that just says you have previously used the program, delete it "
             "to bring up the first use message.\r\n");
-  // The frame is up before the notice.
+  // The notice comes after the first redraw, with the frame up before it,
+  // and the pending events run after it.
   std::vector<std::string> kinds = desktop.Kinds();
+  auto shown = std::find(kinds.begin(), kinds.end(), "preview.show");
   auto frame = std::find(kinds.begin(), kinds.end(), "panel.information");
   auto notice = std::find(kinds.begin(), kinds.end(), "message");
+  auto pending = std::find(notice, kinds.end(), "pending");
+  EXPECT_LT(shown, frame);
   EXPECT_LT(frame, notice);
+  EXPECT_NE(pending, kinds.end());
   EXPECT_EQ(Panel().Dirty, 0);
 
   // The second start finds the flag.
