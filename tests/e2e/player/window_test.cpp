@@ -147,7 +147,9 @@ E2E_CASE(minimised_or_maximised_window_returns_to_normal) {
   REQUIRE(p.Start(f));
   for (WPARAM command : {static_cast<WPARAM>(SC_MINIMIZE), static_cast<WPARAM>(SC_MAXIMIZE)}) {
     e2e::Scope s(command == SC_MINIMIZE ? "minimise" : "maximise");
-    PostMessageA(p.window, WM_SYSCOMMAND, command, 0);
+    // Sent, not posted: once it returns the window has been minimised or
+    // maximised, and what follows sees the guard's work, not the old state.
+    SendMessageA(p.window, WM_SYSCOMMAND, command, 0);
     CHECK(e2e::WaitFor([&] {
       const RECT w = e2e::WindowRect(p.window);
       return !IsIconic(p.window) && !IsZoomed(p.window) && Width(w) == 202 && Height(w) == 152;
