@@ -221,6 +221,10 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CLOSE:
       Close();
       return 0;
+    case WM_ENDSESSION:
+      // The end of the session closes the menu like any other system close.
+      if (wparam) Close();
+      return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;

@@ -87,6 +87,8 @@ E2E_CASE(exit_sound_plays_while_the_window_is_still_shown) {
   };
   const Row rows[] = {
       {"system close", [](InProcessPlayer& p) { PostMessageA(p.hwnd, WM_CLOSE, 0, 0); }},
+      {"end of the session",
+       [](InProcessPlayer& p) { PostMessageA(p.hwnd, WM_ENDSESSION, TRUE, 0); }},
       {"exit button",
        [](InProcessPlayer& p) {
          PostMessageA(p.hwnd, WM_COMMAND, MAKEWPARAM(kFirstButtonId + 1, BN_CLICKED), 0);
