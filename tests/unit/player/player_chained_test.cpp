@@ -37,9 +37,11 @@ TEST_F(ChainedTest, FewerButtonsLeaveOnlyTheNewOnes) {
   AddPicture("small.bmp", 200, 100);
   AddMenu("lumo2.ini", SecondMenu(2));
   AddFile("change.wav");
+  window.focused = -1;
   player.Click(0);
 
   EXPECT_EQ(player.NewINI, InFolder("lumo2.ini"));
+  EXPECT_EQ(window.focused, -1);  // the focus is left where it was
   EXPECT_THAT(Captions(), ElementsAre("S0", "S1"));
   EXPECT_THAT(window.VisibleButtons(), ElementsAre(0, 1));
   const FakeButton& b0 = window.buttons[0];
@@ -97,7 +99,10 @@ TEST_F(ChainedTest, LinkingBackToTheFirstMenuRebuildsIt) {
 TEST_F(ChainedTest, MissingBitmapKeepsTheOldPictureAndSize) {
   StartOn(2);
   AddMenu("lumo2.ini", SecondMenu(3));
+  AddFile("change.wav");
   player.Click(0);
+  // The message does not stop the load: the change sound still plays.
+  EXPECT_THAT(desktop.Kinds(), ElementsAre("message", "sound"));
   const auto messages = desktop.CallsOf("message");
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], (DesktopCall{"message",
