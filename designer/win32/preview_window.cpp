@@ -16,7 +16,6 @@ namespace {
 constexpr DWORD kPreviewStyle = WS_POPUP | WS_BORDER | WS_CLIPCHILDREN;
 constexpr int kInitialClientWidth = 268;
 constexpr int kInitialClientHeight = 220;
-constexpr UINT_PTR kButtonSubclass = 2;
 
 // A button at a fraction of a pixel is drawn where the player will put it:
 // the menu file keeps the fraction and its readers drop it (floor).
@@ -75,7 +74,10 @@ HWND Win32PreviewView::NewButton(int index, const char* caption, int x, int y, i
       instance_, nullptr);
   if (!button) return nullptr;
   SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  SetWindowSubclass(button, ButtonProc, kButtonSubclass, reinterpret_cast<DWORD_PTR>(this));
+  SetWindowLongPtrA(button, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  const auto previous = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ButtonProc)));
+  if (!button_default_) button_default_ = previous;
   // The picture stays under every button.
   if (image_)
     SetWindowPos(image_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -201,16 +203,16 @@ void Win32PreviewView::PaintImage(HDC dc) {
   DeleteDC(memory);
 }
 
-LRESULT CALLBACK Win32PreviewView::ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
-                                              DWORD_PTR ref) {
-  auto* view = reinterpret_cast<Win32PreviewView*>(ref);
+LRESULT CALLBACK Win32PreviewView::ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  auto* view = reinterpret_cast<Win32PreviewView*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+  const WNDPROC original = view->button_default_;
   Designer* designer = view->designer_;
   const int index = GetDlgCtrlID(hwnd) - ids::kLButtonFirst;
   const bool user = designer && !view->in_program_click_;
   switch (msg) {
     case BM_CLICK: {
       view->in_program_click_ = true;
-      const LRESULT result = DefSubclassProc(hwnd, msg, wp, lp);
+      const LRESULT result = CallWindowProcA(original, hwnd, msg, wp, lp);
       view->in_program_click_ = false;
       return result;
     }
@@ -239,11 +241,8 @@ LRESULT CALLBACK Win32PreviewView::ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LP
         ReleaseCapture();
       if (user) designer->OnLButtonMouseUp(index);
       return 0;
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(hwnd, ButtonProc, kButtonSubclass);
-      break;
   }
-  return DefSubclassProc(hwnd, msg, wp, lp);
+  return CallWindowProcA(original, hwnd, msg, wp, lp);
 }
 
 }  // namespace lumo

@@ -40,8 +40,10 @@ class Win32PreviewView : public PreviewView {
  private:
   static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
   static LRESULT CALLBACK ImageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-  static LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id,
-                                     DWORD_PTR ref);
+  // The buttons' own procedure, replaced directly (GWLP_WNDPROC): under Wine
+  // the common controls' subclass chain costs a property look-up in the
+  // server for every message, which made each redraw twice as slow.
+  static LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
   HWND NewButton(int index, const char* caption, int x, int y, int w, int h, HFONT font,
                  bool visible);
   void PaintImage(HDC dc);
@@ -55,6 +57,7 @@ class Win32PreviewView : public PreviewView {
   PixelSize picture_size_{};
   HFONT plain_ = nullptr;  // the toolkit's default font (not owned)
   HFONT struck_ = nullptr;
+  WNDPROC button_default_ = nullptr;  // the system's button procedure
   std::array<HWND, 20> buttons_{};
   std::array<bool, 20> is_struck_{};
   // A click that the program (or the dialog manager's access key) makes
