@@ -214,3 +214,21 @@ E2E_CASE(chained_menu_with_missing_bitmap_after_a_launch) {
   CHECK(p.process.Running());
   CHECK(p.Close());
 }
+
+// Alt+F4 closes the menu as the system's close does (real keyboard input).
+E2E_CASE(alt_f4_closes_the_menu) {
+  NeedPlayer();
+  MenuFolder f("alt_f4");
+  f.Write("logo.bmp", SolidBmp(300, 200));
+  f.WriteMenu("lumoplay.ini", Menu({{"&Stay", "lumo2.ini"}}));
+  RunningPlayer p;
+  REQUIRE(p.Start(f));
+  SetForegroundWindow(p.window);
+  e2e::WaitFor([&] { return GetForegroundWindow() == p.window; });
+  keybd_event(VK_MENU, 0, 0, 0);
+  e2e::PressKey(VK_F4);
+  keybd_event(VK_MENU, 0, KEYEVENTF_KEYUP, 0);
+  DWORD code = 99;
+  CHECK(p.process.WaitExit(e2e::kDefaultTimeoutMs, &code));
+  CHECK_EQ(0u, code);
+}
