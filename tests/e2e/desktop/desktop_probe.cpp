@@ -9,6 +9,7 @@
 //   desktop_probe exists <path>
 //   desktop_probe write <path> <text>
 //   desktop_probe read <path>
+//   desktop_probe sound <path> <sync|async>
 //   desktop_probe folder | screen | topmost | pending | backspace | instance
 //   LUMO_PROBE_ACTION=cmdline desktop_probe <anything>   (the argument text)
 #include <windows.h>
@@ -112,6 +113,9 @@ int Run(lumo::Win32Desktop& desk, int argc, char** argv) {
     std::string text = "untouched";
     bool ok = desk.ReadFile(arg(2), &text);
     Result(ok ? "1:" + text : "0:" + text);
+  } else if (action == "sound") {
+    desk.PlaySound(arg(2), arg(3) == "sync" ? lumo::SoundMode::Sync : lumo::SoundMode::Async);
+    Result("played");
   } else if (action == "folder") {
     Result("[" + desk.ProgramFolder() + "]");
   } else if (action == "screen") {

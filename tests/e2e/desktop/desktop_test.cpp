@@ -428,6 +428,33 @@ E2E_CASE(screen_size_topmost_pending_events_backspace) {
   CHECK_EQ(std::string("[ab]"), probe::Run("backspace"));
 }
 
+// A short wave file of silence: 8 kHz, 8 bits, mono, a tenth of a second.
+static std::string SilentWave() {
+  const unsigned samples = 800;
+  auto u32 = [](unsigned v) {
+    return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+                       static_cast<char>((v >> 16) & 0xFF), static_cast<char>((v >> 24) & 0xFF)};
+  };
+  auto u16 = [](unsigned v) {
+    return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
+  };
+  return "RIFF" + u32(36 + samples) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(8000) +
+         u32(8000) + u16(1) + u16(8) + "data" + u32(samples) + std::string(samples, '\x80');
+}
+
+E2E_CASE(sounds_return_whatever_the_device) {
+  // The machine may have no sound device: playing still returns, and a
+  // missing or broken file is silent, not a fault.
+  REQUIRE(e2e::WriteText(Work("click.wav"), SilentWave()));
+  REQUIRE(e2e::WriteText(Work("broken.wav"), "RIFF"));
+  for (const char* mode : {"sync", "async"}) {
+    for (const char* file : {"click.wav", "broken.wav", "missing.wav"}) {
+      e2e::Scope scope(std::string(file) + " " + mode);
+      CHECK_EQ(std::string("played"), probe::Run("sound " + probe::Quote(Work(file)) + " " + mode));
+    }
+  }
+}
+
 E2E_CASE(previous_instance_while_a_copy_runs) {
   const std::string first_out = Work("first.txt"), second_out = Work("second.txt");
   e2e::Process first, second;
