@@ -202,6 +202,27 @@ E2E_CASE(an_authoring_session_and_the_player_showing_its_menu) {
   CHECK(b0.left >= left_before + 3);
   CHECK_EQ(RectText(b0.left + 110, b0.top, 100, 27), RectText(RectIn(d.preview, d.Button(1))));
 
+  // The centre of the pad moves nothing; its press shows the hint.
+  HWND centre_key = d.Control(ids::kNudgeFirst + 4);
+  const POINT centre = e2e::CentreOf(centre_key);
+  const RECT before_hint = RectIn(d.preview, d.Button(0));
+  designer_e2e::PressAt(centre.x, centre.y);
+  const e2e::MessageBoxInfo hint = d.WaitBox();
+  REQUIRE(hint.hwnd != nullptr);
+  CHECK_EQ(std::string("Handy Hints"), hint.title);
+  CHECK_EQ(std::string("If you hold the arrows down the button will continue to move.\r\n"
+                       "You can also move the buttons directly on the form,\r\n"
+                       "by clicking and dragging the topmost button."),
+           hint.text);
+  CHECK_EQ(e2e::BoxIcon::Information, hint.icon);
+  designer_e2e::ReleaseAt(centre.x, centre.y);
+  d.WaitReleased();
+  REQUIRE(e2e::AnswerMessageBox(hint.hwnd, IDOK));
+  REQUIRE(e2e::WaitGone(hint.hwnd));
+  CHECK(e2e::WaitFor([&] { return (e2e::StyleOf(centre_key) & WS_BORDER) == 0; }));
+  d.Settle();
+  CHECK_EQ(RectText(before_hint), RectText(RectIn(d.preview, d.Button(0))));
+
   // Captions and links.
   EditButton(d, 0, "&Record", "%tools\\rec.exe");
   EditButton(d, 1, "&Slash", "\\tools\\rec.exe");
