@@ -67,7 +67,17 @@ void Win32Desktop::PlaySound(const std::string& path, SoundMode mode) {
   // SND_NODEFAULT: a file that cannot be played stays silent instead of
   // sounding the system's default beep.
   UINT flags = (mode == SoundMode::Sync ? SND_SYNC : SND_ASYNC) | SND_NODEFAULT;
-  sndPlaySoundA(path.c_str(), flags);
+  // winmm is loaded at the first sound, not with the program: under Wine its
+  // load costs about a tenth of the player's start-up, and most menus have
+  // no sounds.
+  using SndPlaySound = BOOL(WINAPI*)(LPCSTR, UINT);
+  static const SndPlaySound play = [] {
+    HMODULE winmm = LoadLibraryA("winmm.dll");
+    return winmm ? reinterpret_cast<SndPlaySound>(
+                       reinterpret_cast<void*>(GetProcAddress(winmm, "sndPlaySoundA")))
+                 : nullptr;
+  }();
+  if (play) play(path.c_str(), flags);
 }
 
 void Win32Desktop::SetTopmost(WindowRef window, bool topmost) {
