@@ -107,3 +107,40 @@ E2E_CASE(the_buttons_of_the_menu_file_are_chained_on_the_preview) {
     CHECK(d.process.WaitExit());
   }
 }
+
+E2E_CASE(sample_bitmaps_show_at_their_size_and_damaged_ones_leave_the_placeholder) {
+  if (e2e::Paths().bmpsuite.empty()) e2e::Skip("no sample bitmaps on this machine");
+  struct Sample {
+    const char* file;
+    int outer_w, outer_h;  // 270 x 222: the placeholder stayed
+  };
+  const Sample kSamples[] = {
+      {"g\\rgb24.bmp", 127, 64},        {"g\\pal8topdown.bmp", 127, 64},
+      {"g\\pal4rle.bmp", 127, 64},      {"g\\pal1.bmp", 127, 64},
+      {"b\\badbitcount.bmp", 270, 222}, {"b\\badheadersize.bmp", 270, 222},
+      {"b\\badplanes.bmp", 270, 222},   {"b\\shortfile.bmp", 270, 222},
+      {"b\\reallybig.bmp", 270, 222},   {"b\\badrle.bmp", 270, 222},
+  };
+  int n = 0;
+  for (const Sample& sample : kSamples) {
+    e2e::Scope s(sample.file);
+    const std::string folder = designer_e2e::MenuFolder("sample_" + std::to_string(n++));
+    designer_e2e::MarkUsed(folder);
+    REQUIRE(
+        e2e::CopyTo(e2e::Join(e2e::Paths().bmpsuite, sample.file), e2e::Join(folder, "logo.bmp")));
+    Designer d;
+    d.Start(folder);
+    d.WaitReady();
+    CHECK_EQ(RectText((designer_e2e::kScreenWidth - sample.outer_w) / 2,
+                      (designer_e2e::kScreenHeight - sample.outer_h) / 2, sample.outer_w,
+                      sample.outer_h),
+             designer_e2e::OuterText(d.preview));
+    CHECK(e2e::FindMessageBox(d.process.pid()) == nullptr);
+    // A redraw tries the file again and keeps the designer running.
+    PostMessageA(d.panel, WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0),
+                 reinterpret_cast<LPARAM>(d.Control(ids::kHScroll1)));
+    CHECK(e2e::WaitFor([&] { return e2e::IsVisible(d.Button(1)); }));
+    CHECK(d.process.Running());
+    d.process.Kill();
+  }
+}
