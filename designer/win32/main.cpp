@@ -32,6 +32,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   preview.Connect(&designer);
 
   designer.OnForm2Load();
+  // Shown as the program's main window: the panel takes the keyboard.
+  if (IsWindowVisible(panel.hwnd())) SetForegroundWindow(panel.hwnd());
   panel.StartResizeEvents();
 
   MSG msg;
