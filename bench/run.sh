@@ -2,7 +2,7 @@
 # Benchmarks of LUMOplay.exe and LUMOedit.exe against a floor program of raw
 # Win32 calls (bench/win32/baseline_window.cpp), run side by side under Wine.
 #
-#   bash bench/run.sh            10 runs of each, table written into bench/README.md
+#   bash bench/run.sh            20 runs of each, table written into bench/README.md
 #   bash bench/run.sh --short    3 runs of each, same
 #   options: --smoke (1 run; needs --out), --out FILE (write the table there
 #            instead), --build-dir DIR (default build/win32), --wine-env DIR (use
@@ -13,7 +13,7 @@
 # measured although its program is built, 2 on a usage or build error.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-runs=10
+runs=20
 out=
 build=$root/build/win32
 wine_env=

@@ -456,10 +456,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (FileExists(player)) {
-    MenuSamples a, b;
+    // The floor runs twice per round: its second start against its first
+    // shows how far the method itself scatters.
+    MenuSamples a, b, again;
     for (int r = 0; r < runs && a.failure.empty() && b.failure.empty(); ++r) {
       MeasureMenuProgram(player, play, kPlayerClass, a);
       MeasureMenuProgram(baseline, play, kBaselineClass, b);
+      MeasureMenuProgram(baseline, play, kBaselineClass, again);
       std::fprintf(stderr, "menu run %d/%d\n", r + 1, runs);
     }
     const std::string failure = a.failure.empty() ? b.failure : a.failure;
@@ -467,6 +470,9 @@ int main(int argc, char** argv) {
       RatioRow(table, startFigure, a.startMs, b.startMs, "ms", 1, 1.15);
       RatioRow(table, switchFigure, a.switchMs, b.switchMs, "ms", 1, 1.2);
       RatioRow(table, memoryFigure, a.peakKb, b.peakKb, "KB", 0, 1.1);
+      const Stats noise = Summarise(again.startMs), floor = Summarise(b.startMs);
+      table.Row("Start-up, the floor against itself", Show(noise, "ms", 1), Show(floor, "ms", 1),
+                Format("%.3f", noise.median / floor.median), "(the method's own scatter)", "—");
     } else {
       table.Missing(startFigure, "≤ 1.15", failure);
       table.Missing(switchFigure, "≤ 1.20", failure);
