@@ -1,6 +1,8 @@
-// Typing into the bitmap-name box of the real LUMOedit.exe with real keys:
-// names that name no file change nothing, the first one that does is loaded
-// at once and the typing goes on in the box; a path character is refused.
+// Real keys and a real thumb drag on the panel of LUMOedit.exe: names typed
+// into the bitmap-name box that name no file change nothing, the first one
+// that does is loaded at once and the typing goes on in the box; a path
+// character is refused; a slider changes only when its thumb is released.
+#include <cstdlib>
 #include <vector>
 
 #include "designer_support.h"
@@ -79,6 +81,30 @@ E2E_CASE(a_bitmap_name_typed_key_by_key_loads_when_it_names_a_file) {
   CHECK(e2e::WaitFor([&] { return e2e::TextOf(text1) == "pic.bmp"; }));
   d.Settle();
   CHECK_EQ(std::string("pic.bmp"), e2e::TextOf(text1));
+
+  // Dragging a slider's thumb changes its value only at the release.
+  HWND bar = d.Control(ids::kHScroll3);
+  const RECT r = e2e::WindowRect(bar);
+  const int arrow = GetSystemMetrics(SM_CXHSCROLL);
+  const int thumb = GetSystemMetrics(SM_CXHTHUMB);
+  const int track = (r.right - r.left) - 2 * arrow;
+  // Width 100 in 20 to 500.
+  const int thumb_x = r.left + arrow + (100 - 20) * (track - thumb) / (500 - 20) + thumb / 2;
+  const int y = (r.top + r.bottom) / 2;
+  designer_e2e::PressAt(thumb_x, y);
+  d.Settle();
+  for (int step = 1; step <= 8; ++step) {
+    designer_e2e::PointerTo(thumb_x + step * 5, y);
+    d.Settle();
+  }
+  CHECK_EQ(std::string("100"), e2e::TextOf(d.Control(ids::kLabel6)));
+  CHECK_EQ(RectText(0, 0, 100, 25), RectText(designer_e2e::RectIn(d.preview, d.Button(0))));
+  designer_e2e::ReleaseAt(thumb_x + 40, y);
+  d.WaitReleased();
+  CHECK(e2e::WaitFor([&] { return e2e::TextOf(d.Control(ids::kLabel6)) != "100"; }));
+  const int width = std::atoi(e2e::TextOf(d.Control(ids::kLabel6)).c_str());
+  CHECK(width > 100);
+  CHECK(e2e::WaitFor([&] { return designer_e2e::RectIn(d.preview, d.Button(0)).right == width; }));
 
   // The design changed (the redraw): E&XIT asks.
   e2e::Click(d.Control(ids::kCommand1));
