@@ -523,8 +523,10 @@ LRESULT CALLBACK Win32PanelView::NudgeProc(HWND hwnd, UINT msg, WPARAM wp, LPARA
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP:
-      if ((wp & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0 && GetCapture() == hwnd)
-        ReleaseCapture();
+      // Only the release of a press on this key: one that began elsewhere
+      // is not the key's.
+      if (GetCapture() != hwnd) return 0;
+      if ((wp & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0) ReleaseCapture();
       if (view && view->designer_) view->designer_->OnNudgeMouseUp(index);
       return 0;
   }

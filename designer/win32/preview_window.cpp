@@ -233,12 +233,14 @@ LRESULT CALLBACK Win32PreviewView::ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LP
       if (user) designer->OnLButtonMouseMove(index, GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
       break;
     case WM_LBUTTONUP:
-      if (user) designer->OnLButtonMouseUp(index);
+      // Only the release of a press on this button (which holds the mouse
+      // since the press): one that began elsewhere is not the button's.
+      if (user && GetCapture() == hwnd) designer->OnLButtonMouseUp(index);
       break;  // the button's own handling raises the Click
     case WM_RBUTTONUP:
     case WM_MBUTTONUP:
-      if ((wp & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0 && GetCapture() == hwnd)
-        ReleaseCapture();
+      if (GetCapture() != hwnd) return 0;
+      if ((wp & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0) ReleaseCapture();
       if (user) designer->OnLButtonMouseUp(index);
       return 0;
   }
