@@ -328,3 +328,65 @@ E2E_CASE(minimising_the_panel_hides_the_preview_and_restoring_shows_it) {
   e2e::Click(d.Control(ids::kCommand1));
   CHECK(d.process.WaitExit());
 }
+
+E2E_CASE(write_stores_the_menu_in_the_program_folder_under_the_chosen_name) {
+  const std::string folder = designer_e2e::MenuFolder("write_names");
+  designer_e2e::MarkUsed(folder);
+  const std::string menus = e2e::Join(e2e::Paths().work, "write_names_menus");
+  REQUIRE(e2e::EmptyFolder(menus));
+  const std::string original =
+      Lines({"logo.bmp", "0", "5", "100", "25", "40", "30", "0", "1", "kept one", "kept two",
+             "&Install", "%setup.exe", "E&xit", "", "", ""});
+  const std::string source = e2e::Join(menus, "lumo2.ini");
+  REQUIRE(e2e::WriteText(source, original));
+
+  Designer d;
+  d.Start(folder, source);
+  d.WaitReady();
+  CHECK_EQ(std::string("lumo2.ini"), e2e::TextOf(d.Control(ids::kText5)));
+  CHECK_EQ(std::string("2"), e2e::TextOf(d.Control(ids::kLabel2)));
+  CHECK_EQ(static_cast<LRESULT>(BST_CHECKED),
+           SendMessageA(d.Control(ids::kCheck1), BM_GETCHECK, 0, 0));
+
+  struct Write {
+    const char* name;
+    bool check_default;  // click "Default" first
+    const char* written;
+  };
+  for (const Write& w : {Write{"the command line's name", false, "lumo2.ini"},
+                         Write{"Default", true, "lumoplay.ini"}}) {
+    e2e::Scope s(w.name);
+    if (w.check_default) {
+      e2e::Click(d.Control(ids::kCheck2));
+      CHECK(e2e::WaitFor([&] { return !IsWindowEnabled(d.Control(ids::kText5)); }));
+    }
+    const std::string path = e2e::Join(folder, w.written);
+    e2e::Click(d.Control(ids::kCommand2));
+    REQUIRE(e2e::WaitFor([&] { return e2e::FileExists(path); }));
+    std::string text;
+    CHECK(e2e::WaitFor([&] { return e2e::ReadText(path, &text) && text == original; }));
+    CHECK_EQ(original, text);
+  }
+  // The file read stays as it was.
+  std::string text;
+  CHECK(e2e::ReadText(source, &text));
+  CHECK_EQ(original, text);
+
+  // Back to the typed name, emptied: the write fails with the message and
+  // changes nothing else.
+  e2e::Click(d.Control(ids::kCheck2));
+  REQUIRE(e2e::WaitFor([&] { return IsWindowEnabled(d.Control(ids::kText5)) != FALSE; }));
+  SendMessageA(d.Control(ids::kText5), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+  e2e::Click(d.Control(ids::kCommand2));
+  const e2e::MessageBoxInfo failed = d.WaitBox();
+  REQUIRE(failed.hwnd != nullptr);
+  CHECK_EQ(std::string("LUMOedit"), failed.title);
+  CHECK_EQ(std::string("Unable to write, please check filename entered and try again"),
+           failed.text);
+  CHECK_EQ(e2e::BoxIcon::None, failed.icon);
+  REQUIRE(e2e::AnswerMessageBox(failed.hwnd, IDOK));
+  REQUIRE(e2e::WaitGone(failed.hwnd));
+  // Nothing changed since the last successful write: E&XIT asks nothing.
+  e2e::Click(d.Control(ids::kCommand1));
+  CHECK(d.process.WaitExit());
+}
