@@ -166,10 +166,7 @@ void Win32PanelView::CreateControls() {
   SendMessageA(option1_[0], BM_SETCHECK, BST_CHECKED, 0);
   Child(frame2, "STATIC", "", SS_BLACKRECT, 0, 8, 16, 49, 41, ids::kShape2);
   Child(frame2, "STATIC", "", SS_BLACKRECT, 0, 24, 56, 17, 11, ids::kShape1);
-  HWND line = CreateWindowExA(
-      0, "STATIC", "", kChild | SS_BLACKRECT, S(16), S(67), S(32), S(1) > 0 ? S(1) : 1, frame2,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids::kLine1)), instance_, nullptr);
-  (void)line;
+  Child(frame2, "STATIC", "", SS_BLACKRECT, 0, 16, 67, 32, 1, ids::kLine1);  // the foot
 
   Child(p, "BUTTON", "&WRITE", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0, 152, 432, 49, 33,
         ids::kCommand2);
