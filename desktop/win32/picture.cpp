@@ -29,6 +29,40 @@ bool ReadWholeFile(const std::string& path, std::vector<unsigned char>* bytes) {
   return ok;
 }
 
+// Uncompressed 24- and 32-bit files, the common case, keep their own pixel
+// rows: one copy into a DIB section of the file's format. Converting them
+// (below) cost the player a tenth of each chained switch under Wine.
+bool CopyUncompressed(const std::vector<unsigned char>& bytes, const BmpCheck& check,
+                      Picture* picture) {
+  BITMAPINFOHEADER header;
+  if (bytes.size() < sizeof(BITMAPFILEHEADER) + sizeof header) return false;
+  std::memcpy(&header, bytes.data() + sizeof(BITMAPFILEHEADER), sizeof header);
+  if (header.biSize < sizeof header || header.biCompression != BI_RGB ||
+      (header.biBitCount != 24 && header.biBitCount != 32)) {
+    return false;
+  }
+  DWORD offset = 0;
+  std::memcpy(&offset, bytes.data() + 10, sizeof offset);
+  const unsigned long long stride =
+      (static_cast<unsigned long long>(check.width) * header.biBitCount + 31) / 32 * 4;
+  const unsigned long long size = stride * static_cast<unsigned long long>(check.height);
+  if (offset > bytes.size() || size > bytes.size() - offset) return false;
+
+  BITMAPINFO own = {};
+  own.bmiHeader = header;
+  own.bmiHeader.biSize = sizeof header;
+  own.bmiHeader.biSizeImage = 0;
+  own.bmiHeader.biClrUsed = 0;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &own, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (bitmap == nullptr) return false;
+  std::memcpy(bits, bytes.data() + offset, static_cast<std::size_t>(size));
+  picture->bitmap = bitmap;
+  picture->width = check.width;
+  picture->height = check.height;
+  return true;
+}
+
 }  // namespace
 
 bool LoadBmpPicture(const std::string& path, Picture* picture) {
@@ -36,6 +70,7 @@ bool LoadBmpPicture(const std::string& path, Picture* picture) {
   if (!ReadWholeFile(path, &bytes)) return false;
   const BmpCheck check = CheckBmp(bytes.data(), bytes.size());
   if (!check.ok) return false;
+  if (CopyUncompressed(bytes, check, picture)) return true;
 
   BITMAPINFO target = {};
   target.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);

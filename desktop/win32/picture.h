@@ -15,8 +15,9 @@ struct Picture {
   int height = 0;
 };
 
-// Reads the BMP file at `path` and converts it to a 32-bit top-down DIB
-// section of the picture's size. Returns false, with *picture untouched and
+// Reads the BMP file at `path` into a DIB section of the picture's size:
+// uncompressed 24- and 32-bit files keep their own rows, every other kind
+// is converted to 32-bit top-down. Returns false, with *picture untouched and
 // nothing to free, when the file cannot be read or is not a picture that
 // the check accepts.
 bool LoadBmpPicture(const std::string& path, Picture* picture);
