@@ -10,6 +10,9 @@
 // - WM_APP (sent by the timer): one redraw of a preview. wParam 0, 1 or 2
 //   changes the gap, the width or the height, lParam is +1 or -1; all 20
 //   buttons are then moved and sized and the window is placed again.
+//   Started with "/slider", it also has a small panel with one slider and
+//   its value label, both updated first at every redraw, as a slider step
+//   of the designer does.
 //
 // The bitmaps are files in the program's own folder.
 #include <windows.h>
@@ -39,6 +42,9 @@ struct State {
   bool beta = false;  // which of the two menus is shown
   Layout layout;
   char folder[MAX_PATH] = {};
+  HWND slider = nullptr;  // with "/slider" only
+  HWND label = nullptr;
+  int value = 100;
 };
 
 State g;
@@ -104,6 +110,13 @@ void SwitchMenu() {
 void Redraw(WPARAM setting, LPARAM delta) {
   Layout& l = g.layout;
   const int step = static_cast<int>(delta);
+  if (g.slider) {
+    g.value += step;
+    SetScrollPos(g.slider, SB_CTL, g.value, TRUE);
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", g.value);
+    SetWindowTextA(g.label, text);
+  }
   if (setting == 0) l.gap += step;
   if (setting == 1) l.width += step;
   if (setting == 2) l.height += step;
@@ -147,7 +160,18 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+void CreateSliderPanel(HINSTANCE instance) {
+  HWND panel = CreateWindowExA(WS_EX_TOPMOST, "STATIC", "", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0,
+                               120, 215, 540, nullptr, nullptr, instance, nullptr);
+  g.slider = CreateWindowExA(0, "SCROLLBAR", "", WS_CHILD | WS_VISIBLE | SBS_HORZ, 8, 104, 193, 17,
+                             panel, nullptr, instance, nullptr);
+  SetScrollRange(g.slider, SB_CTL, 20, 500, FALSE);
+  SetScrollPos(g.slider, SB_CTL, g.value, TRUE);
+  g.label = CreateWindowExA(0, "STATIC", "100", WS_CHILD | WS_VISIBLE | SS_RIGHT, 152, 88, 49, 17,
+                            panel, nullptr, instance, nullptr);
+}
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int) {
   GetModuleFileNameA(nullptr, g.folder, MAX_PATH);
   if (char* slash = std::strrchr(g.folder, '\\')) *slash = '\0';
 
@@ -172,6 +196,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   SetWindowPos(g.window, HWND_TOPMOST, r.left, r.top, r.right - r.left, r.bottom - r.top,
                SWP_SHOWWINDOW | SWP_NOACTIVATE);
   SetFocus(g.buttons[0]);
+  if (std::strcmp(command_line, "/slider") == 0) CreateSliderPanel(instance);
 
   MSG msg;
   while (GetMessageA(&msg, nullptr, 0, 0) > 0) {

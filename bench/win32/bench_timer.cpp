@@ -82,11 +82,12 @@ struct Program {
   bool running = false;
 };
 
-Program Start(const std::string& exe, const std::string& folder) {
+Program Start(const std::string& exe, const std::string& folder, const char* args = nullptr) {
   Program p;
   STARTUPINFOA si = {};
   si.cb = sizeof si;
   std::string command = "\"" + exe + "\"";
+  if (args) command += std::string(" ") + args;
   std::vector<char> line(command.begin(), command.end());
   line.push_back('\0');
   p.running = CreateProcessA(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
@@ -309,38 +310,58 @@ double Sweep(Step step) {
   return Now() - start;
 }
 
+// Starts the floor program and waits for its 20-button window.
+HWND StartFloor(const std::string& playFolder, const char* args, Program& program,
+                std::string& failure) {
+  const double start = Now();
+  program = Start(playFolder + "\\baseline_window.exe", playFolder, args);
+  HWND window = nullptr;
+  if (WaitFor(start, [&] {
+        window = FindByClass(program.pi.dwProcessId, kBaselineClass);
+        return ShowsMenu(window, "Alpha ");
+      }) < 0) {
+    failure = "baseline_window.exe did not show";
+  }
+  return window;
+}
+
+// The designer's sweeps against the floor's, and against the floor that also
+// redraws a slider and its label (where the designer's extra time goes).
 void MeasurePreview(const std::string& playFolder, const std::string& editFolder, int runs,
                     std::vector<double>& designerMs, std::vector<double>& baselineMs,
-                    std::string& failure) {
+                    std::vector<double>& sliderMs, std::string& failure) {
   Designer d;
   if (!StartDesigner(editFolder, d, failure)) {
     Stop(d.program);
     return;
   }
-  const double start = Now();
-  Program base = Start(playFolder + "\\baseline_window.exe", playFolder);
-  HWND baseWindow = nullptr;
-  if (WaitFor(start, [&] {
-        baseWindow = FindByClass(base.pi.dwProcessId, kBaselineClass);
-        return ShowsMenu(baseWindow, "Alpha ");
-      }) < 0) {
-    failure = "baseline_window.exe did not show";
-  }
+  Program base, slider;
+  HWND baseWindow = StartFloor(playFolder, nullptr, base, failure);
+  HWND sliderWindow = StartFloor(playFolder, "/slider", slider, failure);
+  const auto floorSweep = [](HWND window) {
+    return Sweep(
+        [&](int setting, int direction) { SendMessageA(window, WM_APP, setting, direction); });
+  };
   for (int r = 0; r < runs && failure.empty(); ++r) {
-    // The program under test draws uncovered: the floor's topmost window is
-    // hidden while the designer sweeps, as nothing covers the designer in use.
+    // Each program draws uncovered: the floors' topmost windows are hidden
+    // while another program sweeps.
     ShowWindow(baseWindow, SW_HIDE);
+    ShowWindow(sliderWindow, SW_HIDE);
     designerMs.push_back(Sweep([&](int setting, int direction) {
-      HWND slider = d.sliders[1 + setting];
-      SendMessageA(GetParent(slider), WM_HSCROLL, direction > 0 ? SB_LINERIGHT : SB_LINELEFT,
-                   reinterpret_cast<LPARAM>(slider));
+      HWND bar = d.sliders[1 + setting];
+      SendMessageA(GetParent(bar), WM_HSCROLL, direction > 0 ? SB_LINERIGHT : SB_LINELEFT,
+                   reinterpret_cast<LPARAM>(bar));
     }));
     WaitForInputIdle(d.program.pi.hProcess, 5000);
     ShowWindow(baseWindow, SW_SHOWNA);
-    baselineMs.push_back(Sweep(
-        [&](int setting, int direction) { SendMessageA(baseWindow, WM_APP, setting, direction); }));
+    baselineMs.push_back(floorSweep(baseWindow));
     WaitForInputIdle(base.pi.hProcess, 5000);
+    ShowWindow(baseWindow, SW_HIDE);
+    ShowWindow(sliderWindow, SW_SHOWNA);
+    sliderMs.push_back(floorSweep(sliderWindow));
+    WaitForInputIdle(slider.pi.hProcess, 5000);
   }
+  Stop(slider);
   Stop(base);
   Stop(d.program);
 }
@@ -485,12 +506,16 @@ int main(int argc, char** argv) {
   }
 
   if (FileExists(designer)) {
-    std::vector<double> a, b;
+    std::vector<double> a, b, withSlider;
     std::string failure;
-    MeasurePreview(play, edit, runs, a, b, failure);
+    MeasurePreview(play, edit, runs, a, b, withSlider, failure);
     std::fprintf(stderr, "preview done\n");
     if (failure.empty()) {
       RatioRow(table, previewFigure, a, b, "ms", 1, 1.5);
+      const Stats sa = Summarise(a), ss = Summarise(withSlider);
+      table.Row("Preview redraw, against a floor that also redraws a slider and its label",
+                Show(sa, "ms", 1), Show(ss, "ms", 1), Format("%.3f", sa.median / ss.median),
+                "(where the time goes)", "—");
     } else {
       table.Missing(previewFigure, "≤ 1.50", failure);
     }
