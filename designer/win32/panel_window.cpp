@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <vector>
+
 #include "designer/designer.h"
 #include "designer/win32/art.h"
 #include "designer/win32/control_ids.h"
@@ -182,6 +184,17 @@ void Win32PanelView::CreateControls() {
         ids::kCommand6);
   for (HWND frame : {frame5, frame1, frame2, frame4_}) FinishFrame(frame);
   ShowWindow(frame4_, SW_HIDE);
+
+  // A label's last row overlaps the text box or slider under it: the labels
+  // go beneath, so those keep their whole border. Labels take no tab stop,
+  // so the tab order stays.
+  std::vector<HWND> labels;
+  char cls[16];
+  for (HWND c = GetWindow(p, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    if (GetClassNameA(c, cls, sizeof cls) && lstrcmpiA(cls, "STATIC") == 0) labels.push_back(c);
+  }
+  for (HWND label : labels)
+    SetWindowPos(label, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 PixelSize Win32PanelView::OuterSize() {
