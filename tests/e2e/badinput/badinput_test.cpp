@@ -311,20 +311,31 @@ DWORD WINAPI SendAndWait(LPVOID data) {
 // Sends a message and serves the message boxes its handling opens, until the
 // handler has returned and the program is quiet again.
 void SendAndServe(e2e::Process& p, Observed& o, HWND window, UINT message, WPARAM wparam,
-                  LPARAM lparam) {
+                  LPARAM lparam, bool settle = true) {
   SendJob job{window, message, wparam, lparam, 0};
   HANDLE thread = CreateThread(nullptr, 0, SendAndWait, &job, 0, nullptr);
   Serve(p, o, [&] { return job.finished != 0; });
   if (o.hung) p.Kill();  // the sender gives up once its target is gone
   WaitForSingleObject(thread, 65000);
   CloseHandle(thread);
-  if (!o.hung && !o.ended) Settle(p, o);
+  if (settle && !o.hung && !o.ended) Settle(p, o);
 }
 
-// A click on the button as its window receives it, whatever the button's size.
-void ClickAndServe(e2e::Process& p, Observed& o, HWND button) {
-  SendAndServe(p, o, GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
-               reinterpret_cast<LPARAM>(button));
+// A click on button 0 as its window receives it, whatever the button's size.
+// The window may run the click later, from its own queue; a marker posted
+// behind it, the button's pushed look (which no load touches), shows when the
+// queue has got past the click.
+void ClickAndServe(e2e::Process& p, Observed& o, HWND button0) {
+  SendAndServe(p, o, GetParent(button0), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button0), BN_CLICKED),
+               reinterpret_cast<LPARAM>(button0), false);
+  if (o.hung || o.ended) return;
+  PostMessageA(button0, BM_SETSTATE, TRUE, 0);
+  Serve(p, o, [&] {
+    DWORD_PTR state = 0;
+    return SendMessageTimeoutA(button0, BM_GETSTATE, 0, 0, SMTO_ABORTIFHUNG, 5000, &state) &&
+           (state & BST_PUSHED);
+  });
+  if (!o.hung && !o.ended) PostMessageA(button0, BM_SETSTATE, FALSE, 0);
 }
 
 HWND MenuWindow(const e2e::Process& p) {
@@ -449,8 +460,8 @@ void RunPlayerFirst(const Folder& f, const Row& row) {
   REQUIRE(p.Start(exe));
   Observed o;
   HWND window = nullptr;
+  // Every message of the start-up comes before its window shows.
   Serve(p, o, [&] { return (window = MenuWindow(p)) != nullptr && fixture::Responds(window); });
-  if (!o.hung && !o.ended) Settle(p, o);
   CheckSound(o);
   const bool shown = !o.ended && !o.hung && window && e2e::IsVisible(window);
   CheckExpected(row.first, false, o, shown);
