@@ -8,6 +8,7 @@
 //   desktop_probe shell <file> <directory>
 //   desktop_probe exists <path>
 //   desktop_probe write <path> <text>
+//   desktop_probe write-kb <path> <kilobytes>   (that many KB of text)
 //   desktop_probe read <path>
 //   desktop_probe sound <path> <sync|async>
 //   desktop_probe folder | screen | topmost | pending | backspace | instance
@@ -109,6 +110,9 @@ int Run(lumo::Win32Desktop& desk, int argc, char** argv) {
     Result(desk.FileExists(arg(2)) ? "1" : "0");
   } else if (action == "write") {
     Result(desk.WriteFile(arg(2), arg(3)) ? "1" : "0");
+  } else if (action == "write-kb") {
+    const std::string text(static_cast<size_t>(std::atoi(arg(3).c_str())) * 1024, 'x');
+    Result(desk.WriteFile(arg(2), text) ? "1" : "0");
   } else if (action == "read") {
     std::string text = "untouched";
     bool ok = desk.ReadFile(arg(2), &text);
