@@ -1,0 +1,22 @@
+# The portable code knows no platform: a platform header included anywhere
+# outside a win32/ front end stops the configure step, for both presets.
+function(lumo_check_portable)
+  set(bad "")
+  foreach(dir ${ARGN})
+    file(GLOB_RECURSE files ${PROJECT_SOURCE_DIR}/${dir}/*.h ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+    foreach(f ${files})
+      if(f MATCHES "/win32/")
+        continue()
+      endif()
+      file(STRINGS ${f} hits REGEX
+           "^[ \t]*#[ \t]*include[ \t]*[<\"](windows|winuser|winbase|wingdi|shellapi|mmsystem|commctrl|X11/[A-Za-z]+)\\.h")
+      if(hits)
+        list(APPEND bad ${f})
+      endif()
+    endforeach()
+  endforeach()
+  if(bad)
+    list(JOIN bad "\n  " shown)
+    message(FATAL_ERROR "Platform headers in portable code:\n  ${shown}")
+  endif()
+endfunction()
