@@ -1,5 +1,7 @@
 #include "designer_support.h"
 
+#include "driver/bitmaps.h"
+
 #include <cstdio>
 
 namespace designer_e2e {
@@ -16,36 +18,11 @@ std::string MenuFolder(const std::string& name, bool with_player) {
 }
 
 bool WriteBitmap(const std::string& path, int width, int height) {
-  const int row = (width * 3 + 3) & ~3;
-  const DWORD pixels = static_cast<DWORD>(row * height);
-  BITMAPFILEHEADER file = {};
-  BITMAPINFOHEADER info = {};
-  file.bfType = 0x4D42;
-  file.bfOffBits = sizeof(file) + sizeof(info);
-  file.bfSize = file.bfOffBits + pixels;
-  info.biSize = sizeof(info);
-  info.biWidth = width;
-  info.biHeight = height;
-  info.biPlanes = 1;
-  info.biBitCount = 24;
-  info.biCompression = BI_RGB;
-  info.biSizeImage = pixels;
-  std::string data(reinterpret_cast<const char*>(&file), sizeof(file));
-  data.append(reinterpret_cast<const char*>(&info), sizeof(info));
-  std::string body(pixels, '\0');
-  for (int y = 0; y < height; ++y) {
-    const int top_y = height - 1 - y;  // rows are stored bottom-up
-    for (int x = 0; x < width; ++x) {
-      const bool grid = x % 50 == 0 || top_y % 50 == 0;
-      const unsigned char v = grid ? 0x40 : 0xC8;
-      char* p = &body[static_cast<size_t>(y * row + x * 3)];
-      p[0] = static_cast<char>(v);
-      p[1] = static_cast<char>(v);
-      p[2] = static_cast<char>(grid ? v : 0xE8);
-    }
-  }
-  data += body;
-  return e2e::WriteText(path, data);
+  // Pink with a dark grid line every 50 pixels from the top-left corner.
+  return e2e::WriteText(path, e2e::Bmp24(width, height, [](int x, int y) -> std::uint32_t {
+                          const bool grid = x % 50 == 0 || y % 50 == 0;
+                          return grid ? 0x404040 : 0xE8C8C8;
+                        }));
 }
 
 std::string Lines(const std::vector<std::string>& lines) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/bitmaps.h"
 #include "driver/driver.h"
 #include "menu/menu_definition.h"
 #include "menu/menu_file.h"
@@ -18,27 +19,7 @@ namespace player_e2e {
 constexpr const char* kWindowClass = "LUMOplayMenu";
 constexpr int kFirstButtonId = 100;
 
-// A 24-bit BMP of one colour.
-inline std::string SolidBmp(int width, int height, std::uint32_t rgb = 0x3060A0) {
-  const int row = (width * 3 + 3) / 4 * 4;
-  const std::uint32_t size = 54 + row * height;
-  std::string b(size, '\0');
-  auto put = [&](int at, std::uint32_t v, int n) {
-    for (int i = 0; i < n; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-  };
-  b[0] = 'B';
-  b[1] = 'M';
-  put(2, size, 4);
-  put(10, 54, 4);
-  put(14, 40, 4);
-  put(18, width, 4);
-  put(22, height, 4);
-  put(26, 1, 2);
-  put(28, 24, 2);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) put(54 + y * row + x * 3, rgb, 3);
-  return b;
-}
+using e2e::SolidBmp;
 
 // A menu as the designer writes it: buttons 100 x 25, gap 5, button 0 at
 // left 30 and top 40, in a column, centred.

@@ -7,10 +7,12 @@
 // psapi.h needs the types of windows.h first.
 #include <psapi.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "driver/bitmaps.h"
 #include "driver/driver.h"
 
 namespace fixture {
@@ -41,31 +43,11 @@ inline std::string Join(const Lines& lines, const std::string& eol = "\r\n") {
   return text;
 }
 
-// A 24-bit bottom-up BMP of one colour.
+// A 24-bit BMP of one colour.
 inline bool WriteBmp(const std::string& path, int width, int height, COLORREF colour) {
-  const int stride = (width * 3 + 3) & ~3;
-  const DWORD pixels = static_cast<DWORD>(stride) * static_cast<DWORD>(height);
-  BITMAPFILEHEADER file = {};
-  BITMAPINFOHEADER info = {};
-  file.bfType = 0x4D42;
-  file.bfOffBits = sizeof file + sizeof info;
-  file.bfSize = file.bfOffBits + pixels;
-  info.biSize = sizeof info;
-  info.biWidth = width;
-  info.biHeight = height;
-  info.biPlanes = 1;
-  info.biBitCount = 24;
-  info.biSizeImage = pixels;
-  std::string data(reinterpret_cast<const char*>(&file), sizeof file);
-  data.append(reinterpret_cast<const char*>(&info), sizeof info);
-  std::string row(static_cast<size_t>(stride), '\0');
-  for (int x = 0; x < width; ++x) {
-    row[x * 3] = static_cast<char>(GetBValue(colour));
-    row[x * 3 + 1] = static_cast<char>(GetGValue(colour));
-    row[x * 3 + 2] = static_cast<char>(GetRValue(colour));
-  }
-  for (int y = 0; y < height; ++y) data += row;
-  return e2e::WriteText(path, data);
+  const std::uint32_t rgb =
+      (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+  return e2e::WriteText(path, e2e::SolidBmp(width, height, rgb));
 }
 
 // The buttons of a window that are visible.
