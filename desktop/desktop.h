@@ -50,8 +50,8 @@ class Desktop {
   // Opens a document, program, folder or address with its associated
   // program (the shell's default action). Returns the shell's result: above
   // 32 is success; 2 file not found, 3 path not found, 31 no association.
-  virtual int ShellExecute(WindowRef owner, const std::string& file,
-                           const std::string& directory, ShowState show) = 0;
+  virtual int ShellExecute(WindowRef owner, const std::string& file, const std::string& directory,
+                           ShowState show) = 0;
 
   // Plays a wave file given by full path; Sync returns when it has ended.
   virtual void PlaySound(const std::string& path, SoundMode mode) = 0;

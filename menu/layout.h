@@ -27,8 +27,7 @@ ButtonPlace<T> NextInChain(ButtonPlace<T> previous, int wide, int high, int gap,
 
 // Button i's place from button 0's, by the same rule.
 template <typename T>
-ButtonPlace<T> ChainPlace(ButtonPlace<T> first, int index, int wide, int high, int gap,
-                          int align) {
+ButtonPlace<T> ChainPlace(ButtonPlace<T> first, int index, int wide, int high, int gap, int align) {
   if (align == 0) return {first.left, first.top + static_cast<T>(index) * (high + gap)};
   return {first.left + static_cast<T>(index) * (wide + gap), first.top};
 }

@@ -61,7 +61,9 @@ void FakeDesktop::RunPendingEvents() {
   if (on_pending) on_pending();
 }
 
-void FakeDesktop::SendBackspace() { calls.push_back({"backspace", "", "", 0}); }
+void FakeDesktop::SendBackspace() {
+  calls.push_back({"backspace", "", "", 0});
+}
 
 void FakeDesktop::EndProgram() {
   calls.push_back({"end", "", "", 0});

@@ -15,9 +15,9 @@
 namespace lumo {
 
 struct DesktopCall {
-  std::string what;  // "shell", "sound", "topmost", "message", "input", "pending",
-                     // "backspace", "end", "write"
-  std::string text;  // shell: file; sound: path; message/input: text or prompt; write: path
+  std::string what;    // "shell", "sound", "topmost", "message", "input", "pending",
+                       // "backspace", "end", "write"
+  std::string text;    // shell: file; sound: path; message/input: text or prompt; write: path
   std::string detail;  // shell: directory; message/input: title; sound: "sync"/"async";
                        // topmost: "on"/"off"; input: default text
   int number = 0;      // shell: show state; message: style
