@@ -47,13 +47,10 @@ TEST_F(ClickTest, ResolvesLinksForTheShell) {
       {"info.ini", "info.ini", ""},
   };
   for (const Case& c : cases) {
-    FakeDesktop d;
-    d.program_folder = kFolder;
-    FakePlayerWindow w{d};
-    Player p{w, d};
-    d.files[InFolder("lumoplay.ini")] = WriteMenuText(SimpleMenu(1));
-    d.files[InFolder("logo.bmp")] = "BM";
-    p.Start();
+    PlayerRig r;
+    FakeDesktop& d = r.desktop;
+    Player& p = r.player;
+    r.StartWith(SimpleMenu(1));
     p.ButtonLinks[0] = c.link;
     d.calls.clear();
     p.Click(0);
@@ -67,17 +64,15 @@ TEST_F(ClickTest, ResolvesLinksForTheShell) {
 // The test sees the expanded target, the load takes the raw link.
 TEST_F(ClickTest, ChainedMenuLinksLoadWithoutShellOrClickSound) {
   for (const char* link : {"lumo2.ini", "LUMO2.INI", "Lumo2.Ini", "lumoXini", "lumoini"}) {
-    FakeDesktop d;
-    d.program_folder = kFolder;
-    d.files[InFolder("click.wav")] = "";
-    FakePlayerWindow w{d};
-    Player p{w, d};
-    d.files[InFolder("lumoplay.ini")] = WriteMenuText(SimpleMenu(1));
-    d.files[InFolder("logo.bmp")] = "BM";
+    PlayerRig r;
+    FakeDesktop& d = r.desktop;
+    FakePlayerWindow& w = r.window;
+    Player& p = r.player;
+    r.AddFile("click.wav");
     MenuDefinition second = SimpleMenu(2);
     second.Buttons[1].Caption = "Second";
-    d.files[InFolder(link)] = WriteMenuText(second);
-    p.Start();
+    r.AddMenu(link, second);
+    r.StartWith(SimpleMenu(1));
     p.ButtonLinks[0] = link;
     d.calls.clear();
     p.Click(0);
@@ -125,19 +120,17 @@ TEST_F(ClickTest, ShellFailuresShowTheirMessage) {
   };
   for (const Case& c : cases) {
     for (const char* exit_it : {"1", "0"}) {
-      FakeDesktop d;
-      d.program_folder = kFolder;
-      d.files[InFolder("click.wav")] = "";
-      d.files[InFolder("exit.wav")] = "";
+      PlayerRig r;
+      FakeDesktop& d = r.desktop;
+      FakePlayerWindow& w = r.window;
+      Player& p = r.player;
+      r.AddFile("click.wav");
+      r.AddFile("exit.wav");
       d.shell_results["D:\\MENU\\a.txt"] = c.result;
-      FakePlayerWindow w{d};
-      Player p{w, d};
       MenuDefinition m = SimpleMenu(1);
       m.ExitIt = exit_it[0] - '0';
       m.Buttons[0].Link = "%a.txt";
-      d.files[InFolder("lumoplay.ini")] = WriteMenuText(m);
-      d.files[InFolder("logo.bmp")] = "BM";
-      p.Start();
+      r.StartWith(m);
       d.calls.clear();
       p.Click(0);
       const std::vector<DesktopCall> expected = {{"shell", "D:\\MENU\\a.txt", "D:\\MENU\\", 1},
@@ -161,20 +154,18 @@ TEST_F(ClickTest, SuccessfulLaunchEndsOrLeavesTheTopmostLayerByExitIt) {
                         {"0", false}, {"2", false},  {"0.5", false}, {"-1", false}, {" 0 ", false}};
   for (const Case& c : cases) {
     for (int result : {33, 42}) {
-      FakeDesktop d;
-      d.program_folder = kFolder;
-      d.files[InFolder("click.wav")] = "";
-      d.files[InFolder("exit.wav")] = "";
+      PlayerRig r;
+      FakeDesktop& d = r.desktop;
+      FakePlayerWindow& w = r.window;
+      Player& p = r.player;
+      r.AddFile("click.wav");
+      r.AddFile("exit.wav");
       d.shell_results["x.exe"] = result;
-      FakePlayerWindow w{d};
-      Player p{w, d};
       std::string text = WriteMenuText(SimpleMenu(1));
       std::size_t pos = 0;
       for (int line = 1; line < 9; ++line) pos = text.find("\r\n", pos) + 2;
       text.replace(pos, 1, c.exit_it);
-      d.files[InFolder("lumoplay.ini")] = text;
-      d.files[InFolder("logo.bmp")] = "BM";
-      p.Start();
+      r.StartOn(text);
       ASSERT_EQ(p.ExitIt, c.exit_it);
       p.ButtonLinks[0] = "x.exe";
       d.calls.clear();

@@ -41,12 +41,15 @@ inline MenuDefinition SimpleMenu(int count, const std::string& logo = "logo.bmp"
   return m;
 }
 
-class PlayerTest : public ::testing::Test {
- protected:
-  PlayerTest() {
+// One player on its fake desktop and window, in the program folder; the
+// window's close runs the player's Unload. A table row builds one of its own.
+struct PlayerRig {
+  PlayerRig() {
     desktop.program_folder = kFolder;
     window.on_close = [this] { player.Unload(); };
   }
+  PlayerRig(const PlayerRig&) = delete;
+  PlayerRig& operator=(const PlayerRig&) = delete;
 
   // A picture file in the program folder.
   void AddPicture(const std::string& name, int width, int height) {
@@ -59,12 +62,13 @@ class PlayerTest : public ::testing::Test {
   void AddMenu(const std::string& name, const MenuDefinition& menu) {
     AddFile(name, WriteMenuText(menu));
   }
-  // Starts on "lumoplay.ini" = menu with a 400 x 300 "logo.bmp".
-  void StartWith(const MenuDefinition& menu) {
+  // Starts on "lumoplay.ini" holding `text`, with a 400 x 300 "logo.bmp".
+  void StartOn(const std::string& text) {
     AddPicture("logo.bmp", 400, 300);
-    AddMenu("lumoplay.ini", menu);
+    AddFile("lumoplay.ini", text);
     player.Start();
   }
+  void StartWith(const MenuDefinition& menu) { StartOn(WriteMenuText(menu)); }
   std::vector<std::string> Captions() const {
     std::vector<std::string> out;
     for (const auto& [i, b] : window.buttons) out.push_back(b.caption);
@@ -78,5 +82,7 @@ class PlayerTest : public ::testing::Test {
   FakePlayerWindow window{desktop};
   Player player{window, desktop};
 };
+
+class PlayerTest : public ::testing::Test, public PlayerRig {};
 
 }  // namespace lumo

@@ -63,16 +63,11 @@ TEST_F(StartupTest, PlacesTheWindowByPositionCode) {
   const Case cases[] = {{0, 311, 233}, {1, 0, 0},     {2, 622, 0},   {3, 0, 466},
                         {4, 622, 466}, {7, 311, 233}, {-1, 311, 233}};
   for (const Case& c : cases) {
-    FakeDesktop d;
-    d.program_folder = kFolder;
-    FakePlayerWindow w{d};
-    Player p{w, d};
+    PlayerRig r;
+    const FakePlayerWindow& w = r.window;
     MenuDefinition m = SimpleMenu(1);
     m.DisplayPos = c.code;
-    d.files[InFolder("lumoplay.ini")] = WriteMenuText(m);
-    d.files[InFolder("logo.bmp")] = "BM";
-    w.pictures[InFolder("logo.bmp")] = {400, 300};
-    p.Start();
+    r.StartWith(m);
     EXPECT_EQ(w.left, c.left) << "code " << c.code;
     EXPECT_EQ(w.top, c.top) << "code " << c.code;
   }
@@ -164,14 +159,11 @@ TEST_F(StartupTest, SlashRHidesTheWindowAndReadsNothing) {
 // Only the exact text counts.
 TEST_F(StartupTest, OtherCommandLinesStartNormally) {
   for (const char* line : {"/r", " /R", "/R ", "/RX"}) {
-    FakeDesktop d;
-    d.program_folder = kFolder;
+    PlayerRig r;
+    FakeDesktop& d = r.desktop;
+    FakePlayerWindow& w = r.window;
     d.command_line = line;
-    d.files[InFolder("lumoplay.ini")] = WriteMenuText(SimpleMenu(1));
-    d.files[InFolder("logo.bmp")] = "BM";
-    FakePlayerWindow w{d};
-    Player p{w, d};
-    p.Start();
+    r.StartWith(SimpleMenu(1));
     EXPECT_FALSE(w.hidden) << line;
     EXPECT_EQ(d.CallsOf("topmost").size(), 1u) << line;
   }
@@ -223,14 +215,11 @@ TEST_F(StartupTest, HeaderLineWithoutNumberCountsAsZero) {
     std::string text;
     for (const std::string& l : lines) text += l + "\r\n";
     text += "A\r\n%a.txt\r\nB\r\n\r\n\r\n\r\n";
-    FakeDesktop d;
-    d.program_folder = kFolder;
-    d.files[InFolder("lumoplay.ini")] = text;
-    d.files[InFolder("logo.bmp")] = "BM";
-    FakePlayerWindow w{d};
-    w.pictures[InFolder("logo.bmp")] = {400, 300};
-    Player p{w, d};
-    p.Start();
+    PlayerRig r;
+    FakeDesktop& d = r.desktop;
+    FakePlayerWindow& w = r.window;
+    Player& p = r.player;
+    r.StartOn(text);
     EXPECT_EQ(p.*c.field, 0) << "line " << c.line << " \"" << c.text << "\"";
     EXPECT_EQ(p.ButtNo, 1) << "line " << c.line;
     EXPECT_FALSE(d.ended) << "line " << c.line;
@@ -295,15 +284,12 @@ TEST_F(StartupTest, ButtonListEdgeCases) {
       {"caption then end", "A\r\n", 0, {"A"}, {0}, {""}},
   };
   for (const Case& c : cases) {
-    FakeDesktop d;
-    d.program_folder = kFolder;
-    d.files[InFolder("lumoplay.ini")] = header + c.list;
-    d.files[InFolder("logo.bmp")] = "BM";
-    FakePlayerWindow w{d};
-    w.pictures[InFolder("logo.bmp")] = {400, 300};
+    PlayerRig r;
+    FakeDesktop& d = r.desktop;
+    FakePlayerWindow& w = r.window;
+    Player& p = r.player;
     w.buttons[0].caption = "";
-    Player p{w, d};
-    p.Start();
+    r.StartOn(header + c.list);
     EXPECT_EQ(p.ButtNo, c.butt_no) << c.name;
     std::vector<std::string> captions;
     for (const auto& [i, b] : w.buttons) captions.push_back(b.caption);
@@ -332,14 +318,10 @@ TEST_F(StartupTest, ReadsLfOnlyAndCrOnlyFiles) {
         text += crlf[i];
       }
     }
-    FakeDesktop d;
-    d.program_folder = kFolder;
-    d.files[InFolder("lumoplay.ini")] = text;
-    d.files[InFolder("logo.bmp")] = "BM";
-    FakePlayerWindow w{d};
-    w.pictures[InFolder("logo.bmp")] = {400, 300};
-    Player p{w, d};
-    p.Start();
+    PlayerRig r;
+    FakePlayerWindow& w = r.window;
+    const Player& p = r.player;
+    r.StartOn(text);
     EXPECT_EQ(p.ButtNo, 2);
     EXPECT_EQ(p.DisplayPos, 4);
     EXPECT_EQ(p.AlignVal, 1);
