@@ -138,7 +138,7 @@ struct PreviewState {
 
 class Designer {
  public:
-  Designer(Desktop& desktop, PanelView& panel, PreviewView& preview);
+  Designer(const Desktop& desktop, PanelView& panel, PreviewView& preview);
 
   Designer(const Designer&) = delete;
   Designer& operator=(const Designer&) = delete;
@@ -154,10 +154,9 @@ class Designer {
   // The panel was minimised, restored or maximised (and once after
   // OnForm2Load, for the panel's first showing).
   void OnForm2Resize(PanelWindowState state);
-  // The close box. Asks the question of E&XIT when the design changed.
-  // Returns false when the panel must stay open; otherwise the program has
-  // been ended (Desktop::EndProgram) and true is returned.
-  bool OnForm2CloseRequest();
+  // The close box. Asks the question of E&XIT when the design changed;
+  // kEndProgram unless the panel must stay open.
+  AfterEvent OnForm2CloseRequest();
 
   // A slider's scroll bar reported `action` (`position` for the thumb
   // actions). The slider's value changes as the action says, held in its
@@ -176,18 +175,16 @@ class Designer {
   void OnText1Edited(const std::string& text);
   void OnText5Edited(const std::string& text);
   // A character typed into `Text1` or `Text5`, before the box takes it.
-  // A path character (\ / :) is refused: the message is shown and, once it
-  // is closed, a Backspace is sent to the box (Desktop::SendBackspace). The
-  // box must still take the key as usual: the Backspace, which arrives after
-  // it, erases it again, so the box ends as if the key had been typed and
-  // then erased with one Backspace. Returns true for a refused key.
+  // A path character (\ / :) is refused: the message is shown and true is
+  // returned; the box then drops the key and deletes its selection, as if
+  // the key had been typed and erased with one Backspace.
   bool OnTextKeyPress(TextBox box, char key);
 
-  void OnLabel8Click();    // "More Info": show the information frame
-  void OnCommand4Click();  // "Thanks, I'm done reading this...": hide it
-  void OnCommand6Click();  // "View Readme File"
-  void OnCommand1Click();  // "E&XIT"
-  void OnCommand2Click();  // "&WRITE" (also the Enter key)
+  void OnLabel8Click();          // "More Info": show the information frame
+  void OnCommand4Click();        // "Thanks, I'm done reading this...": hide it
+  void OnCommand6Click();        // "View Readme File"
+  AfterEvent OnCommand1Click();  // "E&XIT"
+  void OnCommand2Click();        // "&WRITE" (also the Enter key)
 
   // The nudge pad: a press or release of picture k with any mouse button,
   // and a tick of `Timer1`.
@@ -225,11 +222,14 @@ class Designer {
   void Text1Change();
   void Check2Click();
   void PreviewLoad();
-  void Unload();
 
   // Start-up pieces.
   void ReadMenuIntoPanel(const std::string& path);
   void FirstUseNotice();
+
+  std::string InProgramFolder(const std::string& name) const;
+  void ShowMessage(const std::string& text, MessageIcon icon, const std::string& title);
+  MessageAnswer Ask(const std::string& text, const std::string& title);
 
   // Preview pieces.
   std::string BitmapPath() const;
@@ -239,7 +239,7 @@ class Designer {
   void SetButtonPosition(int index, double left, double top);
   void PushButtonRect(int index);
 
-  Desktop& desktop_;
+  Desktop desktop_;
   PanelView& panel_view_;
   PreviewView& preview_view_;
   PanelState panel_;
@@ -249,8 +249,5 @@ class Designer {
 // The name part of a designer command line: the text after its last
 // backslash or colon, or the whole text when it holds neither.
 std::string MenuNameFromCommandLine(const std::string& command_line);
-
-// A file of the program folder: the folder, one backslash, the name.
-std::string InProgramFolder(const std::string& folder, const std::string& name);
 
 }  // namespace lumo

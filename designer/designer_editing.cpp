@@ -85,7 +85,7 @@ void Designer::OnLButtonClick(int index) {
   }
 
   PreviewButton& b = preview_.LButton[index];
-  std::string caption = desktop_.InputBox(kCaptionPrompt, kCaptionTitle, b.Caption);
+  std::string caption = desktop_.dialogs.AskText(kCaptionPrompt, kCaptionTitle, b.Caption);
   if (!caption.empty()) {
     b.Caption = caption;
     preview_view_.SetButtonCaption(index, caption);
@@ -94,14 +94,14 @@ void Designer::OnLButtonClick(int index) {
   const std::string old_link = panel_.ButtonLinks[index];
   std::string link;
   for (;;) {
-    std::string answer = desktop_.InputBox(kLinkPrompt, kLinkTitle, old_link);
+    std::string answer = desktop_.dialogs.AskText(kLinkPrompt, kLinkTitle, old_link);
     if (answer.empty() || (answer[0] != '\\' && answer[0] != '/'))
-      desktop_.MessageBox(kAdvisoryText, kMessageQuestion, kAdvisoryTitle);
+      ShowMessage(kAdvisoryText, MessageIcon::kQuestion, kAdvisoryTitle);
     if (!answer.empty()) {
       link = answer;
       break;
     }
-    if (desktop_.MessageBox(kBlankText, kMessageYesNoQuestion, kBlankTitle) == kAnswerYes) {
+    if (Ask(kBlankText, kBlankTitle) == MessageAnswer::kYes) {
       link.clear();
       break;
     }
@@ -123,7 +123,7 @@ void Designer::OnNudgeMouseDown(int k) {
   panel_.Timer1Period = kNudgePeriodMs;
   panel_view_.SetTimerPeriod(kNudgePeriodMs);
   if (k == kNudgeCentre) {
-    desktop_.MessageBox(kHintText, kMessageInformation, kHintTitle);
+    ShowMessage(kHintText, MessageIcon::kInformation, kHintTitle);
     panel_.NudgeBorder[k] = false;
     panel_view_.SetNudgeBorder(k, false);
   }

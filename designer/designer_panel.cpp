@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "designer/designer.h"
-#include "menu/number_text.h"
-#include "menu/text_lines.h"
+#include "menu/menu_text.h"
 
 namespace lumo {
 namespace {
 
-constexpr char kDefaultMenuName[] = "lumoplay.ini";
 constexpr char kReadmeName[] = "lumoread.txt";
 // Relative on purpose: the flag lives in the current directory, which need
 // not be the program folder.
@@ -51,13 +49,19 @@ std::string MenuNameFromCommandLine(const std::string& command_line) {
   return cut == std::string::npos ? command_line : command_line.substr(cut + 1);
 }
 
-std::string InProgramFolder(const std::string& folder, const std::string& name) {
-  // A drive's root already ends with its backslash ("R:\").
-  if (!folder.empty() && folder.back() == '\\') return folder + name;
-  return folder + "\\" + name;
+std::string Designer::InProgramFolder(const std::string& name) const {
+  return InFolder(desktop_.environment.ProgramLocation(), name);
 }
 
-Designer::Designer(Desktop& desktop, PanelView& panel, PreviewView& preview)
+void Designer::ShowMessage(const std::string& text, MessageIcon icon, const std::string& title) {
+  (void)desktop_.dialogs.ShowMessage(text, icon, MessageButtons::kOk, title);
+}
+
+MessageAnswer Designer::Ask(const std::string& text, const std::string& title) {
+  return desktop_.dialogs.ShowMessage(text, MessageIcon::kQuestion, MessageButtons::kYesNo, title);
+}
+
+Designer::Designer(const Desktop& desktop, PanelView& panel, PreviewView& preview)
     : desktop_(desktop), panel_view_(panel), preview_view_(preview) {
   preview_.LButton[0].Visible = true;
 }
@@ -186,10 +190,7 @@ bool Designer::OnTextKeyPress(TextBox box, char key) {
   std::string text = kPathRefusedHead;
   text += box == TextBox::Text1 ? kPathRefusedImage : kPathRefusedIni;
   text += kPathRefusedTail;
-  desktop_.MessageBox(text, kMessagePlain, "");
-  // The key reaches the box after this handler; the Backspace queued behind
-  // it takes it out again.
-  desktop_.SendBackspace();
+  ShowMessage(text, MessageIcon::kNone, "");
   return true;
 }
 
@@ -204,34 +205,24 @@ void Designer::OnCommand4Click() {
 }
 
 void Designer::OnCommand6Click() {
-  std::string path = InProgramFolder(desktop_.ProgramFolder(), kReadmeName);
-  if (!desktop_.FileExists(path)) {
-    desktop_.MessageBox(kReadmeMissing, kMessagePlain, "");
+  std::string path = InProgramFolder(kReadmeName);
+  if (!desktop_.files.Exists(path)) {
+    ShowMessage(kReadmeMissing, MessageIcon::kNone, "");
     return;
   }
-  desktop_.ShellExecute(panel_view_.Handle(), path, "", ShowState::Maximized);
+  (void)desktop_.launcher.Open(panel_view_.Handle(), path, "", WindowShow::kMaximized);
 }
 
-void Designer::OnCommand1Click() {
-  if (panel_.Dirty == -1 &&
-      desktop_.MessageBox(kExitText, kMessageYesNoQuestion, kExitTitle) != kAnswerYes)
-    return;
-  Unload();
+AfterEvent Designer::OnCommand1Click() {
+  if (panel_.Dirty == -1 && Ask(kExitText, kExitTitle) != MessageAnswer::kYes)
+    return AfterEvent::kKeepRunning;
+  return AfterEvent::kEndProgram;
 }
 
-bool Designer::OnForm2CloseRequest() {
+AfterEvent Designer::OnForm2CloseRequest() {
   // The close box asks like E&XIT: closing it must not throw away changes
   // without a word.
-  if (panel_.Dirty == -1 &&
-      desktop_.MessageBox(kExitText, kMessageYesNoQuestion, kExitTitle) != kAnswerYes)
-    return false;
-  Unload();
-  return true;
-}
-
-void Designer::Unload() {
-  // The program ends at once; the preview goes with it.
-  desktop_.EndProgram();
+  return OnCommand1Click();
 }
 
 void Designer::OnForm2Resize(PanelWindowState state) {
@@ -248,14 +239,14 @@ void Designer::OnForm2Resize(PanelWindowState state) {
 // ---- Start-up ----
 
 void Designer::OnForm2Load() {
-  std::string command_line = desktop_.CommandLine();
+  std::string command_line = desktop_.environment.CommandLine();
   std::string path;
   if (!command_line.empty()) {
     path = command_line;
     panel_.Text5 = MenuNameFromCommandLine(command_line);
     panel_view_.SetText5(panel_.Text5);
   } else {
-    path = InProgramFolder(desktop_.ProgramFolder(), kDefaultMenuName);
+    path = InProgramFolder(kDefaultMenuFileName);
   }
 
   // The first redraw must load the bitmap.
@@ -268,69 +259,60 @@ void Designer::OnForm2Load() {
 
   PixelSize outer = panel_view_.OuterSize();
   panel_.Left = 0;
-  panel_.Top = (desktop_.Screen().height - outer.height) / 2;
+  panel_.Top = (desktop_.environment.Screen().height - outer.height) / 2;
   panel_view_.MoveTo(panel_.Left, panel_.Top);
 
-  desktop_.SetTopmost(panel_view_.Handle(), true);
+  panel_view_.SetTopmost(true);
 
   panel_.Frame4Left = 8;
   panel_view_.MoveInformation(panel_.Frame4Left, panel_.Frame4Top);
 
-  if (desktop_.FileExists(path)) ReadMenuIntoPanel(path);
+  if (desktop_.files.Exists(path)) ReadMenuIntoPanel(path);
 
   FitButtonsOnPreview();
   RefreshPreview();
   FirstUseNotice();
-  desktop_.RunPendingEvents();
+  desktop_.events.RunPending();
   panel_.Dirty = 0;
 }
 
 void Designer::ReadMenuIntoPanel(const std::string& path) {
-  std::string text;
+  std::string content;
   // A file that cannot be opened fails every read: each line's step is
   // skipped, but the orientation step and the last step still run.
-  if (!desktop_.ReadFile(path, &text)) text.clear();
-  LineReader in(text);
-  // A read past the end of the file fails: its step is skipped.
-  auto next = [&in]() -> std::optional<std::string> {
-    if (in.AtEnd()) return std::nullopt;
-    return in.Next();
-  };
-  auto whole = [&next]() -> std::optional<int> {
-    auto line = next();
-    return line ? ReadWholeNumber(*line) : std::nullopt;
-  };
+  if (!desktop_.files.Read(path, &content)) content.clear();
+  const MenuText text(content);
+  // A line past the end of the file, or one that holds no number, leaves
+  // its setting as it is.
+  auto whole = [&text](int line) { return text.Number(line).Whole(); };
 
-  if (auto line = next()) SetText1(*line);
-  if (auto v = whole()) SelectOption1(*v);
-  if (auto v = whole()) SetSlider(kSliderGap, *v);
-  if (auto v = whole()) SetSlider(kSliderWidth, *v);
-  if (auto v = whole()) SetSlider(kSliderHeight, *v);
-  if (auto v = whole()) SetButtonPosition(0, preview_.LButton[0].Left, *v);
-  if (auto v = whole()) SetButtonPosition(0, *v, preview_.LButton[0].Top);
-  if (auto v = whole()) panel_.AlignVal = *v;
+  if (text.HasLine(kPictureLine)) SetText1(text.Line(kPictureLine));
+  if (auto v = whole(kPositionLine)) SelectOption1(*v);
+  if (auto v = whole(kGapLine)) SetSlider(kSliderGap, *v);
+  if (auto v = whole(kWidthLine)) SetSlider(kSliderWidth, *v);
+  if (auto v = whole(kHeightLine)) SetSlider(kSliderHeight, *v);
+  if (auto v = whole(kFirstTopLine)) SetButtonPosition(0, preview_.LButton[0].Left, *v);
+  if (auto v = whole(kFirstLeftLine)) SetButtonPosition(0, *v, preview_.LButton[0].Top);
+  if (auto v = whole(kOrientationLine)) panel_.AlignVal = *v;
   // An unset orientation counts as 0.
   SelectOption2(panel_.AlignVal.value_or(0) == 0 ? 0 : 1);
-  if (auto line = next()) {
-    if (auto v = ReadRoundedNumber(*line); v && *v >= 0 && *v <= 2) {
-      panel_.Check1 = *v;
-      panel_view_.SetCheck1(*v);
-    }
+  if (auto v = text.Number(kExitAfterLaunchLine).Rounded(); v && *v >= 0 && *v <= 2) {
+    panel_.Check1 = *v;
+    panel_view_.SetCheck1(*v);
   }
-  if (auto line = next()) panel_.Reserved1 = *line;
-  if (auto line = next()) panel_.Reserved2 = *line;
+  if (text.HasLine(kReserved1Line)) panel_.Reserved1 = text.Line(kReserved1Line);
+  if (text.HasLine(kReserved2Line)) panel_.Reserved2 = text.Line(kReserved2Line);
 
   // The closing empty lines come in as one more pair, which the last step
   // turns back into a blank button. Entries past the last button are read
   // and dropped; slot 20 takes the 21st link.
   int i = 0;
-  while (!in.AtEnd()) {
-    if (auto caption = next(); caption && i < kMaxButtons) {
-      preview_.LButton[i].Caption = *caption;
-      preview_view_.SetButtonCaption(i, *caption);
+  for (int line = kFirstEntryLine; text.HasLine(line); line += 2, ++i) {
+    if (i < kMaxButtons) {
+      preview_.LButton[i].Caption = text.Line(line);
+      preview_view_.SetButtonCaption(i, text.Line(line));
     }
-    if (auto link = next(); link && i < kLinkSlots) panel_.ButtonLinks[i] = *link;
-    ++i;
+    if (text.HasLine(line + 1) && i < kLinkSlots) panel_.ButtonLinks[i] = text.Line(line + 1);
   }
   if (i - 1 >= 0 && i - 1 < kMaxButtons) {
     preview_.LButton[i - 1].Caption = kBlankCaption;
@@ -340,12 +322,12 @@ void Designer::ReadMenuIntoPanel(const std::string& path) {
 }
 
 void Designer::FirstUseNotice() {
-  if (desktop_.FileExists(kFlagFile)) return;
+  if (desktop_.files.Exists(kFlagFile)) return;
   panel_.Frame4Visible = true;
   panel_view_.ShowInformation(true);
-  desktop_.MessageBox(kFirstUseText, kMessageInformation, kFirstUseTitle);
+  ShowMessage(kFirstUseText, MessageIcon::kInformation, kFirstUseTitle);
   // Not being able to leave the flag only means the notice comes again.
-  desktop_.WriteFile(kFlagFile, kFlagText);
+  (void)desktop_.files.WriteSafely(kFlagFile, kFlagText);
 }
 
 }  // namespace lumo

@@ -5,7 +5,6 @@
 
 #include "designer/designer.h"
 #include "menu/layout.h"
-#include "menu/number_text.h"
 
 namespace lumo {
 namespace {
@@ -31,16 +30,17 @@ void Designer::PreviewLoad() {
 }
 
 std::string Designer::BitmapPath() const {
-  return InProgramFolder(desktop_.ProgramFolder(), panel_.Text1);
+  return InProgramFolder(panel_.Text1);
 }
 
 int Designer::LabelNumber(int k) const {
-  return ReadWholeNumber(panel_.ValueLabel[k]).value_or(0);
+  // The label always shows its slider's value.
+  return panel_.HScroll[k].value;
 }
 
 void Designer::Text1Change() {
   // An empty name names no file (and would name the folder itself).
-  if (!panel_.Text1.empty() && desktop_.FileExists(BitmapPath())) {
+  if (!panel_.Text1.empty() && desktop_.files.Exists(BitmapPath())) {
     // Read the file again even when the same name was loaded before.
     panel_.NoImage = true;
     RefreshPreview();
@@ -89,7 +89,7 @@ void Designer::ChainButtons(bool set_height) {
 }
 
 void Designer::PlacePreview(int position_code) {
-  ScreenSize screen = desktop_.Screen();
+  PixelSize screen = desktop_.environment.Screen();
   ScreenPlace place = PlaceOnScreen(position_code, preview_.Outer.width, preview_.Outer.height,
                                     screen.width, screen.height);
   preview_.Left = place.left;
@@ -98,9 +98,9 @@ void Designer::PlacePreview(int position_code) {
 }
 
 void Designer::RefreshPreview() {
-  const bool exists = !panel_.Text1.empty() && desktop_.FileExists(BitmapPath());
+  const bool exists = !panel_.Text1.empty() && desktop_.files.Exists(BitmapPath());
   if (!exists && !panel_.NoImage) {
-    desktop_.RunPendingEvents();
+    desktop_.events.RunPending();
     for (int i = 0; i < kMaxButtons; ++i) {
       preview_.LButton[i].Visible = false;
       preview_view_.SetButtonVisible(i, false);
@@ -113,7 +113,7 @@ void Designer::RefreshPreview() {
       preview_.Image1 = *size;
       preview_.Outer = *size;
       preview_view_.SetOuterSize(*size);
-      desktop_.RunPendingEvents();
+      desktop_.events.RunPending();
       panel_.NoImage = false;
     }
     // A file that is no picture leaves the old picture and the window's size
@@ -169,7 +169,7 @@ void Designer::FitButtonsOnPreview() {
     first.Top = top;
   }
   PushButtonRect(0);
-  desktop_.MessageBox(kFitText, kMessagePlain, "");
+  ShowMessage(kFitText, MessageIcon::kNone, "");
 }
 
 }  // namespace lumo

@@ -14,25 +14,21 @@
 #include <optional>
 #include <string>
 
-#include "desktop/desktop.h"
+#include "desktop/window_ref.h"
+#include "menu/layout.h"
 
 namespace lumo {
-
-// A size in pixels.
-struct PixelSize {
-  int width = 0;
-  int height = 0;
-  bool operator==(const PixelSize& o) const { return width == o.width && height == o.height; }
-};
 
 // The settings panel `Form2`.
 class PanelView {
  public:
   virtual ~PanelView() = default;
 
-  // The panel window, for the desktop calls that need one (topmost, shell
-  // owner).
+  // The panel window, for the desktop calls that need an owner.
   virtual WindowRef Handle() = 0;
+  // Puts the panel into the always-on-top layer (or out), showing it
+  // without activating it.
+  virtual void SetTopmost(bool topmost) = 0;
 
   // The panel's outer size, border and title bar included.
   virtual PixelSize OuterSize() = 0;

@@ -1,8 +1,25 @@
-// The two layout rules shared by the player and the designer's preview: the
-// chain of buttons behind button 0, and the window's place on the screen.
+// The layout rules shared by the player and the designer's preview: the
+// chain of buttons behind button 0, the menu window's frame, and the
+// window's place on the screen.
 #pragma once
 
 namespace lumo {
+
+// The menu window's thin border, on each side: the window is its picture
+// plus this frame.
+inline constexpr int kMenuWindowBorder = 1;
+
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+  bool operator==(const PixelSize& o) const { return width == o.width && height == o.height; }
+  bool operator!=(const PixelSize& o) const { return !(*this == o); }
+};
+
+// The outer size of a menu window whose client area has the given size.
+inline PixelSize MenuWindowOuterSize(PixelSize client) {
+  return {client.width + 2 * kMenuWindowBorder, client.height + 2 * kMenuWindowBorder};
+}
 
 struct ScreenPlace {
   int left = 0;
@@ -10,9 +27,9 @@ struct ScreenPlace {
 };
 
 // Where button i+1 stands, given button i's left and top. Every button has
-// the same size. AlignVal 0 stacks the buttons in a column; any other value
-// puts them in a row. Works on fractions of a pixel too (the designer's
-// button 0 may carry one).
+// the same size. Orientation 0 stacks the buttons in a column; any other
+// value puts them in a row. Works on fractions of a pixel too (the
+// designer's button 0 may carry one).
 template <typename T>
 struct ButtonPlace {
   T left;
@@ -20,16 +37,19 @@ struct ButtonPlace {
 };
 
 template <typename T>
-ButtonPlace<T> NextInChain(ButtonPlace<T> previous, int wide, int high, int gap, int align) {
-  if (align == 0) return {previous.left, previous.top + high + gap};
+ButtonPlace<T> NextInChain(ButtonPlace<T> previous, int wide, int high, int gap, int orientation) {
+  if (orientation == 0) return {previous.left, previous.top + high + gap};
   return {previous.left + wide + gap, previous.top};
 }
 
 // Button i's place from button 0's, by the same rule.
 template <typename T>
-ButtonPlace<T> ChainPlace(ButtonPlace<T> first, int index, int wide, int high, int gap, int align) {
-  if (align == 0) return {first.left, first.top + static_cast<T>(index) * (high + gap)};
-  return {first.left + static_cast<T>(index) * (wide + gap), first.top};
+ButtonPlace<T> ChainPlace(ButtonPlace<T> first, int index, int wide, int high, int gap,
+                          int orientation) {
+  // In T throughout: a damaged file's sizes may overflow an int.
+  const T n = static_cast<T>(index);
+  if (orientation == 0) return {first.left, first.top + n * (static_cast<T>(high) + gap)};
+  return {first.left + n * (static_cast<T>(wide) + gap), first.top};
 }
 
 // Outer left and top of a window of outer size w x h on a screen of sw x sh:

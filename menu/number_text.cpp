@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 
 namespace lumo {
 namespace {
@@ -43,13 +42,6 @@ bool Normalise(std::string_view text, std::string* out) {
   for (char& c : *out)
     if (c == ',') c = '.';
   return true;
-}
-
-std::optional<int> ToInt(double v) {
-  // Every int is exact in a double, so these bounds are exact too.
-  if (!(v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()))
-    return std::nullopt;
-  return static_cast<int>(v);
 }
 
 // Rewrites printf's exponent form ("-1.234568e+07", "1e-05") as plain
@@ -96,18 +88,6 @@ std::optional<double> ReadNumber(std::string_view text) {
   double v = std::strtod(clean.c_str(), nullptr);
   if (!std::isfinite(v)) return std::nullopt;
   return v;
-}
-
-std::optional<int> ReadWholeNumber(std::string_view text) {
-  auto v = ReadNumber(text);
-  if (!v) return std::nullopt;
-  return ToInt(std::floor(*v));
-}
-
-std::optional<int> ReadRoundedNumber(std::string_view text) {
-  auto v = ReadNumber(text);
-  if (!v) return std::nullopt;
-  return ToInt(std::nearbyint(*v));  // the default rounding mode: half to even
 }
 
 std::string WriteSingle(float value) {

@@ -1,4 +1,6 @@
-// Number text of the menu file: reading numeric lines and writing positions.
+// Number text of the menu file: reading a numeric line and writing positions.
+// Readers take numbers through MenuText (menu_text.h), which reads each
+// numeric line once.
 //
 // Reading accepts an optional sign, digits with an optional fraction ("." or
 // "," as the separator, so a file written under either number setting reads
@@ -16,15 +18,6 @@ namespace lumo {
 // The value of a line that holds exactly one number; nullopt when it holds
 // none, or a value that is not finite.
 std::optional<double> ReadNumber(std::string_view text);
-
-// The largest integer not greater than the number on the line (12.9 gives 12,
-// -0.5 gives -1); nullopt when the line holds no number or the result does
-// not fit a 32-bit integer.
-std::optional<int> ReadWholeNumber(std::string_view text);
-
-// The number rounded to the nearest integer, a half going to the even
-// neighbour; nullopt as for ReadWholeNumber.
-std::optional<int> ReadRoundedNumber(std::string_view text);
 
 // Decimal text of a single-precision number: at most seven significant
 // digits, a minus sign when negative, a point and a fraction only when the

@@ -1,81 +1,101 @@
-// The menu player: start-up, loading a menu into the window (first and
-// chained loads), the button click handler, the Resize guard and the Unload.
+// The menu player: its start-up, loading a menu into the window (the first
+// load and chained loads), a button's click, and the window's events.
 //
 // Every handler runs in continue-on-error mode: a step that cannot be done
 // is skipped and the next one runs, so a damaged menu file never stops the
-// player with a fault. Where a handler must end the program it calls
-// Desktop::EndProgram() and returns at once.
+// player with a fault. A handler that must end the program returns
+// AfterEvent::kEndProgram; the front end then ends it at once.
+//
+// A front end creates one Player for its window, calls Start once, and
+// forwards the window's events to the On... handlers.
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 
 #include "desktop/desktop.h"
 #include "menu/menu_definition.h"
+#include "menu/menu_paths.h"
+#include "player/player_menu.h"
 #include "player/player_window.h"
 
 namespace lumo {
 
-class LineReader;
-
 class Player {
  public:
-  Player(PlayerWindow& window, Desktop& desktop) : window_(window), desktop_(desktop) {}
+  Player(PlayerWindow& window, const Desktop& desktop) : window_(window), desktop_(desktop) {}
   Player(const Player&) = delete;
   Player& operator=(const Player&) = delete;
 
-  // The Load event of the window: checks the program folder, the other
-  // instance and the command line, loads "lumoplay.ini", sizes and places
-  // the window, makes it topmost, focuses button 0, plays "start.wav".
-  void Start();
+  // The start-up: checks the program folder, the other instance and the
+  // command line, loads "lumoplay.ini", sizes and places the window, makes
+  // it topmost, focuses button 0 and plays "start.wav". A start with "/R"
+  // hides the window and ends the program without reading anything.
+  AfterEvent Start();
 
-  // Loads the chained menu file named by NewINI (a name in the program
-  // folder) into the open window, or ends the program when it is missing.
-  void LoadMenuFile();
+  // ---- Events of the window ----
 
-  // The Click event of LButton `index` (0 to 19).
-  void Click(int index);
+  // A button was clicked (with the mouse, its access key or Space): its
+  // click runs once this event has returned (PlayerWindow::PostClick).
+  void OnButtonClicked(int index);
+  // Enter clicks the focused button.
+  void OnEnterPressed();
+  // A click posted by OnButtonClicked: runs unless the window is closing
+  // or the button is gone meanwhile.
+  AfterEvent RunClick(int index);
+  // The window was deactivated, or it took the focus itself: the button
+  // that had the focus gets it back (button 0 the first time).
+  void OnDeactivated();
+  void OnWindowFocused();
+  // The window was minimised or maximised: it goes back to normal.
+  void OnMinimisedOrMaximised();
+  // The system asks the window to close (Alt+F4, the end of the session):
+  // the exit sound plays while the menu is still shown, then it goes.
+  void OnCloseRequest();
 
-  // The Resize event: a minimised or maximised window goes back to normal.
-  void Resize(bool minimised_or_maximised);
+  // ---- The steps themselves, for the tests ----
 
-  // The Unload event of the window: plays "exit.wav" to its end.
-  void Unload();
+  // What the button's link does (the click proper).
+  AfterEvent Click(int index);
+  // Loads the chained menu file at `path` into the open window, or ends
+  // the program when it is missing.
+  AfterEvent LoadMenuFile(const std::string& path);
 
-  // Form-level variables of the menu window; readable for the front end
-  // and the tests.
-  std::string DriveLoc;  // program folder and a backslash
-  std::string NewLogo;   // full path of the current menu's bitmap
-  int DisplayPos = 0;
-  int ButtonGap = 0;
-  int ButtonWide = 0;
-  int ButtonHigh = 0;
-  int BTop = 0;
-  int BLeft = 0;
-  int AlignVal = 0;
-  std::string ExitIt;       // line 9 as read
-  std::int16_t ButtNo = 0;  // index of the current menu's last button
-  std::string NewINI;
-  std::string ActionStr;
-  std::array<std::string, kLinkSlots> ButtonLinks;
+  // What the player holds of the current menu.
+  const std::string& picture_path() const { return picture_path_; }
+  const PlayerMenu& menu() const { return menu_; }
+  int last_button() const { return last_button_; }  // -1 when the menu has none
+  const std::string& button_link(int index) const { return button_links_.at(index); }
+  bool closing() const { return closing_; }
 
  private:
   std::string InProgramFolder(const std::string& name) const;
   void PlayIfPresent(const std::string& name, SoundMode mode);
-  // H1 to H10: the header lines into the variables and onto button 0.
-  void ReadHeader(LineReader& lines);
-  // L1 to L9: the caption/link pairs. False when the program was ended.
-  bool ReadButtonList(LineReader& lines);
+  void ShowMessage(const std::string& text, MessageIcon icon, const std::string& title = "");
+  // The header of a menu into the player and onto button 0.
+  void ApplyHeader(const MenuText& text);
+  // The list of buttons into the window. kEndProgram for a refused menu.
+  AfterEvent ApplyButtonList();
   // The window's outer size from the picture (or from the buttons when no
-  // picture could be read at all), then its place by DisplayPos.
+  // picture could be read at all), then its place by the position code.
   void SizeAndPlaceWindow();
+  // Loads the picture named by the header; false when the file is missing.
+  void LoadPicture();
+  void CloseMenu();
+  void Unload();
 
   PlayerWindow& window_;
-  Desktop& desktop_;
-  std::string folder_;        // program folder, as the desktop gives it
-  PictureSize picture_;       // size of the picture in Image1
-  bool has_picture_ = false;  // whether Image1 holds a picture at all
+  Desktop desktop_;
+  ProgramFolder folder_;
+  PlayerMenu menu_;
+  std::string picture_path_;  // the current menu's picture, in the program folder
+  int last_button_ = 0;       // index of the current menu's last button
+  std::array<std::string, kLinkSlots> button_links_;
+  std::array<bool, kLinkSlots> button_exists_{{true}};
+  PixelSize picture_;         // size of the picture shown
+  bool has_picture_ = false;  // whether the window shows a picture at all
+  int remembered_focus_ = 0;  // the button that had the focus when the window was left
+  bool closing_ = false;
 };
 
 }  // namespace lumo

@@ -1,22 +1,14 @@
-// Reading a menu file into the window: the header, the button list and the
-// chained load.
+// Reading a menu into the window: the header, the list of buttons, the
+// picture and the chained load.
 #include <algorithm>
 #include <limits>
 
 #include "menu/layout.h"
-#include "menu/number_text.h"
-#include "menu/text_lines.h"
 #include "player/player.h"
 
 namespace lumo {
 
 namespace {
-
-// A numeric header line that holds no number counts as 0, in the first load
-// and in chained loads alike (an empty line 8 gives a column).
-int HeaderNumber(LineReader& lines) {
-  return ReadWholeNumber(lines.Next()).value_or(0);
-}
 
 int ClampToInt(long long value) {
   return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
@@ -25,89 +17,118 @@ int ClampToInt(long long value) {
 
 }  // namespace
 
-void Player::ReadHeader(LineReader& lines) {
-  NewLogo = InProgramFolder(lines.Next());  // H1
-  DisplayPos = HeaderNumber(lines);         // H2
-  ButtonGap = HeaderNumber(lines);          // H3
-  ButtonWide = HeaderNumber(lines);         // H4
-  ButtonHigh = HeaderNumber(lines);         // H5
-  BTop = HeaderNumber(lines);               // H6
-  BLeft = HeaderNumber(lines);              // H7
-  window_.SetButtonRect(0, BLeft, BTop, ButtonWide, ButtonHigh);
-  AlignVal = HeaderNumber(lines);  // H8
-  ExitIt = lines.Next();           // H9
-  lines.Next();                    // H10: the two reserved lines
-  lines.Next();
+void Player::ApplyHeader(const MenuText& text) {
+  menu_ = ReadPlayerMenu(text);
+  picture_path_ = InProgramFolder(menu_.picture);
+  window_.SetButtonRect(0, menu_.first_left, menu_.first_top, menu_.button_width,
+                        menu_.button_height);
 }
 
-bool Player::ReadButtonList(LineReader& lines) {
-  int i = 0;
-  // Whether button i exists: a list that ends right after a link line never
-  // creates the button that would hold the next caption.
+AfterEvent Player::ApplyButtonList() {
+  const auto& entries = menu_.entries;
+  const int count = static_cast<int>(entries.size());
+  // Whether the button after the last entry exists: a list that ends right
+  // after an entry never creates the button that would hold a next caption.
   bool holder_created = true;
-  // Wide arithmetic: a damaged file may hold numbers whose chain leaves the
-  // range of int; such a button is simply placed far off the window.
-  ButtonPlace<long long> place{BLeft, BTop};
-  while (!lines.AtEnd()) {                     // L1
-    const std::string caption = lines.Next();  // L2
-    window_.SetButtonCaption(i, caption);
-    if (caption.empty()) break;  // L3
-    if (i == kMaxButtons) {      // L4
-      desktop_.MessageBox("No more than 20 buttons allowed. Please define fewer and restart",
-                          kMessagePlain);
-      desktop_.EndProgram();
-      return false;
-    }
-    ButtonLinks[i] = lines.Next();  // L5
-    ++i;
-    if (lines.AtEnd()) {  // L6
+  for (int i = 0; i < count; ++i) {
+    window_.SetButtonCaption(i, entries[i].caption);
+    button_links_[i] = entries[i].link;
+    if (i + 1 == count && menu_.list_end == ListEnd::kEndOfFile) {
       holder_created = false;
       break;
     }
-    window_.CreateButton(i);  // L7
-    place = NextInChain(place, ButtonWide, ButtonHigh, ButtonGap, AlignVal);
-    window_.SetButtonRect(i, ClampToInt(place.left), ClampToInt(place.top), ButtonWide, ButtonHigh);
-    window_.ShowButton(i - 1);  // L8
+    window_.CreateButton(i + 1);
+    button_exists_[i + 1] = true;
+    // Wide arithmetic: a damaged file may hold numbers whose chain leaves
+    // the range of int; such a button is simply placed far off the window.
+    const ButtonPlace<long long> place =
+        ChainPlace<long long>({menu_.first_left, menu_.first_top}, i + 1, menu_.button_width,
+                              menu_.button_height, menu_.button_gap, menu_.orientation);
+    window_.SetButtonRect(i + 1, ClampToInt(place.left), ClampToInt(place.top), menu_.button_width,
+                          menu_.button_height);
+    window_.ShowButton(i);
   }
-  // L9: the holder of the empty caption goes; button 0 always stays.
-  if (i > 0 && holder_created) window_.DestroyButton(i);
-  ButtNo = static_cast<std::int16_t>(i - 1);
-  return true;
+  if (menu_.list_end == ListEnd::kEmptyCaption) window_.SetButtonCaption(count, "");
+  if (menu_.list_end == ListEnd::kTooManyButtons) {
+    window_.SetButtonCaption(count, menu_.refused_caption);
+    ShowMessage("No more than 20 buttons allowed. Please define fewer and restart",
+                MessageIcon::kNone);
+    return AfterEvent::kEndProgram;
+  }
+  // The holder of the empty caption goes; button 0 always stays.
+  if (count > 0 && holder_created) {
+    window_.DestroyButton(count);
+    button_exists_[count] = false;
+    if (remembered_focus_ == count) remembered_focus_ = 0;
+  }
+  last_button_ = count - 1;
+  return AfterEvent::kKeepRunning;
 }
 
-void Player::LoadMenuFile() {
-  // 1, 2.
-  NewINI = InProgramFolder(NewINI);
-  if (!desktop_.FileExists(NewINI)) {
-    desktop_.MessageBox("That INI File does not exist...", kMessagePlain);
-    desktop_.EndProgram();
-    return;
+void Player::LoadPicture() {
+  PixelSize size;
+  if (window_.LoadBackground(picture_path_, &size)) {
+    picture_ = size;
+    has_picture_ = true;
   }
-  // 3.
-  std::string text;
-  if (!desktop_.ReadFile(NewINI, &text)) text.clear();
-  LineReader lines(text);
-  ReadHeader(lines);
-  // 4. Button 0 stays, already resized and moved by the header.
-  for (int b = 1; b <= ButtNo; ++b) window_.DestroyButton(b);
-  // 5. A missing or unreadable bitmap keeps the old picture.
-  if (!desktop_.FileExists(NewLogo)) {
-    desktop_.MessageBox(
-        "Logo image: \r\n" + NewLogo + "\r\n is missing, background image cannot be changed...",
-        kMessagePlain);
+}
+
+AfterEvent Player::LoadMenuFile(const std::string& path) {
+  if (!desktop_.files.Exists(path)) {
+    ShowMessage("That INI File does not exist...", MessageIcon::kNone);
+    return AfterEvent::kEndProgram;
+  }
+  std::string content;
+  if (!desktop_.files.Read(path, &content)) content.clear();
+  const int old_last_button = last_button_;
+  ApplyHeader(MenuText(content));
+  // Button 0 stays, already resized and moved by the header.
+  for (int b = 1; b <= old_last_button; ++b) {
+    window_.DestroyButton(b);
+    button_exists_[b] = false;
+    if (remembered_focus_ == b) remembered_focus_ = 0;
+  }
+  // A missing or unreadable picture keeps the old one.
+  if (!desktop_.files.Exists(picture_path_)) {
+    ShowMessage("Logo image: \r\n" + picture_path_ +
+                    "\r\n is missing, background image cannot be changed...",
+                MessageIcon::kNone);
   } else {
-    PictureSize size;
-    if (window_.LoadBackground(NewLogo, &size)) {
-      picture_ = size;
-      has_picture_ = true;
-    }
+    LoadPicture();
   }
-  // 6.
-  PlayIfPresent("change.wav", SoundMode::Async);
-  // 7.
-  if (!ReadButtonList(lines)) return;
-  // 8.
+  PlayIfPresent("change.wav", SoundMode::kAsync);
+  if (ApplyButtonList() == AfterEvent::kEndProgram) return AfterEvent::kEndProgram;
   SizeAndPlaceWindow();
+  return AfterEvent::kKeepRunning;
+}
+
+void Player::SizeAndPlaceWindow() {
+  // Smallest client area of a window that has no picture to show, and the
+  // largest of any.
+  constexpr int kMinClientWidth = 120;
+  constexpr int kMinClientHeight = 40;
+  constexpr int kMaxClientSide = 16384;
+  PixelSize client = picture_;
+  if (!has_picture_) {
+    // No picture of this run could be read. A window the size of nothing
+    // would hide the buttons, so the client area holds all of them: their
+    // bounding box, with the offset of button 0 as margin on the far side
+    // too. Wide arithmetic: a damaged file may hold any number.
+    const ButtonPlace<long long> last = ChainPlace<long long>(
+        {menu_.first_left, menu_.first_top}, std::max(last_button_, 0), menu_.button_width,
+        menu_.button_height, menu_.button_gap, menu_.orientation);
+    const long long right = last.left + menu_.button_width + std::max(menu_.first_left, 0);
+    const long long bottom = last.top + menu_.button_height + std::max(menu_.first_top, 0);
+    client.width = static_cast<int>(std::clamp<long long>(right, kMinClientWidth, kMaxClientSide));
+    client.height =
+        static_cast<int>(std::clamp<long long>(bottom, kMinClientHeight, kMaxClientSide));
+  }
+  const PixelSize outer = MenuWindowOuterSize(client);
+  window_.SetOuterSize(outer);
+  const PixelSize screen = desktop_.environment.Screen();
+  const ScreenPlace place =
+      PlaceOnScreen(menu_.position_code, outer.width, outer.height, screen.width, screen.height);
+  window_.MoveTo(place.left, place.top);
 }
 
 }  // namespace lumo

@@ -1,55 +1,65 @@
-// The player's window as the portable player sees it: the background picture
-// `Image1`, the `LButton` array and the window itself. The Win32 front end
-// implements it; the unit tests use a recording fake.
+// The player's window as the portable player sees it: the background
+// picture, the menu's buttons and the window itself. player/win32 and
+// player/gtk implement it; the unit tests use a recording fake.
+//
+// The window forwards its events to the Player (player.h) and decides
+// nothing itself.
 #pragma once
 
 #include <string>
 
-#include "desktop/desktop.h"
+#include "desktop/window_ref.h"
+#include "menu/layout.h"
 
 namespace lumo {
-
-// Size of a picture in pixels.
-struct PictureSize {
-  int width = 0;
-  int height = 0;
-};
 
 class PlayerWindow {
  public:
   virtual ~PlayerWindow() = default;
 
-  // Loads the bitmap file at `path` into `Image1`, at the top-left corner of
-  // the client area. Returns true and the picture's size when the file was
-  // read as a picture; on false `Image1` keeps the picture it had (if any)
-  // and `size` is untouched.
-  virtual bool LoadBackground(const std::string& path, PictureSize* size) = 0;
+  // Loads the picture file at `path` as the window's background, at the
+  // top-left corner of the client area. Returns true and the picture's size
+  // when the file was read as a picture; on false the window keeps the
+  // picture it had (if any) and `size` is untouched.
+  virtual bool LoadBackground(const std::string& path, PixelSize* size) = 0;
 
-  // Sets the outer size of the window (border included), keeping its place.
-  virtual void SetOuterSize(int width, int height) = 0;
+  // Sets the outer size of the window (its thin border included), keeping
+  // its place.
+  virtual void SetOuterSize(PixelSize outer) = 0;
   // Moves the window's outer top-left corner to (left, top) on the screen.
   virtual void MoveTo(int left, int top) = 0;
+  // Puts the window into or out of the always-on-top layer, showing it
+  // without activating it.
+  virtual void SetTopmost(bool topmost) = 0;
 
-  // `LButton` i. Button 0 exists with the window and is never destroyed.
+  // Button `index`. Button 0 exists with the window and is never destroyed.
   // CreateButton(i) makes button i (i >= 1) as a copy of button 0: the same
   // size, place, font and caption, not visible. DestroyButton(i) removes it
   // again (i >= 1). The other calls act on an existing button.
   virtual void CreateButton(int index) = 0;
   virtual void DestroyButton(int index) = 0;
+  // "&" before a character marks the access key; "&&" shows one "&".
   virtual void SetButtonCaption(int index, const std::string& caption) = 0;
   // Left and top relative to the client area (the picture's top-left corner).
   virtual void SetButtonRect(int index, int left, int top, int width, int height) = 0;
   virtual void ShowButton(int index) = 0;
   virtual void FocusButton(int index) = 0;
+  // The button that has the keyboard focus; -1 when none has.
+  virtual int FocusedButton() = 0;
 
-  // Closes the window. Its Unload (Player::Unload) runs before this returns.
-  virtual void Close() = 0;
+  // Calls Player::RunClick(index) once the event being handled now has
+  // returned (a click must not run inside the button's own handling: a
+  // chained load may destroy that very button).
+  virtual void PostClick(int index) = 0;
+
+  // Removes the window; the program's message loop then ends.
+  virtual void Destroy() = 0;
   // Hides the window; nothing else changes.
   virtual void Hide() = 0;
   // Puts a minimised or maximised window back to its normal state.
   virtual void RestoreNormal() = 0;
 
-  // The window, for the desktop calls that need it (shell owner, topmost).
+  // The window, for the desktop calls that need an owner.
   virtual WindowRef Ref() = 0;
 };
 

@@ -4,20 +4,10 @@
 
 #include <commctrl.h>
 
-#include <cstdlib>
-
 #include "designer/designer.h"
 #include "designer/win32/panel_window.h"
 #include "designer/win32/preview_window.h"
 #include "desktop/win32/win32_desktop.h"
-
-// The default handler prints the exception's name, which pulls the whole
-// demangler into the program; a plain abort is enough here.
-namespace __gnu_cxx {
-void __verbose_terminate_handler() {
-  std::abort();
-}
-}  // namespace __gnu_cxx
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
@@ -26,8 +16,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   lumo::Win32PanelView panel;
   if (!panel.Create(instance)) return 1;
   lumo::Win32PreviewView preview(instance);
-  lumo::Win32Desktop desktop("LUMOedit");
-  lumo::Designer designer(desktop, panel, preview);
+  lumo::win32::Win32Desktop desktop("LUMOedit");
+  lumo::Designer designer(desktop.services(), panel, preview);
   panel.Connect(&designer);
   preview.Connect(&designer);
 

@@ -9,6 +9,7 @@
 #include "designer/win32/control_ids.h"
 #include "designer/win32/frame_window.h"
 #include "designer/win32/info_text.h"
+#include "desktop/win32/win32_desktop.h"
 
 namespace lumo {
 namespace {
@@ -201,6 +202,10 @@ PixelSize Win32PanelView::OuterSize() {
   RECT r = {};
   GetWindowRect(hwnd_, &r);
   return {r.right - r.left, r.bottom - r.top};
+}
+
+void Win32PanelView::SetTopmost(bool topmost) {
+  win32::SetTopmost(hwnd_, topmost);
 }
 
 void Win32PanelView::MoveTo(int left, int top) {
@@ -399,10 +404,10 @@ LRESULT Win32PanelView::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       }
       return 0;
     case WM_CLOSE:
-      if (designer_)
-        designer_->OnForm2CloseRequest();
-      else
+      if (!designer_)
         DestroyWindow(hwnd_);
+      else if (designer_->OnForm2CloseRequest() == AfterEvent::kEndProgram)
+        win32::EndProgramNow();
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
@@ -444,7 +449,7 @@ void Win32PanelView::OnCommand(int id, int code, HWND control) {
       designer_->OnCheck2Click();
       break;
     case ids::kCommand1:
-      designer_->OnCommand1Click();
+      if (designer_->OnCommand1Click() == AfterEvent::kEndProgram) win32::EndProgramNow();
       break;
     case ids::kCommand2:
       designer_->OnCommand2Click();
@@ -501,10 +506,15 @@ LRESULT CALLBACK Win32PanelView::EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM
                                           DWORD_PTR ref) {
   auto* view = reinterpret_cast<Win32PanelView*>(ref);
   if (msg == WM_CHAR && view->designer_) {
-    // The Designer sees the key first; the box takes it in any case (a
-    // refused key is erased by the Backspace that the Designer sends).
-    view->designer_->OnTextKeyPress(hwnd == view->text1_ ? TextBox::Text1 : TextBox::Text5,
-                                    static_cast<char>(wp));
+    // The Designer sees the key first. A refused key is dropped and takes
+    // the selection with it, as the key and a Backspace would.
+    if (view->designer_->OnTextKeyPress(hwnd == view->text1_ ? TextBox::Text1 : TextBox::Text5,
+                                        static_cast<char>(wp))) {
+      DWORD from = 0, to = 0;
+      SendMessageA(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+      if (from != to) SendMessageA(hwnd, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(""));
+      return 0;
+    }
   } else if (msg == WM_NCDESTROY) {
     RemoveWindowSubclass(hwnd, EditProc, kEditSubclass);
   }

@@ -32,6 +32,7 @@ class Win32PanelView : public PanelView {
 
   // PanelView
   WindowRef Handle() override { return hwnd_; }
+  void SetTopmost(bool topmost) override;
   PixelSize OuterSize() override;
   void MoveTo(int left, int top) override;
   void RestoreNormal() override;

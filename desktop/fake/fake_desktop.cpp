@@ -1,6 +1,25 @@
 #include "desktop/fake/fake_desktop.h"
 
 namespace lumo {
+namespace {
+
+std::string IconName(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::kNone:
+      return "";
+    case MessageIcon::kStop:
+      return "stop";
+    case MessageIcon::kQuestion:
+      return "question";
+    case MessageIcon::kExclamation:
+      return "exclamation";
+    case MessageIcon::kInformation:
+      return "information";
+  }
+  return "?";
+}
+
+}  // namespace
 
 std::vector<DesktopCall> FakeDesktop::CallsOf(const std::string& what) const {
   std::vector<DesktopCall> out;
@@ -15,38 +34,34 @@ std::vector<std::string> FakeDesktop::Kinds() const {
   return out;
 }
 
-int FakeDesktop::ShellExecute(WindowRef, const std::string& file, const std::string& directory,
-                              ShowState show) {
-  calls.push_back({"shell", file, directory, static_cast<int>(show)});
-  auto it = shell_results.find(file);
-  return it == shell_results.end() ? 33 : it->second;
+LaunchOutcome FakeDesktop::Open(WindowRef, const std::string& target, const std::string& folder,
+                                WindowShow show) {
+  calls.push_back(
+      {"open", target, folder, show == WindowShow::kMaximized ? "maximized" : "normal"});
+  auto it = launch_results.find(target);
+  if (it == launch_results.end()) return {};
+  return {it->second, it->second == LaunchResult::kStarted ? 0 : 1};
 }
 
-void FakeDesktop::PlaySound(const std::string& path, SoundMode mode) {
-  calls.push_back({"sound", path, mode == SoundMode::Sync ? "sync" : "async", 0});
+void FakeDesktop::Play(const std::string& path, SoundMode mode) {
+  calls.push_back({"sound", path, mode == SoundMode::kSync ? "sync" : "async", ""});
 }
 
-void FakeDesktop::SetTopmost(WindowRef, bool topmost) {
-  calls.push_back({"topmost", "", topmost ? "on" : "off", 0});
-}
-
-bool FakeDesktop::FileExists(const std::string& path) {
-  return !path.empty() && files.count(path) != 0;
-}
-
-int FakeDesktop::MessageBox(const std::string& text, int style, const std::string& title) {
-  calls.push_back({"message", text, title, style});
+MessageAnswer FakeDesktop::ShowMessage(const std::string& text, MessageIcon icon,
+                                       MessageButtons buttons, const std::string& title) {
+  const bool yes_no = buttons == MessageButtons::kYesNo;
+  calls.push_back({"message", text, title, IconName(icon) + (yes_no ? "+yes-no" : "")});
   if (!message_answers.empty()) {
-    int a = message_answers.front();
+    MessageAnswer a = message_answers.front();
     message_answers.pop_front();
     return a;
   }
-  return style == kMessageYesNoQuestion ? kAnswerYes : kAnswerOk;
+  return yes_no ? MessageAnswer::kYes : MessageAnswer::kOk;
 }
 
-std::string FakeDesktop::InputBox(const std::string& prompt, const std::string& title,
-                                  const std::string& default_text) {
-  calls.push_back({"input", prompt, title, 0});
+std::string FakeDesktop::AskText(const std::string& prompt, const std::string& title,
+                                 const std::string& default_text) {
+  calls.push_back({"input", prompt, title, ""});
   input_defaults.push_back(default_text);
   if (!input_answers.empty()) {
     std::string a = input_answers.front();
@@ -56,32 +71,27 @@ std::string FakeDesktop::InputBox(const std::string& prompt, const std::string& 
   return default_text;
 }
 
-void FakeDesktop::RunPendingEvents() {
-  calls.push_back({"pending", "", "", 0});
-  if (on_pending) on_pending();
+bool FakeDesktop::Exists(const std::string& path) {
+  return !path.empty() && files.count(path) != 0;
 }
 
-void FakeDesktop::SendBackspace() {
-  calls.push_back({"backspace", "", "", 0});
-}
-
-void FakeDesktop::EndProgram() {
-  calls.push_back({"end", "", "", 0});
-  ended = true;
-}
-
-bool FakeDesktop::ReadFile(const std::string& path, std::string* text) {
+bool FakeDesktop::Read(const std::string& path, std::string* content) {
   auto it = files.find(path);
-  if (it == files.end()) return false;
-  *text = it->second;
+  if (it == files.end() || unreadable.count(path) != 0) return false;
+  *content = it->second;
   return true;
 }
 
-bool FakeDesktop::WriteFile(const std::string& path, const std::string& text) {
-  calls.push_back({"write", path, "", 0});
+bool FakeDesktop::WriteSafely(const std::string& path, const std::string& content) {
+  calls.push_back({"write", path, "", ""});
   if (path.empty() || unwritable.count(path)) return false;
-  files[path] = text;
+  files[path] = content;
   return true;
+}
+
+void FakeDesktop::RunPending() {
+  calls.push_back({"pending", "", "", ""});
+  if (on_pending) on_pending();
 }
 
 }  // namespace lumo

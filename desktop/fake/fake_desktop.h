@@ -1,6 +1,7 @@
-// A Desktop for the portable tests: records every call as data, keeps files
-// in memory (keyed by the exact path text) and answers message and input
-// boxes from scripts the test sets up.
+// The desktop services for the portable tests, in one recording object:
+// every call is logged as data, files live in memory (keyed by the exact
+// path text), and message and input boxes answer from scripts the test sets
+// up.
 #pragma once
 
 #include <deque>
@@ -15,58 +16,70 @@
 namespace lumo {
 
 struct DesktopCall {
-  std::string what;    // "shell", "sound", "topmost", "message", "input", "pending",
-                       // "backspace", "end", "write"
-  std::string text;    // shell: file; sound: path; message/input: text or prompt; write: path
-  std::string detail;  // shell: directory; message/input: title; sound: "sync"/"async";
-                       // topmost: "on"/"off"; input: default text
-  int number = 0;      // shell: show state; message: style
+  // "open", "sound", "message", "input", "pending", "write"; the tests'
+  // fake windows add their own ("topmost", "picture", "close", ...).
+  std::string what;
+  std::string text;    // open: target; sound: path; message/input: text or prompt; write: path
+  std::string detail;  // open: folder; message/input: title; sound: "sync"/"async";
+                       // topmost: "on"/"off"
+  // open: "normal"/"maximized"; message: the icon ("", "stop", "question",
+  // "exclamation", "information"), with "+yes-no" for a Yes/No box.
+  std::string how;
+  int number = 0;  // for the tests' own kinds: an index
   bool operator==(const DesktopCall& o) const {
-    return what == o.what && text == o.text && detail == o.detail && number == o.number;
+    return what == o.what && text == o.text && detail == o.detail && how == o.how &&
+           number == o.number;
   }
 };
 
-class FakeDesktop : public Desktop {
+class FakeDesktop : public Launcher,
+                    public Sounds,
+                    public Dialogs,
+                    public Files,
+                    public InstanceLock,
+                    public Environment,
+                    public EventLoop {
  public:
   // Set up by the test.
-  std::string program_folder = "D:\\MENU";
+  ProgramFolder program_folder = WindowsProgramFolder("D:\\MENU");
   std::string command_line;
-  bool previous_instance = false;
-  ScreenSize screen{1024, 768};
-  std::map<std::string, std::string> files;  // path -> content
-  std::set<std::string> unwritable;          // paths whose write fails
-  std::map<std::string, int> shell_results;  // file -> result; default 33
-  std::deque<int> message_answers;           // default: OK, or Yes for Yes/No
-  std::deque<std::string> input_answers;     // default: the default text
-  std::function<void()> on_pending;          // runs inside RunPendingEvents
+  bool another_instance = false;
+  PixelSize screen{1024, 768};
+  std::map<std::string, std::string> files;            // path -> content
+  std::set<std::string> unreadable;                    // existing paths whose read fails
+  std::set<std::string> unwritable;                    // paths whose write fails
+  std::map<std::string, LaunchResult> launch_results;  // target -> result; default started
+  std::deque<MessageAnswer> message_answers;           // default: OK, or Yes for Yes/No
+  std::deque<std::string> input_answers;               // default: the default text
+  std::function<void()> on_pending;                    // runs inside RunPending
 
   // What the code under test did, in order.
   std::vector<DesktopCall> calls;
   std::vector<std::string> input_defaults;  // default text of each input box, in order
-  bool ended = false;
+
+  // All services, for the code under test.
+  Desktop services() { return Desktop{*this, *this, *this, *this, *this, *this, *this}; }
 
   // Calls of one kind, in order.
   std::vector<DesktopCall> CallsOf(const std::string& what) const;
-  // The kinds of all calls, in order, e.g. {"shell", "sound", "message"}.
+  // The kinds of all calls, in order, e.g. {"open", "sound", "message"}.
   std::vector<std::string> Kinds() const;
 
-  int ShellExecute(WindowRef owner, const std::string& file, const std::string& directory,
-                   ShowState show) override;
-  void PlaySound(const std::string& path, SoundMode mode) override;
-  void SetTopmost(WindowRef window, bool topmost) override;
-  std::string ProgramFolder() override { return program_folder; }
-  ScreenSize Screen() override { return screen; }
-  bool PreviousInstance() override { return previous_instance; }
+  LaunchOutcome Open(WindowRef owner, const std::string& target, const std::string& folder,
+                     WindowShow show) override;
+  void Play(const std::string& path, SoundMode mode) override;
+  MessageAnswer ShowMessage(const std::string& text, MessageIcon icon, MessageButtons buttons,
+                            const std::string& title) override;
+  std::string AskText(const std::string& prompt, const std::string& title,
+                      const std::string& default_text) override;
+  bool Exists(const std::string& path) override;
+  bool Read(const std::string& path, std::string* content) override;
+  bool WriteSafely(const std::string& path, const std::string& content) override;
+  bool AnotherInstanceRunning() override { return another_instance; }
+  ProgramFolder ProgramLocation() override { return program_folder; }
   std::string CommandLine() override { return command_line; }
-  bool FileExists(const std::string& path) override;
-  int MessageBox(const std::string& text, int style, const std::string& title) override;
-  std::string InputBox(const std::string& prompt, const std::string& title,
-                       const std::string& default_text) override;
-  void RunPendingEvents() override;
-  void SendBackspace() override;
-  void EndProgram() override;
-  bool ReadFile(const std::string& path, std::string* text) override;
-  bool WriteFile(const std::string& path, const std::string& text) override;
+  PixelSize Screen() override { return screen; }
+  void RunPending() override;
 };
 
 }  // namespace lumo

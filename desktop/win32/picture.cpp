@@ -4,36 +4,16 @@
 #include <vector>
 
 #include "desktop/bmp_header.h"
+#include "desktop/win32/file_io.h"
 
 namespace lumo {
 
 namespace {
 
-// More than any picture within the check's limits needs.
-constexpr DWORD kMaxFileBytes = 512u * 1024 * 1024;
-
-bool ReadWholeFile(const std::string& path, std::vector<unsigned char>* bytes) {
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  bool ok = false;
-  LARGE_INTEGER size;
-  if (GetFileSizeEx(file, &size) && size.QuadPart <= kMaxFileBytes) {
-    bytes->resize(static_cast<std::size_t>(size.QuadPart));
-    DWORD read = 0;
-    ok = bytes->empty() ||
-         (::ReadFile(file, bytes->data(), static_cast<DWORD>(bytes->size()), &read, nullptr) &&
-          read == bytes->size());
-  }
-  CloseHandle(file);
-  return ok;
-}
-
 // Uncompressed 24- and 32-bit files, the common case, keep their own pixel
 // rows: one copy into a DIB section of the file's format. Converting them
 // (below) cost the player a tenth of each chained switch under Wine.
-bool CopyUncompressed(const std::vector<unsigned char>& bytes, const BmpCheck& check,
-                      Picture* picture) {
+bool CopyUncompressed(const std::string& bytes, const BmpCheck& check, Picture* picture) {
   BITMAPINFOHEADER header;
   if (bytes.size() < sizeof(BITMAPFILEHEADER) + sizeof header) return false;
   std::memcpy(&header, bytes.data() + sizeof(BITMAPFILEHEADER), sizeof header);
@@ -66,9 +46,12 @@ bool CopyUncompressed(const std::vector<unsigned char>& bytes, const BmpCheck& c
 }  // namespace
 
 bool LoadBmpPicture(const std::string& path, Picture* picture) {
-  std::vector<unsigned char> bytes;
-  if (!ReadWholeFile(path, &bytes)) return false;
-  const BmpCheck check = CheckBmp(bytes.data(), bytes.size());
+  // More than any picture within the check's limits needs.
+  constexpr unsigned long long kMaxFileBytes = 512ull * 1024 * 1024;
+  std::string bytes;
+  if (!win32::ReadWholeFile(path, kMaxFileBytes, &bytes)) return false;
+  const BmpCheck check =
+      CheckBmp(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
   if (!check.ok) return false;
   if (CopyUncompressed(bytes, check, picture)) return true;
 
@@ -112,6 +95,16 @@ bool LoadBmpPicture(const std::string& path, Picture* picture) {
   picture->width = check.width;
   picture->height = check.height;
   return true;
+}
+
+void DrawPicture(HDC dc, const Picture& picture, int x, int y) {
+  if (picture.bitmap == nullptr) return;
+  HDC memory = CreateCompatibleDC(dc);
+  if (memory == nullptr) return;
+  HGDIOBJ old = SelectObject(memory, picture.bitmap);
+  BitBlt(dc, x, y, picture.width, picture.height, memory, 0, 0, SRCCOPY);
+  SelectObject(memory, old);
+  DeleteDC(memory);
 }
 
 }  // namespace lumo

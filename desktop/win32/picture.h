@@ -22,4 +22,7 @@ struct Picture {
 // the check accepts.
 bool LoadBmpPicture(const std::string& path, Picture* picture);
 
+// Draws the picture at its own size with its top-left corner at (x, y).
+void DrawPicture(HDC dc, const Picture& picture, int x, int y);
+
 }  // namespace lumo

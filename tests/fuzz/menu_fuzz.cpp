@@ -7,10 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "menu/link_rules.h"
 #include "menu/menu_definition.h"
-#include "menu/menu_file.h"
+#include "menu/menu_text.h"
+#include "menu/menu_writer.h"
 #include "menu/number_text.h"
-#include "menu/text_lines.h"
 
 namespace {
 
@@ -19,9 +20,10 @@ void Check(bool ok) {
 }
 
 void CheckNumberReaders(std::string_view line) {
-  std::optional<double> v = lumo::ReadNumber(line);
-  std::optional<int> whole = lumo::ReadWholeNumber(line);
-  std::optional<int> rounded = lumo::ReadRoundedNumber(line);
+  const lumo::LineNumber number{lumo::ReadNumber(line)};
+  std::optional<double> v = number.value;
+  std::optional<int> whole = number.Whole();
+  std::optional<int> rounded = number.Rounded();
   if (!v) {
     Check(!whole && !rounded);
     return;
@@ -33,15 +35,16 @@ void CheckNumberReaders(std::string_view line) {
 
 // The lines hold every byte of the text but the line ends, in order.
 void CheckLines(std::string_view text) {
-  lumo::LineReader in(text);
+  const lumo::MenuText menu(text);
   std::string joined;
-  std::size_t lines = 0;
-  while (!in.AtEnd()) {
-    std::string line = in.Next();
-    Check(++lines <= text.size());
+  Check(static_cast<std::size_t>(menu.line_count()) <= text.size());
+  for (int n = 1; menu.HasLine(n); ++n) {
+    const std::string& line = menu.Line(n);
     Check(line.find_first_of("\r\n") == std::string::npos);
     CheckNumberReaders(line);
     lumo::IsChainedMenuLink(line);
+    lumo::ResolveLink(line, lumo::WindowsProgramFolder("D:\\MENU"));
+    lumo::ResolveLink(line, lumo::LinuxProgramFolder("/media/disc", "/media/disc/menu"));
     joined += line;
   }
   std::string expected;
@@ -58,15 +61,44 @@ bool SamePosition(float a, float b) {
   return std::fabs(da - db) <= 6e-7 * std::fabs(da) + 1e-45;
 }
 
+// Any text as a menu: the header's numbers where they are numbers, the
+// defaults elsewhere, the entries up to the first empty caption.
+lumo::MenuDefinition MenuFrom(const lumo::MenuText& text) {
+  lumo::MenuDefinition m;
+  auto whole = [&text](int line, int* field) {
+    if (auto v = text.Number(line).Whole()) *field = *v;
+  };
+  auto single = [&text](int line, float* field) {
+    if (auto v = text.Number(line).Single()) *field = *v;
+  };
+  m.picture = text.Line(lumo::kPictureLine);
+  whole(lumo::kPositionLine, &m.position_code);
+  whole(lumo::kGapLine, &m.button_gap);
+  whole(lumo::kWidthLine, &m.button_width);
+  whole(lumo::kHeightLine, &m.button_height);
+  single(lumo::kFirstTopLine, &m.first_top);
+  single(lumo::kFirstLeftLine, &m.first_left);
+  if (auto v = text.Number(lumo::kOrientationLine).Whole()) m.orientation = *v;
+  whole(lumo::kExitAfterLaunchLine, &m.exit_after_launch);
+  m.reserved1 = text.Line(lumo::kReserved1Line);
+  m.reserved2 = text.Line(lumo::kReserved2Line);
+  for (int line = lumo::kFirstEntryLine; text.HasLine(line) && !text.Line(line).empty(); line += 2)
+    m.buttons.push_back({text.Line(line), text.Line(line + 1)});
+  return m;
+}
+
 bool SameMenu(const lumo::MenuDefinition& a, const lumo::MenuDefinition& b) {
-  if (a.Logo != b.Logo || a.DisplayPos != b.DisplayPos || a.ButtonGap != b.ButtonGap ||
-      a.ButtonWide != b.ButtonWide || a.ButtonHigh != b.ButtonHigh || a.AlignVal != b.AlignVal ||
-      a.ExitIt != b.ExitIt || a.Reserved1 != b.Reserved1 || a.Reserved2 != b.Reserved2)
+  if (a.picture != b.picture || a.position_code != b.position_code ||
+      a.button_gap != b.button_gap || a.button_width != b.button_width ||
+      a.button_height != b.button_height || a.orientation != b.orientation ||
+      a.exit_after_launch != b.exit_after_launch || a.reserved1 != b.reserved1 ||
+      a.reserved2 != b.reserved2)
     return false;
-  if (!SamePosition(a.BTop, b.BTop) || !SamePosition(a.BLeft, b.BLeft)) return false;
-  if (a.Buttons.size() != b.Buttons.size()) return false;
-  for (std::size_t i = 0; i < a.Buttons.size(); ++i)
-    if (a.Buttons[i].Caption != b.Buttons[i].Caption || a.Buttons[i].Link != b.Buttons[i].Link)
+  if (!SamePosition(a.first_top, b.first_top) || !SamePosition(a.first_left, b.first_left))
+    return false;
+  if (a.buttons.size() != b.buttons.size()) return false;
+  for (std::size_t i = 0; i < a.buttons.size(); ++i)
+    if (a.buttons[i].caption != b.buttons[i].caption || a.buttons[i].link != b.buttons[i].link)
       return false;
   return true;
 }
@@ -92,11 +124,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view text(reinterpret_cast<const char*>(data), size);
   CheckLines(text);
 
-  lumo::MenuDefinition first = lumo::ReadMenuText(text);
-  Check(std::isfinite(first.BTop) && std::isfinite(first.BLeft));
+  lumo::MenuDefinition first = MenuFrom(lumo::MenuText(text));
+  Check(std::isfinite(first.first_top) && std::isfinite(first.first_left));
   std::string written = lumo::WriteMenuText(first);
-  CheckWritten(written, first.Buttons.size());
-  lumo::MenuDefinition second = lumo::ReadMenuText(written);
+  CheckWritten(written, first.buttons.size());
+  lumo::MenuDefinition second = MenuFrom(lumo::MenuText(written));
   Check(SameMenu(first, second));
   return 0;
 }

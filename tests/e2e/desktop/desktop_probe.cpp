@@ -1,17 +1,18 @@
-// A tiny program that uses Win32Desktop for one thing, chosen on its
-// command line, and writes what came back to the file named by the
+// A tiny program that uses the Win32 desktop services for one thing, chosen
+// on its command line, and writes what came back to the file named by the
 // environment variable LUMO_PROBE_RESULT. The end-to-end test drives the
 // boxes it opens and reads the result.
 //
-//   desktop_probe message <style> <title|-> <one|breaks>
+//   desktop_probe message <none|stop|question|exclamation|information> <ok|yesno>
+//                 <title|-> <one|breaks>                 (ok, yes or no)
 //   desktop_probe input <title> <default>
-//   desktop_probe shell <file> <directory>
+//   desktop_probe shell <file> <directory>              (started, file-not-found, ...)
 //   desktop_probe exists <path>
 //   desktop_probe write <path> <text>
 //   desktop_probe write-kb <path> <kilobytes>   (that many KB of text)
 //   desktop_probe read <path>
 //   desktop_probe sound <path> <sync|async>
-//   desktop_probe folder | screen | topmost | pending | backspace | instance
+//   desktop_probe folder | screen | topmost | pending | instance
 //   LUMO_PROBE_ACTION=cmdline desktop_probe <anything>   (the argument text)
 #include <windows.h>
 
@@ -19,6 +20,7 @@
 #include <string>
 
 #include "desktop/win32/win32_desktop.h"
+#include "menu/menu_paths.h"
 
 namespace {
 
@@ -85,45 +87,84 @@ std::string TopmostState(HWND w) {
          " active=" + (GetActiveWindow() == w ? "1" : "0");
 }
 
-int Run(lumo::Win32Desktop& desk, int argc, char** argv) {
+lumo::MessageIcon IconNamed(const std::string& name) {
+  if (name == "stop") return lumo::MessageIcon::kStop;
+  if (name == "question") return lumo::MessageIcon::kQuestion;
+  if (name == "exclamation") return lumo::MessageIcon::kExclamation;
+  if (name == "information") return lumo::MessageIcon::kInformation;
+  return lumo::MessageIcon::kNone;
+}
+
+const char* AnswerName(lumo::MessageAnswer answer) {
+  switch (answer) {
+    case lumo::MessageAnswer::kOk:
+      return "ok";
+    case lumo::MessageAnswer::kYes:
+      return "yes";
+    case lumo::MessageAnswer::kNo:
+      return "no";
+  }
+  return "?";
+}
+
+const char* ResultName(lumo::LaunchResult result) {
+  switch (result) {
+    case lumo::LaunchResult::kStarted:
+      return "started";
+    case lumo::LaunchResult::kFileNotFound:
+      return "file-not-found";
+    case lumo::LaunchResult::kPathNotFound:
+      return "path-not-found";
+    case lumo::LaunchResult::kNoProgram:
+      return "no-program";
+    case lumo::LaunchResult::kFailed:
+      return "failed";
+  }
+  return "?";
+}
+
+int Run(lumo::win32::Win32Desktop& services, int argc, char** argv) {
+  const lumo::Desktop desk = services.services();
   std::string action = Env("LUMO_PROBE_ACTION");
   if (action.empty() && argc > 1) action = argv[1];
   auto arg = [&](int i) { return i < argc ? std::string(argv[i]) : std::string(); };
 
   if (action == "cmdline") {
-    Result("[" + desk.CommandLine() + "]");
+    Result("[" + desk.environment.CommandLine() + "]");
   } else if (action == "message") {
     // Two windows of the program: the box must hold both.
     MakeWindow("Probe main", 40, 40, 300, 200, true);
     MakeWindow("Probe second", 400, 40, 300, 200, true);
-    std::string title = arg(3) == "-" ? "" : arg(3);
-    std::string text = arg(4) == "one" ? "One line" : kMultiLineText;
-    Result(std::to_string(desk.MessageBox(text, std::atoi(arg(2).c_str()), title)));
+    std::string title = arg(4) == "-" ? "" : arg(4);
+    std::string text = arg(5) == "one" ? "One line" : kMultiLineText;
+    const auto buttons =
+        arg(3) == "yesno" ? lumo::MessageButtons::kYesNo : lumo::MessageButtons::kOk;
+    Result(AnswerName(desk.dialogs.ShowMessage(text, IconNamed(arg(2)), buttons, title)));
   } else if (action == "input") {
     MakeWindow("Probe main", 40, 40, 300, 200, true);
     MakeWindow("Probe second", 400, 40, 300, 200, true);
-    Result("[" + desk.InputBox(kInputPrompt, arg(2), arg(3)) + "]");
+    Result("[" + desk.dialogs.AskText(kInputPrompt, arg(2), arg(3)) + "]");
   } else if (action == "shell") {
     HWND main = MakeWindow("Probe main", 40, 40, 300, 200, true);
-    Result(std::to_string(desk.ShellExecute(main, arg(2), arg(3), lumo::ShowState::Normal)));
+    Result(ResultName(desk.launcher.Open(main, arg(2), arg(3), lumo::WindowShow::kNormal).result));
   } else if (action == "exists") {
-    Result(desk.FileExists(arg(2)) ? "1" : "0");
+    Result(desk.files.Exists(arg(2)) ? "1" : "0");
   } else if (action == "write") {
-    Result(desk.WriteFile(arg(2), arg(3)) ? "1" : "0");
+    Result(desk.files.WriteSafely(arg(2), arg(3)) ? "1" : "0");
   } else if (action == "write-kb") {
     const std::string text(static_cast<size_t>(std::atoi(arg(3).c_str())) * 1024, 'x');
-    Result(desk.WriteFile(arg(2), text) ? "1" : "0");
+    Result(desk.files.WriteSafely(arg(2), text) ? "1" : "0");
   } else if (action == "read") {
     std::string text = "untouched";
-    bool ok = desk.ReadFile(arg(2), &text);
+    bool ok = desk.files.Read(arg(2), &text);
     Result(ok ? "1:" + text : "0:" + text);
   } else if (action == "sound") {
-    desk.PlaySound(arg(2), arg(3) == "sync" ? lumo::SoundMode::Sync : lumo::SoundMode::Async);
+    desk.sounds.Play(arg(2), arg(3) == "sync" ? lumo::SoundMode::kSync : lumo::SoundMode::kAsync);
     Result("played");
   } else if (action == "folder") {
-    Result("[" + desk.ProgramFolder() + "]");
+    Result("[" + lumo::FolderPath(desk.environment.ProgramLocation()) + "]");
   } else if (action == "screen") {
-    lumo::ScreenSize s = desk.Screen();
+    lumo::PixelSize s = desk.environment.Screen();
     HDC dc = GetDC(nullptr);
     int dpi = GetDeviceCaps(dc, LOGPIXELSX);
     ReleaseDC(nullptr, dc);
@@ -133,35 +174,25 @@ int Run(lumo::Win32Desktop& desk, int argc, char** argv) {
     SetActiveWindow(other);
     HWND w = MakeWindow("Probe topmost", 100, 120, 300, 200, false);
     std::string before = Rect(w);
-    desk.SetTopmost(w, true);
+    lumo::win32::SetTopmost(w, true);
     std::string on = TopmostState(w);
-    desk.SetTopmost(w, false);
+    lumo::win32::SetTopmost(w, false);
     Result("before=" + before + "\non: " + on + "\noff: " + TopmostState(w));
   } else if (action == "pending") {
     HWND w = MakeWindow("Probe pending", 40, 40, 200, 100, false);
     PostMessageA(w, WM_APP, 0, 0);
     PostQuitMessage(5);
-    desk.RunPendingEvents();
+    desk.events.RunPending();
     bool dispatched = GetWindowLongPtrA(w, GWLP_USERDATA) == 1;
     MSG msg{};
     bool quit = PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != 0;
     Result(std::string("dispatched=") + (dispatched ? "1" : "0") +
            " quit=" + (quit ? std::to_string(msg.wParam) : std::string("none")));
-  } else if (action == "backspace") {
-    HWND w = MakeWindow("Probe edit", 40, 40, 300, 100, true);
-    HWND edit = CreateWindowExA(0, "EDIT", "abc", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 200,
-                                24, w, nullptr, GetModuleHandleA(nullptr), nullptr);
-    SetFocus(edit);
-    SendMessageA(edit, EM_SETSEL, 3, 3);
-    desk.SendBackspace();
-    desk.RunPendingEvents();
-    char buf[64] = {};
-    GetWindowTextA(edit, buf, sizeof buf);
-    Result(std::string("[") + buf + "]");
   } else if (action == "instance") {
-    Result(desk.PreviousInstance() ? "1" : "0");
+    Result(desk.instance.AnotherInstanceRunning() ? "1" : "0");
     // Stays until the test answers, so that a second copy can look.
-    desk.MessageBox("Instance probe running", lumo::kMessagePlain, "");
+    (void)desk.dialogs.ShowMessage("Instance probe running", lumo::MessageIcon::kNone,
+                                   lumo::MessageButtons::kOk, "");
   } else {
     Result("unknown action " + action);
     return 2;
@@ -172,6 +203,6 @@ int Run(lumo::Win32Desktop& desk, int argc, char** argv) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  lumo::Win32Desktop desk(kProgramName);
+  lumo::win32::Win32Desktop desk(kProgramName);
   return Run(desk, __argc, __argv);
 }

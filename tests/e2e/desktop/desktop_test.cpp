@@ -50,7 +50,7 @@ std::string Joined(const std::vector<std::string>& names) {
 E2E_CASE(message_box_styles_titles_and_answers) {
   struct Row {
     const char* name;
-    int style;
+    const char* style;      // icon and buttons, as the probe takes them
     const char* title_arg;  // "-": none of the caller's
     const char* title;
     e2e::BoxIcon icon;
@@ -58,40 +58,47 @@ E2E_CASE(message_box_styles_titles_and_answers) {
     int answer;
     const char* result;
   } rows[] = {
-      {"plain", 0, "-", kProgramName, e2e::BoxIcon::None, {IDOK}, IDOK, "1"},
-      {"stop", 16, "LUMOmenu", "LUMOmenu", e2e::BoxIcon::Stop, {IDOK}, IDOK, "1"},
-      {"question", 32, "-", kProgramName, e2e::BoxIcon::Question, {IDOK}, IDOK, "1"},
+      {"plain", "none ok", "-", kProgramName, e2e::BoxIcon::None, {IDOK}, IDOK, "ok"},
+      {"stop", "stop ok", "LUMOmenu", "LUMOmenu", e2e::BoxIcon::Stop, {IDOK}, IDOK, "ok"},
+      {"question", "question ok", "-", kProgramName, e2e::BoxIcon::Question, {IDOK}, IDOK, "ok"},
       {"exclamation",
-       48,
+       "exclamation ok",
        "Caller title",
        "Caller title",
        e2e::BoxIcon::Exclamation,
        {IDOK},
        IDOK,
-       "1"},
+       "ok"},
       {"information",
-       64,
+       "information ok",
        "Please Note",
        "Please Note",
        e2e::BoxIcon::Information,
        {IDOK},
        IDOK,
-       "1"},
+       "ok"},
       {"yes",
-       36,
+       "question yesno",
        "Confirm Scrap Modifications",
        "Confirm Scrap Modifications",
        e2e::BoxIcon::Question,
        {IDYES, IDNO},
        IDYES,
-       "6"},
-      {"no", 36, "-", kProgramName, e2e::BoxIcon::Question, {IDYES, IDNO}, IDNO, "7"},
+       "yes"},
+      {"no",
+       "question yesno",
+       "-",
+       kProgramName,
+       e2e::BoxIcon::Question,
+       {IDYES, IDNO},
+       IDNO,
+       "no"},
   };
   for (const auto& row : rows) {
     e2e::Scope scope(row.name);
     e2e::Process p;
     REQUIRE(probe::Start(
-        p, "message " + std::to_string(row.style) + " " + probe::Quote(row.title_arg) + " breaks"));
+        p, std::string("message ") + row.style + " " + probe::Quote(row.title_arg) + " breaks"));
     HWND box = e2e::WaitMessageBox(p.pid());
     REQUIRE(box != nullptr);
     e2e::MessageBoxInfo info = e2e::ReadMessageBox(box);
@@ -110,7 +117,7 @@ E2E_CASE(message_box_icon_read_under_another_topmost_window) {
   // Tests share the display: a topmost window of another program comes up
   // over the whole screen, and the box's icon is still told.
   e2e::Process p;
-  REQUIRE(probe::Start(p, "message 48 - one"));
+  REQUIRE(probe::Start(p, "message exclamation ok - one"));
   HWND box = e2e::WaitMessageBox(p.pid());
   REQUIRE(box != nullptr);
   const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
@@ -129,14 +136,14 @@ E2E_CASE(message_box_icon_read_under_another_topmost_window) {
   CHECK_EQ(e2e::BoxIcon::Exclamation, e2e::ReadMessageBox(box).icon);
   CHECK_EQ(was_topmost, e2e::IsTopmost(box));  // the box's layer is left as it was
   e2e::AnswerMessageBox(box, IDOK);
-  CHECK_EQ(std::string("1"), probe::Finish(p));
+  CHECK_EQ(std::string("ok"), probe::Finish(p));
   DestroyWindow(cover);
 }
 
 E2E_CASE(message_box_breaks_lines_at_cr_lf_and_lone_cr) {
   auto text_height = [](const char* which) {
     e2e::Process p;
-    if (!probe::Start(p, std::string("message 0 - ") + which)) return 0L;
+    if (!probe::Start(p, std::string("message none ok - ") + which)) return 0L;
     HWND box = e2e::WaitMessageBox(p.pid());
     if (!box) return 0L;
     RECT r = e2e::WindowRect(e2e::ChildById(box, 0xFFFF));
@@ -234,9 +241,9 @@ E2E_CASE(shell_results_and_working_folder) {
     std::string file, dir;
     const char* result;
   } rows[] = {
-      {"missing file", Work("nothing.txt"), Work(""), "2"},
-      {"missing folder", Work("no folder\\nothing.txt"), Work("no folder\\"), "2"},
-      {"no association", Work("doc.lumoxyz"), Work(""), "31"},
+      {"missing file", Work("nothing.txt"), Work(""), "file-not-found"},
+      {"missing folder", Work("no folder\\nothing.txt"), Work("no folder\\"), "file-not-found"},
+      {"no association", Work("doc.lumoxyz"), Work(""), "no-program"},
   };
   for (const auto& row : rows) {
     e2e::Scope scope(row.name);
@@ -248,7 +255,7 @@ E2E_CASE(shell_results_and_working_folder) {
     e2e::Scope scope("program started in its folder");
     std::string result =
         probe::Run("shell " + probe::Quote(rec) + " " + probe::Quote(tools + "\\"));
-    CHECK(std::atoi(result.c_str()) > 32);
+    CHECK_EQ(std::string("started"), result);
     std::vector<e2e::Record> records;
     REQUIRE(e2e::WaitRecords(record, 1, &records));
     CHECK(records[0].command_line.find("rec.exe") != std::string::npos);
@@ -415,7 +422,7 @@ E2E_CASE(command_line_after_the_program_name) {
   SetEnvironmentVariableA("LUMO_PROBE_ACTION", nullptr);
 }
 
-E2E_CASE(screen_size_topmost_pending_events_backspace) {
+E2E_CASE(screen_size_topmost_pending_events) {
   // The display of the run, at the 96 dots per inch every layout assumes.
   CHECK_EQ(std::string("1024x768@96"), probe::Run("screen"));
   // Into and out of the topmost layer: shown, same place and size, not activated.
@@ -425,7 +432,6 @@ E2E_CASE(screen_size_topmost_pending_events_backspace) {
            probe::Run("topmost"));
   // Pending messages run; a quit request is left for the program's own loop.
   CHECK_EQ(std::string("dispatched=1 quit=5"), probe::Run("pending"));
-  CHECK_EQ(std::string("[ab]"), probe::Run("backspace"));
 }
 
 // A short wave file of silence: 8 kHz, 8 bits, mono, a tenth of a second.

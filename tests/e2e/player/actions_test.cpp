@@ -38,7 +38,7 @@ E2E_CASE(percent_link_starts_the_program_in_its_folder) {
     RecorderMenu r("percent" + std::to_string(exit_it));
     r.folder.Write("logo.bmp", SolidBmp(300, 200));
     lumo::MenuDefinition m = Menu({{"&Run", "%tools\\rec.exe"}, {"E&xit", ""}});
-    m.ExitIt = exit_it;
+    m.exit_after_launch = exit_it;
     r.folder.WriteMenu("lumoplay.ini", m);
     RunningPlayer p;
     REQUIRE(p.Start(r.folder));
@@ -73,7 +73,7 @@ E2E_CASE(shell_failures_are_reported_and_the_window_stays) {
   f.Write("logo.bmp", SolidBmp(300, 200));
   f.Write("docs\\odd.lumoxyz", "no program opens this");
   lumo::MenuDefinition m = Menu({{"&Missing", "%docs\\gone.txt"}, {"&Odd", "%docs\\odd.lumoxyz"}});
-  m.ExitIt = 1;
+  m.exit_after_launch = 1;
   f.WriteMenu("lumoplay.ini", m);
   RunningPlayer p;
   REQUIRE(p.Start(f));
@@ -112,10 +112,10 @@ E2E_CASE(chained_menu_loads_into_the_same_window) {
   f.Write("small.bmp", SolidBmp(250, 180, 0x20A040));
   f.WriteMenu("lumoplay.ini", Menu({{"&A", ""}, {"&More", "LUMO2.INI"}, {"&C", ""}}));
   lumo::MenuDefinition second = Menu({{"&Back", "lumoplay.ini"}}, "small.bmp");
-  second.DisplayPos = 1;
-  second.BLeft = 12;
-  second.BTop = 14;
-  second.ButtonWide = 80;
+  second.position_code = 1;
+  second.first_left = 12;
+  second.first_top = 14;
+  second.button_width = 80;
   f.WriteMenu("lumo2.ini", second);
   RunningPlayer p;
   REQUIRE(p.Start(f));

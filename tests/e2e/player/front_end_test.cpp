@@ -8,19 +8,22 @@
 
 #include "desktop/win32/win32_desktop.h"
 #include "player/player.h"
-#include "player/win32/main_window.h"
+#include "player/win32/player_window.h"
 #include "tests/e2e/player/player_e2e.h"
 
 using namespace player_e2e;
 
 namespace {
 
-// The real desktop, in a menu folder of the test's own, with the sounds and
-// the program's end recorded and message boxes answered at once.
-class RecordingDesktop : public lumo::Win32Desktop {
+// The real desktop, in a menu folder of the test's own, with the sounds
+// recorded and message boxes answered at once.
+class RecordingDesktop : public lumo::Environment,
+                         public lumo::Sounds,
+                         public lumo::Dialogs,
+                         public lumo::InstanceLock {
  public:
   RecordingDesktop(std::string folder, const HWND* window)
-      : Win32Desktop("LUMOplay front end test"), folder_(std::move(folder)), window_(window) {}
+      : folder_(std::move(folder)), window_(window) {}
 
   struct Sound {
     std::string path;
@@ -28,39 +31,57 @@ class RecordingDesktop : public lumo::Win32Desktop {
   };
   std::vector<Sound> sounds;
   std::vector<std::string> messages;
-  bool ended = false;
 
-  std::string ProgramFolder() override { return folder_; }
-  bool PreviousInstance() override { return false; }
+  lumo::Desktop services() {
+    return lumo::Desktop{launcher_, *this, *this, files_, *this, *this, events_};
+  }
+
+  lumo::ProgramFolder ProgramLocation() override { return lumo::WindowsProgramFolder(folder_); }
   std::string CommandLine() override { return ""; }
-  void PlaySound(const std::string& path, lumo::SoundMode) override {
+  lumo::PixelSize Screen() override { return real_.Screen(); }
+  bool AnotherInstanceRunning() override { return false; }
+  void Play(const std::string& path, lumo::SoundMode) override {
     sounds.push_back({path, *window_ != nullptr && IsWindowVisible(*window_) != FALSE});
   }
-  int MessageBox(const std::string& text, int, const std::string&) override {
+  lumo::MessageAnswer ShowMessage(const std::string& text, lumo::MessageIcon, lumo::MessageButtons,
+                                  const std::string&) override {
     messages.push_back(text);
-    return IDOK;
+    return lumo::MessageAnswer::kOk;
   }
-  void EndProgram() override { ended = true; }
+  std::string AskText(const std::string&, const std::string&, const std::string&) override {
+    return "";
+  }
 
  private:
   std::string folder_;
   const HWND* window_;
+  lumo::win32::Win32Launcher launcher_;
+  lumo::win32::Win32Files files_;
+  lumo::win32::Win32EventLoop events_;
+  lumo::win32::Win32Environment real_;
 };
+
+bool g_ended = false;  // this test program's record of the player's end
+void RecordEnd() {
+  g_ended = true;
+}
 
 // One player window in this process: the window class is registered anew
 // for each case.
 struct InProcessPlayer {
   HWND hwnd = nullptr;
   RecordingDesktop desktop;
-  lumo::MainWindow window;
-  lumo::Player player{window, desktop};
+  lumo::Win32PlayerWindow window{&RecordEnd};
+  lumo::Player player{window, desktop.services()};
 
   explicit InProcessPlayer(const std::string& folder) : desktop(folder, &hwnd) {
     REQUIRE(window.Create(GetModuleHandleA(nullptr)));
     hwnd = window.hwnd();
     window.Attach(&player);
   }
-  ~InProcessPlayer() { UnregisterClassA(lumo::MainWindow::kClassName, GetModuleHandleA(nullptr)); }
+  ~InProcessPlayer() {
+    UnregisterClassA(lumo::Win32PlayerWindow::kClassName, GetModuleHandleA(nullptr));
+  }
 
   // Runs the window's messages until the window is gone.
   bool RunUntilGone() {
@@ -104,7 +125,7 @@ E2E_CASE(exit_sound_plays_while_the_window_is_still_shown) {
     REQUIRE(e2e::WriteText(e2e::Join(folder, "lumoplay.ini"),
                            lumo::WriteMenuText(Menu({{"&Stay", "%x.txt"}, {"E&xit", ""}}))));
     InProcessPlayer p(folder);
-    p.player.Start();
+    REQUIRE(p.player.Start() == lumo::AfterEvent::kKeepRunning);
     REQUIRE(IsWindowVisible(p.hwnd) != FALSE);
     REQUIRE(p.desktop.sounds.empty());
     row.close(p);

@@ -44,8 +44,8 @@ void NeedSuite() {
 // buttons' box with the same margin on the far side, at least 120 x 40.
 lumo::MenuDefinition OneButton() {
   lumo::MenuDefinition m = Menu({{"&Exit", ""}});
-  m.BLeft = 10;
-  m.BTop = 10;
+  m.first_left = 10;
+  m.first_top = 10;
   return m;
 }
 

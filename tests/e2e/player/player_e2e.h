@@ -12,7 +12,8 @@
 #include "driver/bitmaps.h"
 #include "driver/driver.h"
 #include "menu/menu_definition.h"
-#include "menu/menu_file.h"
+#include "menu/menu_writer.h"
+#include "tests/support/test_menus.h"
 
 namespace player_e2e {
 
@@ -23,21 +24,7 @@ using e2e::SolidBmp;
 
 // A menu as the designer writes it: buttons 100 x 25, gap 5, button 0 at
 // left 30 and top 40, in a column, centred.
-inline lumo::MenuDefinition Menu(std::vector<lumo::MenuButton> buttons,
-                                 const std::string& logo = "logo.bmp") {
-  lumo::MenuDefinition m;
-  m.Logo = logo;
-  m.DisplayPos = 0;
-  m.ButtonGap = 5;
-  m.ButtonWide = 100;
-  m.ButtonHigh = 25;
-  m.BTop = 40;
-  m.BLeft = 30;
-  m.AlignVal = 0;
-  m.ExitIt = 0;
-  m.Buttons = std::move(buttons);
-  return m;
-}
+using lumo::test_menus::Menu;
 
 // A folder holding a copy of the player: work\<name>, emptied first.
 struct MenuFolder {

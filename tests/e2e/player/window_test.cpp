@@ -9,7 +9,7 @@ E2E_CASE(two_button_example_is_centred_topmost_and_chained) {
   MenuFolder f("example");
   f.Write("logo.bmp", SolidBmp(400, 300));
   lumo::MenuDefinition m = Menu({{"&Install", "%setup.exe"}, {"E&xit", ""}});
-  m.ExitIt = 1;
+  m.exit_after_launch = 1;
   f.WriteMenu("lumoplay.ini", m);
   RunningPlayer p;
   REQUIRE(p.Start(f));
@@ -63,7 +63,7 @@ E2E_CASE(each_position_code_places_the_window) {
     MenuFolder f("position" + std::to_string(r.code));
     f.Write("logo.bmp", SolidBmp(300, 250));
     lumo::MenuDefinition m = Menu({{"&One", ""}});
-    m.DisplayPos = r.code;
+    m.position_code = r.code;
     f.WriteMenu("lumoplay.ini", m);
     RunningPlayer p;
     REQUIRE(p.Start(f));
@@ -80,9 +80,9 @@ E2E_CASE(orientation_one_makes_a_row) {
   MenuFolder f("row");
   f.Write("logo.bmp", SolidBmp(400, 100));
   lumo::MenuDefinition m = Menu({{"&A", ""}, {"&B", ""}, {"&C", ""}});
-  m.AlignVal = 1;
-  m.BTop = 10;
-  m.BLeft = 20;
+  m.orientation = 1;
+  m.first_top = 10;
+  m.first_left = 20;
   f.WriteMenu("lumoplay.ini", m);
   RunningPlayer p;
   REQUIRE(p.Start(f));
@@ -106,8 +106,8 @@ E2E_CASE(twenty_buttons_show_and_a_twenty_first_is_refused) {
     MenuFolder f("twenty");
     f.Write("logo.bmp", SolidBmp(400, 700));
     lumo::MenuDefinition m = Menu(twenty);
-    m.ButtonGap = 8;
-    m.BTop = 5;
+    m.button_gap = 8;
+    m.first_top = 5;
     f.WriteMenu("lumoplay.ini", m);
     RunningPlayer p;
     REQUIRE(p.Start(f));

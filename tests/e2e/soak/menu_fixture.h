@@ -14,6 +14,7 @@
 
 #include "driver/bitmaps.h"
 #include "driver/driver.h"
+#include "tests/support/test_menus.h"
 
 namespace fixture {
 
@@ -27,21 +28,17 @@ using Lines = std::vector<std::string>;
 // "<prefix> &i" with `link`, then the two closing empty lines.
 inline Lines MenuLines(const std::string& logo, int count, const std::string& prefix,
                        const std::string& link) {
-  Lines lines = {logo, "0", "3", "100", "20", "10", "30", "0", "0", "reserved one", "reserved two"};
-  for (int i = 0; i < count; ++i) {
-    lines.push_back(prefix + " &" + std::to_string(i));
-    lines.push_back(link);
-  }
-  lines.push_back("");
-  lines.push_back("");
-  return lines;
+  lumo::MenuDefinition m =
+      lumo::test_menus::Menu(lumo::test_menus::Buttons(count, prefix + " &", link, false), logo);
+  m.button_gap = 3;
+  m.button_height = 20;
+  m.first_top = 10;
+  m.reserved1 = "reserved one";
+  m.reserved2 = "reserved two";
+  return lumo::test_menus::Lines(m);
 }
 
-inline std::string Join(const Lines& lines, const std::string& eol = "\r\n") {
-  std::string text;
-  for (const auto& line : lines) text += line + eol;
-  return text;
-}
+using lumo::test_menus::Join;
 
 // A 24-bit BMP of one colour.
 inline bool WriteBmp(const std::string& path, int width, int height, COLORREF colour) {

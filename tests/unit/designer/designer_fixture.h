@@ -50,23 +50,12 @@ struct CaseName {
   }
 };
 
-// The fake desktop, plus files that exist but cannot be read (locked, or
-// without read permission).
-class DesignerDesktop : public FakeDesktop {
- public:
-  std::set<std::string> unreadable;
-  bool ReadFile(const std::string& path, std::string* text) override {
-    if (unreadable.count(path) != 0) return false;
-    return FakeDesktop::ReadFile(path, text);
-  }
-};
-
 class DesignerTest : public ::testing::Test {
  protected:
   static constexpr char kMenuPath[] = "D:\\MENU\\lumoplay.ini";
   static constexpr char kBitmapPath[] = "D:\\MENU\\logo.bmp";
 
-  DesignerDesktop desktop;
+  FakeDesktop desktop;
   FakePanelView panel_view{desktop};
   FakePreviewView preview_view{desktop};
   std::unique_ptr<Designer> designer;
@@ -84,7 +73,7 @@ class DesignerTest : public ::testing::Test {
   // Runs the start-up, with the first showing's Resize as a front end does,
   // and forgets the calls made so far.
   void Start(bool forget_calls = true) {
-    designer = std::make_unique<Designer>(desktop, panel_view, preview_view);
+    designer = std::make_unique<Designer>(desktop.services(), panel_view, preview_view);
     designer->OnForm2Load();
     designer->OnForm2Resize(PanelWindowState::Normal);
     if (forget_calls) desktop.calls.clear();

@@ -144,11 +144,11 @@ TEST_F(EditingTest, TheCountersNeverWrapOverAVeryLongHover) {
 struct ClickCase {
   const char* name;
   const char* old_link;
-  std::vector<std::string> inputs;  // answers to the caption box, then to each link box
-  std::vector<int> answers;         // to the message boxes, advisories included
-  const char* caption;              // afterwards
-  const char* link;                 // afterwards
-  std::vector<std::string> boxes;   // the titles shown, in order
+  std::vector<std::string> inputs;     // answers to the caption box, then to each link box
+  std::vector<MessageAnswer> answers;  // to the message boxes, advisories included
+  const char* caption;                 // afterwards
+  const char* link;                    // afterwards
+  std::vector<std::string> boxes;      // the titles shown, in order
 };
 
 class ClickTest : public DesignerTest, public ::testing::WithParamInterface<ClickCase> {};
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"CancelBothKeepsWithYes",
                   "%a.txt",
                   {"", ""},
-                  {kAnswerOk, kAnswerYes},
+                  {MessageAnswer::kOk, MessageAnswer::kYes},
                   "&Old",
                   "",
                   kWithAdvisory + std::vector<std::string>{"Blank Link Confirmation"}},
@@ -215,14 +215,14 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"EmptyWithOldLinkNoKeepsIt",
                   "%a.txt",
                   {"Go", ""},
-                  {kAnswerOk, kAnswerNo},
+                  {MessageAnswer::kOk, MessageAnswer::kNo},
                   "Go",
                   "%a.txt",
                   kWithAdvisory + std::vector<std::string>{"Blank Link Confirmation"}},
         ClickCase{"EmptyWithOldLinkYesBlanksIt",
                   "%a.txt",
                   {"Go", ""},
-                  {kAnswerOk, kAnswerYes},
+                  {MessageAnswer::kOk, MessageAnswer::kYes},
                   "Go",
                   "",
                   kWithAdvisory + std::vector<std::string>{"Blank Link Confirmation"}},
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"EmptyWithoutOldLinkNoAsksAgain",
                   "",
                   {"Go", "", "", "lumo2.ini"},
-                  {kAnswerOk, kAnswerNo, kAnswerOk, kAnswerNo},
+                  {MessageAnswer::kOk, MessageAnswer::kNo, MessageAnswer::kOk, MessageAnswer::kNo},
                   "Go",
                   "lumo2.ini",
                   kWithAdvisory +
@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"EmptyWithoutOldLinkYes",
                   "",
                   {"Go", "", ""},
-                  {kAnswerOk, kAnswerNo, kAnswerOk, kAnswerYes},
+                  {MessageAnswer::kOk, MessageAnswer::kNo, MessageAnswer::kOk, MessageAnswer::kYes},
                   "Go",
                   "",
                   kWithAdvisory +
@@ -251,16 +251,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DesignerTest, TheBoxesOfAClickHaveTheirExactTexts) {
   Start();
   desktop.input_answers = {"", "", ""};
-  desktop.message_answers = {kAnswerOk, kAnswerNo, kAnswerOk, kAnswerYes};
+  desktop.message_answers = {MessageAnswer::kOk, MessageAnswer::kNo, MessageAnswer::kOk,
+                             MessageAnswer::kYes};
   designer->OnLButtonClick(0);
-  EXPECT_THAT(desktop.calls,
-              ElementsAre(DesktopCall{"input", kCaptionPrompt, "Button Text", 0},
-                          DesktopCall{"input", kLinkPrompt, "Link Information", 0},
-                          DesktopCall{"message", kAdvisory, "No Path Information!", 32},
-                          DesktopCall{"message", kBlankQuestion, "Blank Link Confirmation", 36},
-                          DesktopCall{"input", kLinkPrompt, "Link Information", 0},
-                          DesktopCall{"message", kAdvisory, "No Path Information!", 32},
-                          DesktopCall{"message", kBlankQuestion, "Blank Link Confirmation", 36}));
+  EXPECT_THAT(
+      desktop.calls,
+      ElementsAre(
+          DesktopCall{"input", kCaptionPrompt, "Button Text", ""},
+          DesktopCall{"input", kLinkPrompt, "Link Information", ""},
+          DesktopCall{"message", kAdvisory, "No Path Information!", "question"},
+          DesktopCall{"message", kBlankQuestion, "Blank Link Confirmation", "question+yes-no"},
+          DesktopCall{"input", kLinkPrompt, "Link Information", ""},
+          DesktopCall{"message", kAdvisory, "No Path Information!", "question"},
+          DesktopCall{"message", kBlankQuestion, "Blank Link Confirmation", "question+yes-no"}));
 }
 
 TEST_F(EditingTest, AClickThatChangesNothingStillMarksTheDesignChanged) {
@@ -282,7 +285,7 @@ TEST_F(DesignerTest, AKeyboardClickEditsWithoutAReChain) {
 
 TEST_F(EditingTest, AnEmptiedLinkIsStruckThroughFromTheNextRelease) {
   desktop.input_answers = {"Quit", ""};
-  desktop.message_answers = {kAnswerOk, kAnswerYes};
+  desktop.message_answers = {MessageAnswer::kOk, MessageAnswer::kYes};
   designer->OnLButtonClick(1);
   EXPECT_EQ(Panel().ButtonLinks[1], "");
   EXPECT_FALSE(Button(1).Struck);

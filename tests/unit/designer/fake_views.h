@@ -39,6 +39,9 @@ class FakePanelView : public PanelView {
   int focus_text1 = 0;
 
   WindowRef Handle() override { return this; }
+  void SetTopmost(bool topmost) override {
+    desktop_.calls.push_back({"topmost", "", topmost ? "on" : "off", ""});
+  }
   PixelSize OuterSize() override { return outer; }
   void MoveTo(int l, int t) override {
     left = l;
@@ -56,7 +59,7 @@ class FakePanelView : public PanelView {
   void SetCheck2(int value) override { check2 = value; }
   void ShowInformation(bool shown) override {
     information = shown;
-    desktop_.calls.push_back({"panel.information", shown ? "on" : "off", "", 0});
+    desktop_.calls.push_back({"panel.information", shown ? "on" : "off", "", "", 0});
   }
   void MoveInformation(int l, int t) override {
     information_left = l;
@@ -64,12 +67,12 @@ class FakePanelView : public PanelView {
   }
   void SetNudgeBorder(int k, bool on) override {
     border.at(k) = on;
-    desktop_.calls.push_back({"panel.border", on ? "on" : "off", "", k});
+    desktop_.calls.push_back({"panel.border", on ? "on" : "off", "", "", k});
   }
   void SetTimerPeriod(int ms) override { timer_period = ms; }
   void FocusText1() override {
     ++focus_text1;
-    desktop_.calls.push_back({"panel.focus", "", "", 0});
+    desktop_.calls.push_back({"panel.focus", "", "", "", 0});
   }
 
  private:
@@ -113,7 +116,7 @@ class FakePreviewView : public PreviewView {
   }
   std::optional<PixelSize> LoadPicture(const std::string& path) override {
     loads.push_back(path);
-    desktop_.calls.push_back({"preview.load", path, "", 0});
+    desktop_.calls.push_back({"preview.load", path, "", "", 0});
     auto it = pictures.find(path);
     if (it == pictures.end()) return std::nullopt;
     image = it->second;
@@ -126,11 +129,11 @@ class FakePreviewView : public PreviewView {
   }
   void Show() override {
     shown = true;
-    desktop_.calls.push_back({"preview.show", "", "", 0});
+    desktop_.calls.push_back({"preview.show", "", "", "", 0});
   }
   void Hide() override {
     shown = false;
-    desktop_.calls.push_back({"preview.hide", "", "", 0});
+    desktop_.calls.push_back({"preview.hide", "", "", "", 0});
   }
   void CreateButton(int index) override {
     FakePreviewButton copy = buttons[0];
@@ -150,7 +153,7 @@ class FakePreviewView : public PreviewView {
   }
   void SetButtonVisible(int index, bool visible) override {
     if (buttons.at(index).visible != visible)
-      desktop_.calls.push_back({"preview.button", visible ? "show" : "hide", "", index});
+      desktop_.calls.push_back({"preview.button", visible ? "show" : "hide", "", "", index});
     buttons.at(index).visible = visible;
   }
   void SetButtonStruck(int index, bool struck) override { buttons.at(index).struck = struck; }

@@ -89,13 +89,13 @@ INSTANTIATE_TEST_SUITE_P(Pictures, NudgeDirectionTest,
 TEST_F(NudgeTest, TheCentreShowsTheHintAndMovesNothing) {
   designer->OnNudgeMouseDown(4);
   EXPECT_THAT(desktop.calls,
-              ElementsAre(DesktopCall{"panel.border", "on", "", 4},
+              ElementsAre(DesktopCall{"panel.border", "on", "", "", 4},
                           DesktopCall{"message",
                                       "If you hold the arrows down the button will continue to "
                                       "move.\r\nYou can also move the buttons directly on the "
                                       "form,\r\nby clicking and dragging the topmost button.",
-                                      "Handy Hints", 64},
-                          DesktopCall{"panel.border", "off", "", 4}));
+                                      "Handy Hints", "information"},
+                          DesktopCall{"panel.border", "off", "", "", 4}));
   EXPECT_EQ(Panel().Timer1Period, 40) << "the timer goes on ticking";
   Ticks(30);
   EXPECT_EQ(Top(), 100);

@@ -313,7 +313,7 @@ TEST_P(FitTest, PullsButtonZeroBackWithOneMessage) {
     EXPECT_EQ(messages[0], (DesktopCall{"message",
                                         "The Buttons appeared to be placed off the form,\rand so "
                                         "have been readjusted to appear on the form",
-                                        "", 0}));
+                                        "", ""}));
   } else {
     EXPECT_TRUE(messages.empty());
   }

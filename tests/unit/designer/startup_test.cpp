@@ -262,11 +262,6 @@ TEST(MenuNameFromCommandLine, TakesTheTextAfterTheLastBackslashOrColon) {
   EXPECT_EQ(MenuNameFromCommandLine("C:\\MENUS\\"), "");
 }
 
-TEST(InProgramFolder, JoinsWithOneBackslash) {
-  EXPECT_EQ(InProgramFolder("D:\\MENU", "a.ini"), "D:\\MENU\\a.ini");
-  EXPECT_EQ(InProgramFolder("R:\\", "a.ini"), "R:\\a.ini");
-}
-
 struct CommandLineCase {
   const char* command_line;
   const char* name;
@@ -319,7 +314,7 @@ TEST_F(DesignerTest, FirstUseShowsTheInformationAndTheNoticeAndLeavesTheFlag) {
   EXPECT_TRUE(Panel().Frame4Visible);
   auto messages = desktop.CallsOf("message");
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], (DesktopCall{"message", kFirstUseText, "Please Note", 64}));
+  EXPECT_EQ(messages[0], (DesktopCall{"message", kFirstUseText, "Please Note", "information"}));
   EXPECT_EQ(desktop.files["LUMOedit.ini"],
             "This file is a flag that just says you have previously used the program, delete it "
             "to bring up the first use message.\r\n");
@@ -367,7 +362,8 @@ TEST_F(DesignerTest, ReadmeOpensMaximisedThroughTheShell) {
   desktop.files["D:\\MENU\\lumoread.txt"] = "read me";
   Start();
   designer->OnCommand6Click();
-  EXPECT_THAT(desktop.calls, ElementsAre(DesktopCall{"shell", "D:\\MENU\\lumoread.txt", "", 3}));
+  EXPECT_THAT(desktop.calls,
+              ElementsAre(DesktopCall{"open", "D:\\MENU\\lumoread.txt", "", "maximized"}));
 }
 
 TEST_F(DesignerTest, AMissingReadmeIsReported) {
@@ -377,7 +373,7 @@ TEST_F(DesignerTest, AMissingReadmeIsReported) {
       desktop.calls,
       ElementsAre(DesktopCall{
           "message", "Readme File is missing, please visit our site to get the latest version.", "",
-          0}));
+          ""}));
 }
 
 // ---- Path characters in the two name boxes ----
@@ -390,7 +386,7 @@ struct PathKeyCase {
 
 class PathKeyTest : public DesignerTest, public ::testing::WithParamInterface<PathKeyCase> {};
 
-TEST_P(PathKeyTest, ShowsTheMessageThenTakesTheKeyOutWithOneBackspace) {
+TEST_P(PathKeyTest, ShowsTheMessageAndRefusesTheKey) {
   const PathKeyCase& c = GetParam();
   Start();
   EXPECT_TRUE(designer->OnTextKeyPress(c.box, c.key));
@@ -399,8 +395,7 @@ TEST_P(PathKeyTest, ShowsTheMessageThenTakesTheKeyOutWithOneBackspace) {
                          "So just don't you try...\r\n"
                          "\r\n") +
                      c.fourth_line + "\r\ndirectory where this program is, Sorry.";
-  EXPECT_THAT(desktop.calls, ElementsAre(DesktopCall{"message", text, "", 0},
-                                         DesktopCall{"backspace", "", "", 0}));
+  EXPECT_THAT(desktop.calls, ElementsAre(DesktopCall{"message", text, "", ""}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -419,44 +414,36 @@ TEST_F(DesignerTest, OtherKeysPassUnremarked) {
   EXPECT_TRUE(desktop.calls.empty());
 }
 
-// An edit box as a front end has it: the typed key goes in after KeyPress,
-// and each Backspace sent erases the character before the caret (the end).
-std::string TypeIntoBox(Designer& d, FakeDesktop& desktop, TextBox box, std::string text,
-                        char key) {
-  std::size_t before = desktop.CallsOf("backspace").size();
-  d.OnTextKeyPress(box, key);
-  auto edited = [&](const std::string& t) {
-    if (box == TextBox::Text1)
-      d.OnText1Edited(t);
-    else
-      d.OnText5Edited(t);
-  };
+// An edit box as a front end has it: a key the designer refuses is dropped;
+// any other goes in at the caret (the end).
+std::string TypeIntoBox(Designer& d, TextBox box, std::string text, char key) {
+  if (d.OnTextKeyPress(box, key)) return text;
   text += key;
-  edited(text);
-  for (std::size_t n = desktop.CallsOf("backspace").size() - before; n > 0; --n) {
-    text.pop_back();
-    edited(text);
-  }
+  if (box == TextBox::Text1)
+    d.OnText1Edited(text);
+  else
+    d.OnText5Edited(text);
   return text;
 }
 
 TEST_F(DesignerTest, ARefusedKeyLeavesTheBoxAsItWas) {
   AddBitmap();
   Start();
-  EXPECT_EQ(TypeIntoBox(*designer, desktop, TextBox::Text1, "logo.bmp", ':'), "logo.bmp");
+  EXPECT_EQ(TypeIntoBox(*designer, TextBox::Text1, "logo.bmp", ':'), "logo.bmp");
   EXPECT_EQ(Panel().Text1, "logo.bmp");
-  EXPECT_EQ(TypeIntoBox(*designer, desktop, TextBox::Text5, "menu.ini", '\\'), "menu.ini");
+  designer->OnText5Edited("menu.ini");
+  EXPECT_EQ(TypeIntoBox(*designer, TextBox::Text5, "menu.ini", '\\'), "menu.ini");
   EXPECT_EQ(Panel().Text5, "menu.ini");
   // A plain key stays.
-  EXPECT_EQ(TypeIntoBox(*designer, desktop, TextBox::Text5, "menu.ini", 'x'), "menu.inix");
+  EXPECT_EQ(TypeIntoBox(*designer, TextBox::Text5, "menu.ini", 'x'), "menu.inix");
 }
 
 // ---- E&XIT and the close box ----
 
 struct ExitCase {
   const char* name;
-  bool changed;              // a slider moved after start-up
-  std::vector<int> answers;  // to the question
+  bool changed;                        // a slider moved after start-up
+  std::vector<MessageAnswer> answers;  // to the question
   bool asked;
   bool ended;
 };
@@ -469,48 +456,47 @@ class ExitTest : public DesignerTest, public ::testing::WithParamInterface<ExitC
     desktop.calls.clear();
     desktop.message_answers.assign(GetParam().answers.begin(), GetParam().answers.end());
   }
-  void CheckOutcome() {
+  void CheckOutcome(AfterEvent after) {
     const ExitCase& c = GetParam();
     auto messages = desktop.CallsOf("message");
     if (c.asked) {
       ASSERT_EQ(messages.size(), 1u);
       EXPECT_EQ(messages[0],
                 (DesktopCall{"message", "Are you sure you want to exit without Writing INI?",
-                             "Confirm Scrap Modifications", 36}));
+                             "Confirm Scrap Modifications", "question+yes-no"}));
     } else {
       EXPECT_TRUE(messages.empty());
     }
-    EXPECT_EQ(desktop.ended, c.ended);
+    EXPECT_EQ(after == AfterEvent::kEndProgram, c.ended);
   }
 };
 
 TEST_P(ExitTest, ExitButtonAsksOnlyAfterAChange) {
   Prepare();
-  designer->OnCommand1Click();
-  CheckOutcome();
+  CheckOutcome(designer->OnCommand1Click());
 }
 
 // The close box asks the same question, so changes are not lost without a
 // word; with No the designer stays open.
 TEST_P(ExitTest, CloseBoxAsksLikeTheExitButton) {
   Prepare();
-  EXPECT_EQ(designer->OnForm2CloseRequest(), GetParam().ended);
-  CheckOutcome();
+  CheckOutcome(designer->OnForm2CloseRequest());
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ExitTest,
-                         ::testing::Values(ExitCase{"Unchanged", false, {}, false, true},
-                                           ExitCase{"ChangedYes", true, {kAnswerYes}, true, true},
-                                           ExitCase{"ChangedNo", true, {kAnswerNo}, true, false}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ExitTest,
+    ::testing::Values(ExitCase{"Unchanged", false, {}, false, true},
+                      ExitCase{"ChangedYes", true, {MessageAnswer::kYes}, true, true},
+                      ExitCase{"ChangedNo", true, {MessageAnswer::kNo}, true, false}),
+    CaseName());
 
 TEST_F(DesignerTest, ExitAfterAWriteAsksNothing) {
   Start();
   StepSlider(kSliderGap);
   designer->OnCommand2Click();
   desktop.calls.clear();
-  designer->OnCommand1Click();
-  EXPECT_THAT(desktop.Kinds(), ElementsAre("end"));
+  EXPECT_EQ(designer->OnCommand1Click(), AfterEvent::kEndProgram);
+  EXPECT_TRUE(desktop.calls.empty());
 }
 
 // ---- Controls ----

@@ -14,7 +14,7 @@ constexpr char kWriteFailed[] = "Unable to write, please check filename entered 
 TEST_F(DesignerTest, AFreshDesignWritesAnEmptyOrientationLineAndAnExitButton) {
   Start();
   designer->OnCommand2Click();
-  EXPECT_THAT(desktop.CallsOf("write"), ElementsAre(DesktopCall{"write", kMenuPath, "", 0}));
+  EXPECT_THAT(desktop.CallsOf("write"), ElementsAre(DesktopCall{"write", kMenuPath, "", ""}));
   // Line 8 empty; the only button has no link, so three empty lines end it.
   EXPECT_EQ(desktop.files[kMenuPath],
             "logo.bmp\r\n0\r\n5\r\n100\r\n25\r\n0\r\n0\r\n\r\n0\r\n\r\n\r\nBlank Button\r\n\r\n"
@@ -37,7 +37,7 @@ TEST_F(DesignerTest, WritesThePanelAndThePreview) {
   SetSliderTo(kSliderCount, 3);  // lowered from 5: only 0 to 2 are written
   designer->OnCheck1Click();
   desktop.input_answers = {"E&xit", ""};
-  desktop.message_answers = {kAnswerOk, kAnswerYes};
+  desktop.message_answers = {MessageAnswer::kOk, MessageAnswer::kYes};
   designer->OnLButtonClick(2);
   designer->OnCommand2Click();
   EXPECT_EQ(desktop.files[kMenuPath],
@@ -89,10 +89,10 @@ TEST_P(WritePathTest, ChoosesTheNameOrFails) {
   desktop.calls.clear();
   designer->OnCommand2Click();
   if (std::string(c.path).empty()) {
-    EXPECT_THAT(desktop.calls, ElementsAre(DesktopCall{"message", kWriteFailed, "", 0}));
+    EXPECT_THAT(desktop.calls, ElementsAre(DesktopCall{"message", kWriteFailed, "", ""}));
     EXPECT_EQ(Panel().Dirty, -1);
   } else {
-    EXPECT_THAT(desktop.calls, ElementsAre(DesktopCall{"write", c.path, "", 0}));
+    EXPECT_THAT(desktop.calls, ElementsAre(DesktopCall{"write", c.path, "", ""}));
     EXPECT_EQ(Panel().Dirty, 0);
   }
 }

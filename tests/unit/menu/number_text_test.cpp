@@ -11,8 +11,18 @@
 #include <optional>
 #include <string>
 
+#include "menu/menu_text.h"
+
 namespace lumo {
 namespace {
+
+// The integer forms that the menu's readers take of a line.
+std::optional<int> ReadWholeNumber(std::string_view text) {
+  return LineNumber{ReadNumber(text)}.Whole();
+}
+std::optional<int> ReadRoundedNumber(std::string_view text) {
+  return LineNumber{ReadNumber(text)}.Rounded();
+}
 
 // One numeric line and what each reader makes of it.
 struct NumberCase {

@@ -2,7 +2,6 @@
 // logs the calls that the tests order against the desktop's calls.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -21,16 +20,15 @@ struct FakeButton {
 
 class FakePlayerWindow : public PlayerWindow {
  public:
-  // Close, Hide and LoadBackground go into the desktop's log too, so one
-  // list shows the order of everything.
+  // Topmost, Destroy ("close"), Hide and LoadBackground go into the
+  // desktop's log too, so one list shows the order of everything.
   explicit FakePlayerWindow(FakeDesktop& desktop) : desktop_(desktop) {
     buttons[0].visible = true;  // button 0 exists with the window
   }
 
   // Set up by the test: picture files (path -> size); a path that exists on
   // the desktop but is not listed here is not a picture.
-  std::map<std::string, PictureSize> pictures;
-  std::function<void()> on_close;  // the front end runs the Unload here
+  std::map<std::string, PixelSize> pictures;
 
   // State.
   std::map<int, FakeButton> buttons;  // existing buttons by index
@@ -40,6 +38,7 @@ class FakePlayerWindow : public PlayerWindow {
   int focused = -1;
   int restored = 0;
   std::vector<int> created, destroyed;
+  std::vector<int> posted_clicks;     // PostClick, in order; the test runs them
   std::vector<std::string> problems;  // calls on buttons that do not exist
 
   std::vector<int> VisibleButtons() const {
@@ -49,21 +48,24 @@ class FakePlayerWindow : public PlayerWindow {
     return out;
   }
 
-  bool LoadBackground(const std::string& path, PictureSize* size) override {
-    desktop_.calls.push_back({"picture", path, "", 0});
+  bool LoadBackground(const std::string& path, PixelSize* size) override {
+    desktop_.calls.push_back({"picture", path, "", ""});
     auto it = pictures.find(path);
     if (it == pictures.end()) return false;
     background = path;
     *size = it->second;
     return true;
   }
-  void SetOuterSize(int width, int height) override {
-    outer_width = width;
-    outer_height = height;
+  void SetOuterSize(PixelSize outer) override {
+    outer_width = outer.width;
+    outer_height = outer.height;
   }
   void MoveTo(int l, int t) override {
     left = l;
     top = t;
+  }
+  void SetTopmost(bool topmost) override {
+    desktop_.calls.push_back({"topmost", "", topmost ? "on" : "off", ""});
   }
   void CreateButton(int index) override {
     created.push_back(index);
@@ -78,6 +80,7 @@ class FakePlayerWindow : public PlayerWindow {
   void DestroyButton(int index) override {
     destroyed.push_back(index);
     if (index < 1 || !buttons.erase(index)) problems.push_back("destroy " + std::to_string(index));
+    if (focused == index) focused = -1;
   }
   void SetButtonCaption(int index, const std::string& caption) override {
     if (FakeButton* b = Find(index, "caption")) b->caption = caption;
@@ -91,13 +94,14 @@ class FakePlayerWindow : public PlayerWindow {
   void FocusButton(int index) override {
     if (Find(index, "focus")) focused = index;
   }
-  void Close() override {
-    desktop_.calls.push_back({"close", "", "", 0});
+  int FocusedButton() override { return focused; }
+  void PostClick(int index) override { posted_clicks.push_back(index); }
+  void Destroy() override {
+    desktop_.calls.push_back({"close", "", "", ""});
     closed = true;
-    if (on_close) on_close();
   }
   void Hide() override {
-    desktop_.calls.push_back({"hide", "", "", 0});
+    desktop_.calls.push_back({"hide", "", "", ""});
     hidden = true;
   }
   void RestoreNormal() override { ++restored; }

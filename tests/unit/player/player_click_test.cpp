@@ -10,15 +10,16 @@ class ClickTest : public PlayerTest {
  protected:
   // Starts on a one-button menu whose link is `link`, then clears the log.
   void StartWithLink(const std::string& link, const std::string& exit_it = "0") {
-    std::string text = WriteMenuText(SimpleMenu(1));
+    MenuDefinition menu = SimpleMenu(1);
+    menu.buttons[0].link = link;
+    std::string text = WriteMenuText(menu);
     // Line 9 as given, so texts the designer never writes can be tried.
     std::size_t pos = 0;
     for (int line = 1; line < 9; ++line) pos = text.find("\r\n", pos) + 2;
     text.replace(pos, text.find("\r\n", pos) - pos, exit_it);
     AddPicture("logo.bmp", 400, 300);
     AddFile("lumoplay.ini", text);
-    player.Start();
-    player.ButtonLinks[0] = link;
+    Start();
     desktop.calls.clear();
   }
 };
@@ -50,14 +51,14 @@ TEST_F(ClickTest, ResolvesLinksForTheShell) {
     PlayerRig r;
     FakeDesktop& d = r.desktop;
     Player& p = r.player;
-    r.StartWith(SimpleMenu(1));
-    p.ButtonLinks[0] = c.link;
+    MenuDefinition m = SimpleMenu(1);
+    m.buttons[0].link = c.link;
+    r.StartWith(m);
     d.calls.clear();
-    p.Click(0);
-    const auto shell = d.CallsOf("shell");
+    r.Click(0);
+    const auto shell = d.CallsOf("open");
     ASSERT_EQ(shell.size(), 1u) << c.link;
-    EXPECT_EQ(shell[0], (DesktopCall{"shell", c.file, c.directory, 1})) << c.link;
-    EXPECT_EQ(p.ActionStr, c.link);
+    EXPECT_EQ(shell[0], (DesktopCall{"open", c.file, c.directory, "normal"})) << c.link;
   }
 }
 
@@ -70,14 +71,15 @@ TEST_F(ClickTest, ChainedMenuLinksLoadWithoutShellOrClickSound) {
     Player& p = r.player;
     r.AddFile("click.wav");
     MenuDefinition second = SimpleMenu(2);
-    second.Buttons[1].Caption = "Second";
+    second.buttons[1].caption = "Second";
     r.AddMenu(link, second);
-    r.StartWith(SimpleMenu(1));
-    p.ButtonLinks[0] = link;
+    MenuDefinition first = SimpleMenu(1);
+    first.buttons[0].link = link;
+    r.StartWith(first);
     d.calls.clear();
-    p.Click(0);
-    EXPECT_EQ(p.NewINI, InFolder(link)) << link;
-    EXPECT_TRUE(d.CallsOf("shell").empty()) << link;
+    r.Click(0);
+    EXPECT_EQ(w.background, InFolder("logo.bmp")) << link;
+    EXPECT_TRUE(d.CallsOf("open").empty()) << link;
     EXPECT_TRUE(d.CallsOf("sound").empty()) << link;
     EXPECT_EQ(w.buttons[1].caption, "Second") << link;
   }
@@ -87,36 +89,37 @@ TEST_F(ClickTest, BlankLinkClosesWithTheExitSoundOnly) {
   AddFile("click.wav");
   AddFile("exit.wav");
   StartWithLink("");
-  player.Click(0);
-  EXPECT_EQ(desktop.calls, (std::vector<DesktopCall>{{"close", "", "", 0},
-                                                     {"pending", "", "", 0},
-                                                     {"sound", InFolder("exit.wav"), "sync", 0},
-                                                     {"pending", "", "", 0},
-                                                     {"end", "", "", 0}}));
+  Click(0);
+  EXPECT_EQ(desktop.calls, (std::vector<DesktopCall>{{"pending", "", "", ""},
+                                                     {"sound", InFolder("exit.wav"), "sync", ""},
+                                                     {"pending", "", "", ""},
+                                                     {"close", "", "", ""},
+                                                     {"end", "", "", ""}}));
 }
 
 TEST_F(ClickTest, BlankLinkWithoutExitSoundStillCloses) {
   StartWithLink("");
-  player.Click(0);
-  EXPECT_THAT(desktop.Kinds(), ElementsAre("close", "pending", "pending", "end"));
+  Click(0);
+  EXPECT_THAT(desktop.Kinds(), ElementsAre("pending", "pending", "close", "end"));
 }
 
 // Every failure result is reported and leaves the window as it was (open,
 // still topmost), whatever line 9 says.
 TEST_F(ClickTest, ShellFailuresShowTheirMessage) {
   struct Case {
-    int result;
+    LaunchResult result;
     const char* text;
-    int style;
+    const char* icon;
   };
   const Case cases[] = {
-      {2, "LUMOmenu cannot find the specified file:\r\nD:\\MENU\\a.txt", 16},
-      {3, "LUMOmenu cannot find the specified file:\r\nD:\\MENU\\a.txt", 16},
-      {31, "You do not appear to have a program able to open the file:\r\nD:\\MENU\\a.txt", 48},
-      {0, "LUMOmenu could not open the file:\r\nD:\\MENU\\a.txt", 16},
-      {5, "LUMOmenu could not open the file:\r\nD:\\MENU\\a.txt", 16},
-      {26, "LUMOmenu could not open the file:\r\nD:\\MENU\\a.txt", 16},
-      {32, "LUMOmenu could not open the file:\r\nD:\\MENU\\a.txt", 16},
+      {LaunchResult::kFileNotFound, "LUMOmenu cannot find the specified file:\r\nD:\\MENU\\a.txt",
+       "stop"},
+      {LaunchResult::kPathNotFound, "LUMOmenu cannot find the specified file:\r\nD:\\MENU\\a.txt",
+       "stop"},
+      {LaunchResult::kNoProgram,
+       "You do not appear to have a program able to open the file:\r\nD:\\MENU\\a.txt",
+       "exclamation"},
+      {LaunchResult::kFailed, "LUMOmenu could not open the file:\r\nD:\\MENU\\a.txt", "stop"},
   };
   for (const Case& c : cases) {
     for (const char* exit_it : {"1", "0"}) {
@@ -126,19 +129,20 @@ TEST_F(ClickTest, ShellFailuresShowTheirMessage) {
       Player& p = r.player;
       r.AddFile("click.wav");
       r.AddFile("exit.wav");
-      d.shell_results["D:\\MENU\\a.txt"] = c.result;
+      d.launch_results["D:\\MENU\\a.txt"] = c.result;
       MenuDefinition m = SimpleMenu(1);
-      m.ExitIt = exit_it[0] - '0';
-      m.Buttons[0].Link = "%a.txt";
+      m.exit_after_launch = exit_it[0] - '0';
+      m.buttons[0].link = "%a.txt";
       r.StartWith(m);
       d.calls.clear();
-      p.Click(0);
-      const std::vector<DesktopCall> expected = {{"shell", "D:\\MENU\\a.txt", "D:\\MENU\\", 1},
-                                                 {"pending", "", "", 0},
-                                                 {"sound", InFolder("click.wav"), "sync", 0},
-                                                 {"message", c.text, "LUMOmenu", c.style}};
-      EXPECT_EQ(d.calls, expected) << "result " << c.result << " ExitIt " << exit_it;
-      EXPECT_FALSE(d.ended);
+      r.Click(0);
+      const std::vector<DesktopCall> expected = {
+          {"open", "D:\\MENU\\a.txt", "D:\\MENU\\", "normal"},
+          {"pending", "", "", ""},
+          {"sound", InFolder("click.wav"), "sync", ""},
+          {"message", c.text, "LUMOmenu", c.icon}};
+      EXPECT_EQ(d.calls, expected) << c.text << " ExitIt " << exit_it;
+      EXPECT_FALSE(r.ended);
       EXPECT_FALSE(w.closed);
     }
   }
@@ -153,32 +157,31 @@ TEST_F(ClickTest, SuccessfulLaunchEndsOrLeavesTheTopmostLayerByExitIt) {
   const Case cases[] = {{"1", true},  {" 1 ", true}, {"1.0", true},  {"abc", true}, {"", true},
                         {"0", false}, {"2", false},  {"0.5", false}, {"-1", false}, {" 0 ", false}};
   for (const Case& c : cases) {
-    for (int result : {33, 42}) {
+    {
       PlayerRig r;
       FakeDesktop& d = r.desktop;
       FakePlayerWindow& w = r.window;
       Player& p = r.player;
       r.AddFile("click.wav");
       r.AddFile("exit.wav");
-      d.shell_results["x.exe"] = result;
-      std::string text = WriteMenuText(SimpleMenu(1));
+      MenuDefinition m = SimpleMenu(1);
+      m.buttons[0].link = "x.exe";
+      std::string text = WriteMenuText(m);
       std::size_t pos = 0;
       for (int line = 1; line < 9; ++line) pos = text.find("\r\n", pos) + 2;
       text.replace(pos, 1, c.exit_it);
       r.StartOn(text);
-      ASSERT_EQ(p.ExitIt, c.exit_it);
-      p.ButtonLinks[0] = "x.exe";
       d.calls.clear();
-      p.Click(0);
-      std::vector<DesktopCall> expected = {{"shell", "x.exe", "", 1},
-                                           {"pending", "", "", 0},
-                                           {"sound", InFolder("click.wav"), "sync", 0},
-                                           {"pending", "", "", 0}};
+      r.Click(0);
+      std::vector<DesktopCall> expected = {{"open", "x.exe", "", "normal"},
+                                           {"pending", "", "", ""},
+                                           {"sound", InFolder("click.wav"), "sync", ""},
+                                           {"pending", "", "", ""}};
       // The end skips the Unload: no close, no exit sound.
-      expected.push_back(c.ends ? DesktopCall{"end", "", "", 0}
-                                : DesktopCall{"topmost", "", "off", 0});
+      expected.push_back(c.ends ? DesktopCall{"end", "", "", ""}
+                                : DesktopCall{"topmost", "", "off", ""});
       EXPECT_EQ(d.calls, expected) << "ExitIt \"" << c.exit_it << "\"";
-      EXPECT_EQ(d.ended, c.ends) << "ExitIt \"" << c.exit_it << "\"";
+      EXPECT_EQ(r.ended, c.ends) << "ExitIt \"" << c.exit_it << "\"";
       EXPECT_FALSE(w.closed);
     }
   }
@@ -186,29 +189,29 @@ TEST_F(ClickTest, SuccessfulLaunchEndsOrLeavesTheTopmostLayerByExitIt) {
 
 TEST_F(ClickTest, MissingClickSoundIsSilent) {
   StartWithLink("x.exe");
-  player.Click(0);
-  EXPECT_THAT(desktop.Kinds(), ElementsAre("shell", "pending", "pending", "topmost"));
+  Click(0);
+  EXPECT_THAT(desktop.Kinds(), ElementsAre("open", "pending", "pending", "topmost"));
 }
 
 TEST_F(ClickTest, SecondLaunchLeavesTheWindowOutOfTheTopmostLayer) {
   StartWithLink("x.exe");
-  player.Click(0);
-  player.Click(0);
+  Click(0);
+  Click(0);
   for (const DesktopCall& c : desktop.CallsOf("topmost")) EXPECT_EQ(c.detail, "off");
-  EXPECT_FALSE(desktop.ended);
+  EXPECT_FALSE(ended);
 }
 
 TEST_F(ClickTest, ExitItLineWithSurroundingBlanksIsKeptAsText) {
   StartWithLink("x.exe", " 1 ");
-  EXPECT_EQ(player.ExitIt, " 1 ");
-  player.Click(0);
-  EXPECT_TRUE(desktop.ended);
+  EXPECT_TRUE(player.menu().exit_after_launch);
+  Click(0);
+  EXPECT_TRUE(ended);
 }
 
 TEST_F(ClickTest, ButtonOutsideTheArrayDoesNothing) {
   StartWithLink("x.exe");
-  player.Click(20);
-  player.Click(-1);
+  Click(20);
+  Click(-1);
   EXPECT_TRUE(desktop.calls.empty());
 }
 

@@ -10,8 +10,9 @@
 
 #include "desktop/fake/fake_desktop.h"
 #include "menu/menu_definition.h"
-#include "menu/menu_file.h"
+#include "menu/menu_writer.h"
 #include "player/player.h"
+#include "tests/support/test_menus.h"
 #include "tests/unit/player/fake_player_window.h"
 
 namespace lumo {
@@ -23,31 +24,15 @@ inline std::string InFolder(const std::string& name) {
 
 // A menu as the designer writes it: `count` buttons "B0".."Bn" with links
 // "L0".."Ln", 100 x 25 pixels, gap 5, button 0 at left 30 and top 40.
-inline MenuDefinition SimpleMenu(int count, const std::string& logo = "logo.bmp") {
-  MenuDefinition m;
-  m.Logo = logo;
-  m.DisplayPos = 0;
-  m.ButtonGap = 5;
-  m.ButtonWide = 100;
-  m.ButtonHigh = 25;
-  m.BTop = 40;
-  m.BLeft = 30;
-  m.AlignVal = 0;
-  m.ExitIt = 0;
-  m.Reserved1 = "r1";
-  m.Reserved2 = "r2";
-  for (int i = 0; i < count; ++i)
-    m.Buttons.push_back({"B" + std::to_string(i), "L" + std::to_string(i)});
-  return m;
+inline MenuDefinition SimpleMenu(int count, const std::string& picture = "logo.bmp") {
+  return test_menus::Menu(count, picture);
 }
 
-// One player on its fake desktop and window, in the program folder; the
-// window's close runs the player's Unload. A table row builds one of its own.
+// One player on its fake desktop and window, in the program folder. As a
+// front end does, it carries out a handler's end of the program, which the
+// log shows as "end". A table row builds one of its own.
 struct PlayerRig {
-  PlayerRig() {
-    desktop.program_folder = kFolder;
-    window.on_close = [this] { player.Unload(); };
-  }
+  PlayerRig() { desktop.program_folder = WindowsProgramFolder(kFolder); }
   PlayerRig(const PlayerRig&) = delete;
   PlayerRig& operator=(const PlayerRig&) = delete;
 
@@ -62,11 +47,23 @@ struct PlayerRig {
   void AddMenu(const std::string& name, const MenuDefinition& menu) {
     AddFile(name, WriteMenuText(menu));
   }
+
+  // The handlers, with the end of the program carried out.
+  void Start() { Carry(player.Start()); }
+  void Click(int index) { Carry(player.Click(index)); }
+  void LoadMenuFile(const std::string& name) { Carry(player.LoadMenuFile(InFolder(name))); }
+  void RunClick(int index) { Carry(player.RunClick(index)); }
+  void Carry(AfterEvent after) {
+    if (after != AfterEvent::kEndProgram) return;
+    desktop.calls.push_back({"end", "", "", ""});
+    ended = true;
+  }
+
   // Starts on "lumoplay.ini" holding `text`, with a 400 x 300 "logo.bmp".
   void StartOn(const std::string& text) {
     AddPicture("logo.bmp", 400, 300);
     AddFile("lumoplay.ini", text);
-    player.Start();
+    Start();
   }
   void StartWith(const MenuDefinition& menu) { StartOn(WriteMenuText(menu)); }
   std::vector<std::string> Captions() const {
@@ -80,7 +77,8 @@ struct PlayerRig {
 
   FakeDesktop desktop;
   FakePlayerWindow window{desktop};
-  Player player{window, desktop};
+  Player player{window, desktop.services()};
+  bool ended = false;
 };
 
 class PlayerTest : public ::testing::Test, public PlayerRig {};

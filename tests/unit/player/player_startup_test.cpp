@@ -13,8 +13,8 @@ using StartupTest = PlayerTest;
 // The two-button example menu: window centred, buttons chained in a column.
 TEST_F(StartupTest, ShowsTheTwoButtonExampleCentredAndTopmost) {
   MenuDefinition m = SimpleMenu(0);
-  m.ExitIt = 1;
-  m.Buttons = {{"&Install", "%setup.exe"}, {"E&xit", ""}};
+  m.exit_after_launch = 1;
+  m.buttons = {{"&Install", "%setup.exe"}, {"E&xit", ""}};
   AddFile("start.wav");
   StartWith(m);
 
@@ -34,26 +34,26 @@ TEST_F(StartupTest, ShowsTheTwoButtonExampleCentredAndTopmost) {
             std::vector<int>({30, 70, 100, 25}));
   EXPECT_THAT(window.VisibleButtons(), ElementsAre(0, 1));
   EXPECT_EQ(window.focused, 0);
-  EXPECT_EQ(player.ButtNo, 1);
-  EXPECT_EQ(player.ButtonLinks[0], "%setup.exe");
-  EXPECT_EQ(player.ButtonLinks[1], "");
-  EXPECT_EQ(player.ExitIt, "1");
-  EXPECT_EQ(player.DriveLoc, "D:\\MENU\\");
-  EXPECT_EQ(player.NewLogo, "D:\\MENU\\logo.bmp");
+  EXPECT_EQ(player.last_button(), 1);
+  EXPECT_EQ(player.button_link(0), "%setup.exe");
+  EXPECT_EQ(player.button_link(1), "");
+  EXPECT_TRUE(player.menu().exit_after_launch);
+  EXPECT_EQ(player.picture_path(), "D:\\MENU\\logo.bmp");
   ExpectNoProblems();
 
   // Picture, pending events, topmost (which shows it), pending events, then
   // the start sound, which plays on.
   EXPECT_THAT(desktop.Kinds(), ElementsAre("picture", "pending", "topmost", "pending", "sound"));
   EXPECT_EQ(desktop.CallsOf("topmost")[0].detail, "on");
-  EXPECT_EQ(desktop.CallsOf("sound")[0], (DesktopCall{"sound", InFolder("start.wav"), "async", 0}));
-  EXPECT_FALSE(desktop.ended);
+  EXPECT_EQ(desktop.CallsOf("sound")[0],
+            (DesktopCall{"sound", InFolder("start.wav"), "async", ""}));
+  EXPECT_FALSE(ended);
 }
 
 TEST_F(StartupTest, WithoutStartSoundPlaysNothing) {
   StartWith(SimpleMenu(2));
   EXPECT_TRUE(desktop.CallsOf("sound").empty());
-  EXPECT_FALSE(desktop.ended);
+  EXPECT_FALSE(ended);
 }
 
 TEST_F(StartupTest, PlacesTheWindowByPositionCode) {
@@ -66,7 +66,7 @@ TEST_F(StartupTest, PlacesTheWindowByPositionCode) {
     PlayerRig r;
     const FakePlayerWindow& w = r.window;
     MenuDefinition m = SimpleMenu(1);
-    m.DisplayPos = c.code;
+    m.position_code = c.code;
     r.StartWith(m);
     EXPECT_EQ(w.left, c.left) << "code " << c.code;
     EXPECT_EQ(w.top, c.top) << "code " << c.code;
@@ -75,7 +75,7 @@ TEST_F(StartupTest, PlacesTheWindowByPositionCode) {
 
 TEST_F(StartupTest, OrientationOtherThanZeroMakesARow) {
   MenuDefinition m = SimpleMenu(3);
-  m.AlignVal = 1;
+  m.orientation = 1;
   StartWith(m);
   std::vector<std::pair<int, int>> places;
   for (const auto& [i, b] : window.buttons) places.emplace_back(b.left, b.top);
@@ -93,56 +93,53 @@ TEST_F(StartupTest, RefusesToStartWhereItCannot) {
   const Case cases[] = {
       {"root folder",
        [&](FakeDesktop& d) {
-         d.program_folder = "R:\\";
+         d.program_folder = WindowsProgramFolder("R:\\");
          d.files["R:\\lumoplay.ini"] = menu;
        },
        {{"message",
          "This Software is not designed to run from the Root Directory\r"
          "Please place the program and its files in a subdirectory and try again",
-         "Current Directory Sensed as: R:\\", 16},
-        {"end", "", "", 0}}},
+         "Current Directory Sensed as: R:\\", "stop"},
+        {"end", "", "", ""}}},
       {"previous instance",
        [&](FakeDesktop& d) {
-         d.previous_instance = true;
+         d.another_instance = true;
          d.files[InFolder("lumoplay.ini")] = menu;
        },
-       {{"end", "", "", 0}}},
+       {{"end", "", "", ""}}},
       {"missing menu file",
        [](FakeDesktop&) {},
-       {{"message", "Initialisation File \"lumoplay.ini\" is missing, Exiting...", "", 0},
-        {"end", "", "", 0}}},
+       {{"message", "Initialisation File \"lumoplay.ini\" is missing, Exiting...", "", ""},
+        {"end", "", "", ""}}},
       {"21 entries",
        [](FakeDesktop& d) {
          MenuDefinition m = SimpleMenu(21);
          d.files[InFolder("lumoplay.ini")] = WriteMenuText(m);
          d.files[InFolder("logo.bmp")] = "BM";
        },
-       {{"message", "No more than 20 buttons allowed. Please define fewer and restart", "", 0},
-        {"end", "", "", 0}}},
+       {{"message", "No more than 20 buttons allowed. Please define fewer and restart", "", ""},
+        {"end", "", "", ""}}},
   };
   for (const Case& c : cases) {
-    FakeDesktop d;
-    d.program_folder = kFolder;
+    PlayerRig r;
+    FakeDesktop& d = r.desktop;
     d.files[InFolder("start.wav")] = "";
     d.files[InFolder("exit.wav")] = "";
-    FakePlayerWindow w{d};
-    Player p{w, d};
-    w.on_close = [&] { p.Unload(); };
     c.setup(d);
-    p.Start();
+    r.Start();
     EXPECT_EQ(d.calls, c.calls) << c.name;
-    EXPECT_TRUE(d.ended) << c.name;
+    EXPECT_TRUE(r.ended) << c.name;
   }
 }
 
 // The root test counts characters: "R:\" is a root, "R:\A" is not.
 TEST_F(StartupTest, ShortestFolderThatIsNoRootStarts) {
-  desktop.program_folder = "R:\\A";
+  desktop.program_folder = WindowsProgramFolder("R:\\A");
   desktop.files["R:\\A\\lumoplay.ini"] = WriteMenuText(SimpleMenu(1));
   desktop.files["R:\\A\\logo.bmp"] = "BM";
   window.pictures["R:\\A\\logo.bmp"] = {50, 40};
-  player.Start();
-  EXPECT_FALSE(desktop.ended);
+  Start();
+  EXPECT_FALSE(ended);
   EXPECT_EQ(window.outer_width, 52);
 }
 
@@ -151,9 +148,9 @@ TEST_F(StartupTest, SlashRHidesTheWindowAndReadsNothing) {
   AddFile("start.wav");
   AddFile("exit.wav");
   StartWith(SimpleMenu(2));
-  EXPECT_THAT(desktop.Kinds(), ElementsAre("hide"));
+  // The end skips every closing step: no exit sound, nothing read.
+  EXPECT_THAT(desktop.Kinds(), ElementsAre("hide", "end"));
   EXPECT_EQ(window.buttons.size(), 1u);
-  EXPECT_FALSE(desktop.ended);
 }
 
 // Only the exact text counts.
@@ -175,25 +172,25 @@ TEST_F(StartupTest, MissingBitmapClosesTheWindowWithTheExitSound) {
   AddFile("exit.wav");
   AddFile("start.wav");
   AddMenu("lumoplay.ini", SimpleMenu(2, "gone.bmp"));
-  player.Start();
+  Start();
   const std::vector<DesktopCall> expected = {
-      {"message", "Logo Image \"D:\\MENU\\gone.bmp\" is missing, Exiting...", "", 0},
-      {"close", "", "", 0},
-      {"pending", "", "", 0},
-      {"sound", InFolder("exit.wav"), "sync", 0},
-      {"pending", "", "", 0},
-      {"end", "", "", 0}};
+      {"message", "Logo Image \"D:\\MENU\\gone.bmp\" is missing, Exiting...", "", ""},
+      {"pending", "", "", ""},
+      {"sound", InFolder("exit.wav"), "sync", ""},
+      {"pending", "", "", ""},
+      {"close", "", "", ""},
+      {"end", "", "", ""}};
   EXPECT_EQ(desktop.calls, expected);
 }
 
 TEST_F(StartupTest, TwentyButtonsAllShow) {
   StartWith(SimpleMenu(20));
-  EXPECT_EQ(player.ButtNo, 19);
+  EXPECT_EQ(player.last_button(), 19);
   EXPECT_EQ(window.VisibleButtons().size(), 20u);
   EXPECT_EQ(window.buttons[19].top, 40 + 19 * 30);
-  EXPECT_EQ(player.ButtonLinks[19], "L19");
+  EXPECT_EQ(player.button_link(19), "L19");
   EXPECT_TRUE(desktop.CallsOf("message").empty());
-  EXPECT_FALSE(desktop.ended);
+  EXPECT_FALSE(ended);
   ExpectNoProblems();
 }
 
@@ -202,12 +199,13 @@ TEST_F(StartupTest, HeaderLineWithoutNumberCountsAsZero) {
   struct Case {
     int line;
     const char* text;
-    int Player::*field;
+    int PlayerMenu::*field;
   };
   const Case cases[] = {
-      {2, "", &Player::DisplayPos},   {3, "x", &Player::ButtonGap},  {4, "", &Player::ButtonWide},
-      {5, "--", &Player::ButtonHigh}, {6, "top", &Player::BTop},     {7, "", &Player::BLeft},
-      {8, "", &Player::AlignVal},     {8, "col", &Player::AlignVal},
+      {2, "", &PlayerMenu::position_code}, {3, "x", &PlayerMenu::button_gap},
+      {4, "", &PlayerMenu::button_width},  {5, "--", &PlayerMenu::button_height},
+      {6, "top", &PlayerMenu::first_top},  {7, "", &PlayerMenu::first_left},
+      {8, "", &PlayerMenu::orientation},   {8, "col", &PlayerMenu::orientation},
   };
   for (const Case& c : cases) {
     std::string lines[] = {"logo.bmp", "3", "5", "100", "25", "40", "30", "1", "0", "r1", "r2"};
@@ -220,19 +218,19 @@ TEST_F(StartupTest, HeaderLineWithoutNumberCountsAsZero) {
     FakePlayerWindow& w = r.window;
     Player& p = r.player;
     r.StartOn(text);
-    EXPECT_EQ(p.*c.field, 0) << "line " << c.line << " \"" << c.text << "\"";
-    EXPECT_EQ(p.ButtNo, 1) << "line " << c.line;
-    EXPECT_FALSE(d.ended) << "line " << c.line;
+    EXPECT_EQ(p.menu().*c.field, 0) << "line " << c.line << " \"" << c.text << "\"";
+    EXPECT_EQ(p.last_button(), 1) << "line " << c.line;
+    EXPECT_FALSE(r.ended) << "line " << c.line;
     EXPECT_EQ(w.VisibleButtons().size(), 2u) << "line " << c.line;
     if (c.line != 3) {
-      EXPECT_EQ(p.ButtonGap, 5);
+      EXPECT_EQ(p.menu().button_gap, 5);
     }
   }
 }
 
 TEST_F(StartupTest, EmptyLineEightGivesAColumn) {
   MenuDefinition m = SimpleMenu(2);
-  m.AlignVal.reset();
+  m.orientation.reset();
   StartWith(m);
   EXPECT_EQ(window.buttons[1].left, 30);
   EXPECT_EQ(window.buttons[1].top, 70);
@@ -240,11 +238,11 @@ TEST_F(StartupTest, EmptyLineEightGivesAColumn) {
 
 TEST_F(StartupTest, FractionsOnPositionLinesAreDropped) {
   MenuDefinition m = SimpleMenu(1);
-  m.BTop = 66.66666f;
-  m.BLeft = -2.5f;
+  m.first_top = 66.66666f;
+  m.first_left = -2.5f;
   StartWith(m);
-  EXPECT_EQ(player.BTop, 66);
-  EXPECT_EQ(player.BLeft, -3);
+  EXPECT_EQ(player.menu().first_top, 66);
+  EXPECT_EQ(player.menu().first_left, -3);
 }
 
 // The list rules on unusual files.
@@ -290,23 +288,23 @@ TEST_F(StartupTest, ButtonListEdgeCases) {
     Player& p = r.player;
     w.buttons[0].caption = "";
     r.StartOn(header + c.list);
-    EXPECT_EQ(p.ButtNo, c.butt_no) << c.name;
+    EXPECT_EQ(p.last_button(), c.butt_no) << c.name;
     std::vector<std::string> captions;
     for (const auto& [i, b] : w.buttons) captions.push_back(b.caption);
     EXPECT_EQ(captions, c.captions) << c.name;
     EXPECT_EQ(w.VisibleButtons(), c.visible) << c.name;
     for (std::size_t i = 0; i < c.links.size(); ++i)
-      EXPECT_EQ(p.ButtonLinks[i], c.links[i]) << c.name << " slot " << i;
+      EXPECT_EQ(p.button_link(i), c.links[i]) << c.name << " slot " << i;
     EXPECT_TRUE(w.problems.empty()) << c.name << ": " << ::testing::PrintToString(w.problems);
-    EXPECT_FALSE(d.ended) << c.name;
+    EXPECT_FALSE(r.ended) << c.name;
   }
 }
 
 // A file saved with other line ends reads like the designer's.
 TEST_F(StartupTest, ReadsLfOnlyAndCrOnlyFiles) {
   MenuDefinition m = SimpleMenu(3);
-  m.AlignVal = 1;
-  m.DisplayPos = 4;
+  m.orientation = 1;
+  m.position_code = 4;
   const std::string crlf = WriteMenuText(m);
   for (const char* end : {"\n", "\r"}) {
     std::string text;
@@ -322,11 +320,11 @@ TEST_F(StartupTest, ReadsLfOnlyAndCrOnlyFiles) {
     FakePlayerWindow& w = r.window;
     const Player& p = r.player;
     r.StartOn(text);
-    EXPECT_EQ(p.ButtNo, 2);
-    EXPECT_EQ(p.DisplayPos, 4);
-    EXPECT_EQ(p.AlignVal, 1);
+    EXPECT_EQ(p.last_button(), 2);
+    EXPECT_EQ(p.menu().position_code, 4);
+    EXPECT_EQ(p.menu().orientation, 1);
     EXPECT_EQ(w.VisibleButtons().size(), 3u);
-    EXPECT_EQ(p.ButtonLinks[2], "L2");
+    EXPECT_EQ(p.button_link(2), "L2");
     EXPECT_EQ(w.buttons[2].left, 240);
   }
 }
@@ -336,8 +334,8 @@ TEST_F(StartupTest, ReadsLfOnlyAndCrOnlyFiles) {
 TEST_F(StartupTest, BitmapThatIsNoPictureSizesTheWindowToItsButtons) {
   AddFile("logo.bmp", "not a picture");
   AddMenu("lumoplay.ini", SimpleMenu(3));
-  player.Start();
-  EXPECT_FALSE(desktop.ended);
+  Start();
+  EXPECT_FALSE(ended);
   EXPECT_FALSE(window.closed);
   EXPECT_EQ(window.background, "");
   EXPECT_EQ(window.outer_width, 30 + 100 + 30 + 2);
@@ -348,13 +346,13 @@ TEST_F(StartupTest, BitmapThatIsNoPictureSizesTheWindowToItsButtons) {
 
 TEST_F(StartupTest, BitmapThatIsNoPictureWithTinyButtonsKeepsAMinimumWindow) {
   MenuDefinition m = SimpleMenu(1);
-  m.BLeft = 0;
-  m.BTop = 0;
-  m.ButtonWide = 10;
-  m.ButtonHigh = 5;
+  m.first_left = 0;
+  m.first_top = 0;
+  m.button_width = 10;
+  m.button_height = 5;
   AddFile("logo.bmp", "junk");
   AddMenu("lumoplay.ini", m);
-  player.Start();
+  Start();
   EXPECT_GE(window.outer_width, 100);
   EXPECT_GE(window.outer_height, 30);
 }
@@ -372,43 +370,46 @@ TEST_F(StartupTest, WindowForButtonsWithoutPictureFollowsTheRowAndStaysBounded) 
       {-50, -50, -50, -10, -10, 0, 2, 120 + 2, 40 + 2},
   };
   for (const Case& c : cases) {
-    FakeDesktop d;
-    d.program_folder = kFolder;
-    FakePlayerWindow w{d};
-    Player p{w, d};
+    PlayerRig r;
+    FakeDesktop& d = r.desktop;
+    FakePlayerWindow& w = r.window;
     MenuDefinition m = SimpleMenu(c.count);
-    m.ButtonWide = c.wide;
-    m.ButtonHigh = c.high;
-    m.ButtonGap = c.gap;
-    m.BLeft = static_cast<float>(c.left);
-    m.BTop = static_cast<float>(c.top);
-    m.AlignVal = c.align;
+    m.button_width = c.wide;
+    m.button_height = c.high;
+    m.button_gap = c.gap;
+    m.first_left = static_cast<float>(c.left);
+    m.first_top = static_cast<float>(c.top);
+    m.orientation = c.align;
     d.files[InFolder("lumoplay.ini")] = WriteMenuText(m);
     d.files[InFolder("logo.bmp")] = "junk";
-    p.Start();
+    r.Start();
     EXPECT_EQ(w.outer_width, c.width) << c.wide << " " << c.high;
     EXPECT_EQ(w.outer_height, c.height) << c.wide << " " << c.high;
   }
 }
 
-TEST_F(StartupTest, ResizeGuardRestoresOnlyMinimisedOrMaximised) {
-  player.Resize(false);
-  EXPECT_EQ(window.restored, 0);
-  player.Resize(true);
+TEST_F(StartupTest, MinimisedOrMaximisedWindowGoesBackToNormal) {
+  player.OnMinimisedOrMaximised();
   EXPECT_EQ(window.restored, 1);
 }
 
-TEST_F(StartupTest, UnloadPlaysTheExitSoundSynchronouslyBetweenPendingEvents) {
-  StartWith(SimpleMenu(1));
-  desktop.calls.clear();
-  player.Unload();
-  EXPECT_THAT(desktop.Kinds(), ElementsAre("pending", "pending"));
-  AddFile("exit.wav");
-  desktop.calls.clear();
-  player.Unload();
-  EXPECT_EQ(desktop.calls, (std::vector<DesktopCall>{{"pending", "", "", 0},
-                                                     {"sound", InFolder("exit.wav"), "sync", 0},
-                                                     {"pending", "", "", 0}}));
+// The system's close request: the exit sound plays to its end while the
+// menu is still shown, then the window goes; a second request does nothing.
+TEST_F(StartupTest, CloseRequestPlaysTheExitSoundSynchronouslyBeforeTheWindowGoes) {
+  for (bool with_sound : {false, true}) {
+    PlayerRig r;
+    if (with_sound) r.AddFile("exit.wav");
+    r.StartWith(SimpleMenu(1));
+    r.desktop.calls.clear();
+    r.player.OnCloseRequest();
+    r.player.OnCloseRequest();
+    std::vector<DesktopCall> expected = {{"pending", "", "", ""}};
+    if (with_sound) expected.push_back({"sound", InFolder("exit.wav"), "sync", ""});
+    expected.push_back({"pending", "", "", ""});
+    expected.push_back({"close", "", "", ""});
+    EXPECT_EQ(r.desktop.calls, expected) << with_sound;
+    EXPECT_FALSE(r.ended);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The player's window on Win32: a popup with a thin border and no title
 // bar, the background picture drawn at the top-left of its client area and
-// the LButton array as standard push buttons. It forwards clicks, size
-// changes and its close to the Player and draws what the Player tells it.
+// the menu's buttons as standard push buttons. It forwards its events to
+// the Player and shows what the Player tells it.
 #pragma once
 
 #include <windows.h>
@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "desktop/desktop.h"
 #include "desktop/win32/picture.h"
 #include "menu/menu_definition.h"
 #include "player/player_window.h"
@@ -17,35 +18,38 @@ namespace lumo {
 
 class Player;
 
-class MainWindow : public PlayerWindow {
+class Win32PlayerWindow : public PlayerWindow {
  public:
   // The window class the tests find the player by.
   static constexpr const char* kClassName = "LUMOplayMenu";
-  // WM_COMMAND id of LButton i.
+  // WM_COMMAND id of button i.
   static constexpr int kFirstButtonId = 100;
 
-  MainWindow() = default;
-  ~MainWindow() override;
-  MainWindow(const MainWindow&) = delete;
-  MainWindow& operator=(const MainWindow&) = delete;
+  // end_program: how a handler's end of the program is carried out (the
+  // tests record it instead).
+  explicit Win32PlayerWindow(void (*end_program)() = nullptr) : end_program_(end_program) {}
+  ~Win32PlayerWindow() override;
+  Win32PlayerWindow(const Win32PlayerWindow&) = delete;
+  Win32PlayerWindow& operator=(const Win32PlayerWindow&) = delete;
 
   // Creates the hidden window with button 0. False when it could not.
   bool Create(HINSTANCE instance);
   void Attach(Player* player) { player_ = player; }
   HWND hwnd() const { return hwnd_; }
-  // Whether the Player hid the window (a start that shows no menu).
-  bool hidden() const { return hidden_; }
 
-  bool LoadBackground(const std::string& path, PictureSize* size) override;
-  void SetOuterSize(int width, int height) override;
+  bool LoadBackground(const std::string& path, PixelSize* size) override;
+  void SetOuterSize(PixelSize outer) override;
   void MoveTo(int left, int top) override;
+  void SetTopmost(bool topmost) override;
   void CreateButton(int index) override;
   void DestroyButton(int index) override;
   void SetButtonCaption(int index, const std::string& caption) override;
   void SetButtonRect(int index, int left, int top, int width, int height) override;
   void ShowButton(int index) override;
   void FocusButton(int index) override;
-  void Close() override;
+  int FocusedButton() override;
+  void PostClick(int index) override;
+  void Destroy() override;
   void Hide() override;
   void RestoreNormal() override;
   WindowRef Ref() override { return hwnd_; }
@@ -56,6 +60,8 @@ class MainWindow : public PlayerWindow {
   void Paint();
   HWND Button(int index) const;
   int IndexOf(HWND button) const;
+  // Carries out a handler's end of the program.
+  void Carry(AfterEvent after);
 
   HWND hwnd_ = nullptr;
   HINSTANCE instance_ = nullptr;
@@ -63,9 +69,7 @@ class MainWindow : public PlayerWindow {
   Picture picture_;
   HFONT font_ = nullptr;
   std::array<HWND, kLinkSlots> buttons_{};  // index 20 only holds a 21st caption
-  HWND last_focus_ = nullptr;               // the button focused when the window was left
-  bool hidden_ = false;
-  bool closing_ = false;
+  void (*end_program_)() = nullptr;
 };
 
 }  // namespace lumo

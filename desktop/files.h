@@ -1,0 +1,28 @@
+// The files a menu names: whether one exists, reading it whole, writing it
+// safely. Paths are in the platform's form (menu/menu_paths.h).
+#pragma once
+
+#include <string>
+
+namespace lumo {
+
+class Files {
+ public:
+  virtual ~Files() = default;
+
+  // True when `path` names a file that the desktop shows its user: not a
+  // folder, and on Windows neither hidden nor a system file. The empty
+  // path names none.
+  virtual bool Exists(const std::string& path) = 0;
+
+  // The whole content of a file; false when it cannot be read.
+  virtual bool Read(const std::string& path, std::string* content) = 0;
+
+  // Writes the file completely or not at all: the content goes to a
+  // temporary file in the same folder, which replaces the old file only
+  // once it is complete. On failure the old file is as it was, and no
+  // temporary file is left. A read-only file is not replaced.
+  virtual bool WriteSafely(const std::string& path, const std::string& content) = 0;
+};
+
+}  // namespace lumo

@@ -1,0 +1,34 @@
+#include "desktop/win32/file_io.h"
+
+#include <windows.h>
+
+namespace lumo::win32 {
+
+bool ReadWholeFile(const std::string& path, unsigned long long max_bytes, std::string* content) {
+  if (path.empty() || !content) return false;
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  LARGE_INTEGER size{};
+  bool ok = GetFileSizeEx(file, &size) && size.QuadPart >= 0 &&
+            static_cast<unsigned long long>(size.QuadPart) <= max_bytes;
+  std::string bytes;
+  if (ok) {
+    bytes.resize(static_cast<size_t>(size.QuadPart));
+    size_t done = 0;
+    while (ok && done < bytes.size()) {
+      DWORD got = 0;
+      const size_t left = bytes.size() - done;
+      const DWORD chunk = static_cast<DWORD>(left > (1u << 30) ? (1u << 30) : left);
+      ok = ::ReadFile(file, &bytes[done], chunk, &got, nullptr) != 0;
+      if (got == 0) break;  // the file got shorter meanwhile
+      done += got;
+    }
+    bytes.resize(done);
+  }
+  CloseHandle(file);
+  if (ok) *content = std::move(bytes);
+  return ok;
+}
+
+}  // namespace lumo::win32

@@ -1,0 +1,24 @@
+// Message boxes and the input box, modal for every window of the program.
+#pragma once
+
+#include <string>
+
+#include "desktop/dialogs.h"
+
+namespace lumo::win32 {
+
+class Win32Dialogs : public Dialogs {
+ public:
+  // program_name: the title of a box that has none of its own.
+  explicit Win32Dialogs(std::string program_name) : program_name_(std::move(program_name)) {}
+
+  MessageAnswer ShowMessage(const std::string& text, MessageIcon icon, MessageButtons buttons,
+                            const std::string& title) override;
+  std::string AskText(const std::string& prompt, const std::string& title,
+                      const std::string& default_text) override;
+
+ private:
+  std::string program_name_;
+};
+
+}  // namespace lumo::win32

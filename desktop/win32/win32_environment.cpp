@@ -1,0 +1,52 @@
+#include "desktop/win32/win32_environment.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace lumo::win32 {
+
+std::string Win32Environment::FolderOfModule(const std::string& module_path) {
+  size_t cut = module_path.find_last_of('\\');
+  if (cut == std::string::npos) return module_path;
+  std::string folder = module_path.substr(0, cut);
+  if (folder.size() == 2 && folder[1] == ':') folder += '\\';
+  return folder;
+}
+
+ProgramFolder Win32Environment::ProgramLocation() {
+  std::vector<char> buf(MAX_PATH);
+  for (;;) {
+    DWORD n = GetModuleFileNameA(nullptr, buf.data(), static_cast<DWORD>(buf.size()));
+    if (n == 0) return {};
+    if (n < buf.size()) return WindowsProgramFolder(FolderOfModule(std::string(buf.data(), n)));
+    if (buf.size() >= 32768) return {};
+    buf.resize(buf.size() * 2);
+  }
+}
+
+PixelSize Win32Environment::Screen() {
+  return PixelSize{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
+std::string Win32Environment::ArgumentsOf(const std::string& command_line) {
+  size_t i = 0;
+  const size_t n = command_line.size();
+  while (i < n && (command_line[i] == ' ' || command_line[i] == '\t')) ++i;
+  if (i < n && command_line[i] == '"') {
+    size_t close = command_line.find('"', i + 1);
+    i = close == std::string::npos ? n : close + 1;
+  }
+  // The rest of the name: up to the first blank (also after a closing quote
+  // that is not followed by one, as the system's own parser reads it).
+  while (i < n && command_line[i] != ' ' && command_line[i] != '\t') ++i;
+  if (i < n) ++i;  // the one separating blank; any further blanks are the caller's
+  return command_line.substr(i);
+}
+
+std::string Win32Environment::CommandLine() {
+  const char* line = GetCommandLineA();
+  return ArgumentsOf(line ? line : "");
+}
+
+}  // namespace lumo::win32

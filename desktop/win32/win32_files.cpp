@@ -1,0 +1,84 @@
+#include "desktop/win32/win32_files.h"
+
+#include <windows.h>
+
+#include "desktop/win32/file_io.h"
+
+namespace lumo::win32 {
+namespace {
+
+// Whole files above this size are refused rather than read into memory:
+// no menu file or flag file comes near it.
+constexpr unsigned long long kMaxReadBytes = 64ull * 1024 * 1024;
+
+// The folder part of a path for the temporary file, "." for a bare name.
+std::string FolderForTemp(const std::string& path) {
+  size_t cut = path.find_last_of("\\/");
+  if (cut == std::string::npos) {
+    if (path.size() >= 2 && path[1] == ':') return path.substr(0, 2);
+    return ".";
+  }
+  if (cut == 0) return path.substr(0, 1);
+  if (cut == 2 && path[1] == ':') return path.substr(0, 3);
+  return path.substr(0, cut);
+}
+
+bool WriteAll(HANDLE file, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    DWORD chunk = static_cast<DWORD>(text.size() - done > 1u << 20 ? 1u << 20 : text.size() - done);
+    DWORD put = 0;
+    if (!::WriteFile(file, text.data() + done, chunk, &put, nullptr) || put == 0) return false;
+    done += put;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Win32Files::Exists(const std::string& path) {
+  if (path.empty()) return false;
+  DWORD a = GetFileAttributesA(path.c_str());
+  if (a == INVALID_FILE_ATTRIBUTES) return false;
+  // What Explorer does not show its user counts as missing.
+  return (a & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
+}
+
+bool Win32Files::Read(const std::string& path, std::string* content) {
+  return ReadWholeFile(path, kMaxReadBytes, content);
+}
+
+bool Win32Files::WriteSafely(const std::string& path, const std::string& content) {
+  if (path.empty()) return false;
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  // A read-only file is not replaced: the system would refuse to overwrite
+  // it, but a rename over it can succeed.
+  if (attributes != INVALID_FILE_ATTRIBUTES &&
+      (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))) {
+    return false;
+  }
+  const std::string folder = FolderForTemp(path);
+  char temp[MAX_PATH + 16] = {};
+  std::string temp_path;
+  if (GetTempFileNameA(folder.c_str(), "lmo", 0, temp)) {
+    temp_path = temp;  // made empty by the call, in the target's folder
+  } else {
+    temp_path = path + ".tmp~";
+  }
+  HANDLE file = CreateFileA(temp_path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    DeleteFileA(temp_path.c_str());
+    return false;
+  }
+  bool ok = WriteAll(file, content);
+  ok = FlushFileBuffers(file) && ok;
+  ok = CloseHandle(file) && ok;
+  // The old file is replaced only by a complete new one.
+  ok = ok && MoveFileExA(temp_path.c_str(), path.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  if (!ok) DeleteFileA(temp_path.c_str());
+  return ok;
+}
+
+}  // namespace lumo::win32
