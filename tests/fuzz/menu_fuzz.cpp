@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "menu/button_look.h"
+#include "menu/button_style.h"
 #include "menu/link_rules.h"
 #include "menu/menu_definition.h"
 #include "menu/menu_text.h"
@@ -33,6 +35,29 @@ void CheckNumberReaders(std::string_view line) {
   if (rounded) Check(std::fabs(*v - *rounded) <= 0.5);
 }
 
+// A style read from any line survives the writer, the canonical line reads
+// back to itself, and every state of it resolves to a look.
+void CheckButtonStyle(std::string_view line) {
+  std::optional<lumo::ButtonStyle> style = lumo::ReadButtonStyle(line);
+  if (!style) return;
+  std::string written = lumo::WriteButtonStyle(*style);
+  Check(written.find_first_of("\r\n") == std::string::npos);
+  std::optional<lumo::ButtonStyle> again = lumo::ReadButtonStyle(written);
+  Check(again && *again == *style);
+  Check(lumo::WriteButtonStyle(*again) == written);
+  lumo::SystemLook system;
+  for (bool high_contrast : {false, true}) {
+    system.high_contrast = high_contrast;
+    for (lumo::ButtonState state :
+         {lumo::ButtonState::kNormal, lumo::ButtonState::kHover, lumo::ButtonState::kPressed}) {
+      lumo::ButtonLook look = lumo::LookFor(*style, system, state, true, 144);
+      Check(look.fill <= 0xFFFFFF && look.text <= 0xFFFFFF && look.border <= 0xFFFFFF &&
+            look.focus_ring <= 0xFFFFFF);
+      Check(look.border_px >= 1 && look.focus_ring_px >= 1 && look.radius_px >= 0);
+    }
+  }
+}
+
 // The lines hold every byte of the text but the line ends, in order.
 void CheckLines(std::string_view text) {
   const lumo::MenuText menu(text);
@@ -42,6 +67,7 @@ void CheckLines(std::string_view text) {
     const std::string& line = menu.Line(n);
     Check(line.find_first_of("\r\n") == std::string::npos);
     CheckNumberReaders(line);
+    CheckButtonStyle(line);
     lumo::IsChainedMenuLink(line);
     lumo::ResolveLink(line, lumo::WindowsProgramFolder("D:\\MENU"));
     lumo::ResolveLink(line, lumo::LinuxProgramFolder("/media/disc", "/media/disc/menu"));
