@@ -14,6 +14,8 @@
 #include "menu/menu_text.h"
 #include "menu/menu_writer.h"
 #include "menu/number_text.h"
+#include "menu/text_encoding.h"
+#include "menu/utf8.h"
 
 namespace {
 
@@ -144,11 +146,42 @@ void CheckWritten(const std::string& text, std::size_t buttons) {
   Check(text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0);
 }
 
+// The CR and LF bytes of the text, in order.
+std::string LineEnds(std::string_view text) {
+  std::string ends;
+  for (char c : text)
+    if (c == '\r' || c == '\n') ends += c;
+  return ends;
+}
+
+// Any bytes decode to valid UTF-8 with the same line ends; 8-bit text writes
+// back as the same bytes, and whatever is written reads as the same text.
+void CheckEncoding(std::string_view bytes) {
+  const lumo::Windows1252CodePage code_page;
+  lumo::DecodedText read = lumo::DecodeMenuBytes(bytes, code_page);
+  Check(lumo::IsValidUtf8(read.utf8));
+  Check(LineEnds(read.utf8) == LineEnds(bytes));
+  std::string written = lumo::EncodeMenuText(read.utf8, read.encoding, code_page);
+  if (read.encoding == lumo::MenuEncoding::EightBit) Check(written == bytes);
+  if (bytes.substr(0, 3) == lumo::kUtf8Mark && lumo::IsValidUtf8(bytes.substr(3)))
+    Check(written == bytes);
+  Check(lumo::DecodeMenuBytes(written, code_page).utf8 == read.utf8);
+  // The same text as though read from an 8-bit file.
+  std::string as_eight_bit =
+      lumo::EncodeMenuText(read.utf8, lumo::MenuEncoding::EightBit, code_page);
+  Check(lumo::DecodeMenuBytes(as_eight_bit, code_page).utf8 == read.utf8);
+  // Any bytes taken as the program's own text are written mended.
+  std::string mended = lumo::EncodeMenuText(bytes, lumo::MenuEncoding::Utf8, code_page);
+  Check(lumo::IsValidUtf8(mended));
+  Check(lumo::CountUtf8Chars(bytes) + 1 == lumo::CountUtf8Chars(mended));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
   CheckLines(text);
+  CheckEncoding(text);
 
   lumo::MenuDefinition first = MenuFrom(lumo::MenuText(text));
   Check(std::isfinite(first.first_top) && std::isfinite(first.first_left));
