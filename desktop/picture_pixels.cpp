@@ -4,29 +4,30 @@
 #include <cstddef>
 #include <cstdlib>
 #include <limits>
+#include <new>
 
 namespace lumo {
 
 namespace {
 
+// In 64 bits, so that no product of sides wraps round on a 32-bit build.
 bool Valid(const Pixels& p) {
   return p.width > 0 && p.height > 0 &&
-         p.bgra.size() == static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height);
+         p.bgra.size() ==
+             std::uint64_t{static_cast<unsigned>(p.width)} * static_cast<unsigned>(p.height);
 }
 
-// Fixed-point filter weights: each output sample's weights sum to exactly
-// kOne, so a flat colour stays exactly flat.
-constexpr int kWeightBits = 14;
-constexpr std::int32_t kOne = 1 << kWeightBits;
-// The horizontal pass keeps this many fraction bits for the vertical one.
-constexpr int kMiddleBits = 8;
+// Fixed-point filter weights of 8 bits: each output pixel's weights sum to
+// exactly kOne, so a flat colour stays exactly flat, and a channel times a
+// weight fits 16 bits, so two channels are weighed in one 32-bit word.
+constexpr std::uint32_t kOne = 256;
 
 // For each output index along one axis, the source indices it reads and
 // their weights, in one flat table (no allocation per pixel).
 struct AxisTaps {
   std::vector<int> first;  // the first source index of each output index
   std::vector<int> begin;  // where its weights start in `weight`; one more entry at the end
-  std::vector<std::int32_t> weight;
+  std::vector<std::uint16_t> weight;
 
   int count(int i) const { return begin[i + 1] - begin[i]; }
 };
@@ -49,7 +50,7 @@ AxisTaps MakeTaps(int in, int out) {
       for (int j = j0; j <= j1; ++j) {
         covered += std::min(hi, std::int64_t{j + 1} * out) - std::max(lo, std::int64_t{j} * out);
         const std::int64_t total = (covered * kOne + in / 2) / in;
-        taps.weight.push_back(static_cast<std::int32_t>(total - given));
+        taps.weight.push_back(static_cast<std::uint16_t>(total - given));
         given = total;
       }
     } else if (out > in) {
@@ -61,9 +62,9 @@ AxisTaps MakeTaps(int in, int out) {
         taps.first[i] = j0 < 0 ? 0 : in - 1;
         taps.weight.push_back(kOne);
       } else {
-        const auto right = static_cast<std::int32_t>((frac * kOne + den / 2) / den);
+        const auto right = static_cast<std::uint16_t>((frac * kOne + den / 2) / den);
         taps.first[i] = static_cast<int>(j0);
-        taps.weight.push_back(kOne - right);
+        taps.weight.push_back(static_cast<std::uint16_t>(kOne - right));
         taps.weight.push_back(right);
       }
     } else {
@@ -79,9 +80,24 @@ unsigned Channel(std::uint32_t pixel, int c) {
   return (pixel >> (8 * c)) & 0xFF;
 }
 
+// The weighted sum, rounded, of `count` pixels `step` apart: blue and red in
+// one word, green and alpha in another, each channel in 16 bits.
+std::uint32_t Blend(const std::uint32_t* pixels, std::ptrdiff_t step, const std::uint16_t* weight,
+                    int count) {
+  std::uint32_t blue_red = 0x00800080, green_alpha = 0x00800080;
+  for (int k = 0; k < count; ++k) {
+    const std::uint32_t pixel = pixels[k * step];
+    blue_red += (pixel & 0x00FF00FF) * weight[k];
+    green_alpha += ((pixel >> 8) & 0x00FF00FF) * weight[k];
+  }
+  return ((blue_red >> 8) & 0x00FF00FF) | (green_alpha & 0xFF00FF00);
+}
+
 }  // namespace
 
-Pixels ApplyExifOrientation(const Pixels& source, int orientation) {
+namespace {
+
+Pixels Orient(const Pixels& source, int orientation) {
   if (!Valid(source)) return Pixels{};
   const std::ptrdiff_t w = source.width, h = source.height;
   // Where the shown picture's top-left pixel is in the stored one, and how
@@ -125,62 +141,64 @@ Pixels ApplyExifOrientation(const Pixels& source, int orientation) {
   return out;
 }
 
-Pixels ResampleSmooth(const Pixels& source, int width, int height) {
+Pixels Resample(const Pixels& source, int width, int height) {
   if (!Valid(source) || width < 1 || height < 1) return Pixels{};
   if (width == source.width && height == source.height) return source;
 
+  Pixels out;
+  if (std::uint64_t{static_cast<unsigned>(width)} * static_cast<unsigned>(height) >
+      out.bgra.max_size())
+    return Pixels{};
   const AxisTaps across = MakeTaps(source.width, width);
   const AxisTaps down = MakeTaps(source.height, height);
-  const std::size_t out_row = static_cast<std::size_t>(width) * 4;
-
-  // Across: each source row to `width` samples of four channels, with
-  // kMiddleBits of fraction kept.
-  std::vector<std::uint16_t> middle(out_row * source.height);
-  for (int y = 0; y < source.height; ++y) {
-    const std::uint32_t* row = source.bgra.data() + static_cast<std::size_t>(y) * source.width;
-    std::uint16_t* to = middle.data() + out_row * y;
-    for (int x = 0; x < width; ++x) {
-      const std::int32_t* w = across.weight.data() + across.begin[x];
-      const std::uint32_t* from = row + across.first[x];
-      std::uint32_t sum[4] = {0, 0, 0, 0};
-      for (int k = 0, n = across.count(x); k < n; ++k)
-        for (int c = 0; c < 4; ++c)
-          sum[c] += static_cast<std::uint32_t>(w[k]) * Channel(from[k], c);
-      for (int c = 0; c < 4; ++c)
-        to[4 * x + c] = static_cast<std::uint16_t>(
-            (sum[c] + (1u << (kWeightBits - kMiddleBits - 1))) >> (kWeightBits - kMiddleBits));
-    }
-  }
-
-  // Down: each output row from the rows of `middle` it reads.
-  Pixels out;
   out.width = width;
   out.height = height;
   out.bgra.resize(static_cast<std::size_t>(width) * height);
-  std::vector<std::uint32_t> sum(out_row);
-  constexpr int kShift = kWeightBits + kMiddleBits;
+  // Each output row: the source rows it reads weighed down into one row, then
+  // that row weighed across.
+  std::vector<std::uint32_t> row(source.width);
+  const std::ptrdiff_t stride = source.width;
   for (int y = 0; y < height; ++y) {
-    std::fill(sum.begin(), sum.end(), 0u);
-    const std::int32_t* w = down.weight.data() + down.begin[y];
-    for (int k = 0, n = down.count(y); k < n; ++k) {
-      const std::uint16_t* from = middle.data() + out_row * (down.first[y] + k);
-      const auto weight = static_cast<std::uint32_t>(w[k]);
-      for (std::size_t i = 0; i < out_row; ++i) sum[i] += weight * from[i];
+    const std::uint32_t* first = source.bgra.data() + down.first[y] * stride;
+    const std::uint16_t* w = down.weight.data() + down.begin[y];
+    const int count = down.count(y);
+    const std::uint32_t* weighed = first;  // a single source row needs no weighing
+    if (count > 1) {
+      for (int x = 0; x < source.width; ++x) row[x] = Blend(first + x, stride, w, count);
+      weighed = row.data();
     }
     std::uint32_t* to = out.bgra.data() + static_cast<std::size_t>(y) * width;
-    for (int x = 0; x < width; ++x) {
-      std::uint32_t pixel = 0;
-      for (int c = 0; c < 4; ++c)
-        pixel |= ((sum[4 * x + c] + (1u << (kShift - 1))) >> kShift) << (8 * c);
-      to[x] = pixel;
-    }
+    for (int x = 0; x < width; ++x)
+      to[x] = Blend(weighed + across.first[x], 1, across.weight.data() + across.begin[x],
+                    across.count(x));
   }
   return out;
+}
+
+}  // namespace
+
+// A picture too large for the memory left is no picture, not an exception
+// out of the core.
+Pixels ApplyExifOrientation(const Pixels& source, int orientation) {
+  try {
+    return Orient(source, orientation);
+  } catch (const std::bad_alloc&) {
+    return Pixels{};
+  }
+}
+
+Pixels ResampleSmooth(const Pixels& source, int width, int height) {
+  try {
+    return Resample(source, width, height);
+  } catch (const std::bad_alloc&) {
+    return Pixels{};
+  }
 }
 
 void CompositeOver(Pixels& pixels, std::uint32_t rgb) {
   for (std::uint32_t& pixel : pixels.bgra) {
     const unsigned uncovered = 255 - (pixel >> 24);
+    if (uncovered == 0) continue;  // most pixels of most pictures
     std::uint32_t result = 0xFF000000u;
     for (int c = 0; c < 3; ++c) {
       const unsigned value = Channel(pixel, c) + (Channel(rgb, c) * uncovered + 127) / 255;

@@ -22,12 +22,15 @@ struct Pixels {
 // 2 mirrored, 3 turned half way, 4 flipped, 5 transposed, 6 turned a quarter
 // clockwise, 7 transposed the other way, 8 turned a quarter anticlockwise.
 // Orientations 5 to 8 swap width and height; any other value copies.
+// Empty when the source is empty or its bgra is not width * height long, or
+// when memory runs out.
 Pixels ApplyExifOrientation(const Pixels& source, int orientation);
 
 // The picture at width x height: each axis by area averaging when it
 // shrinks and bilinear interpolation when it grows, on the premultiplied
 // values so that transparent edges do not darken. An unchanged size is an
-// exact copy. Empty when either size is below 1 or the source has no pixels.
+// exact copy. Empty when either size is below 1, when the source is empty or
+// its bgra is not width * height long, or when memory runs out.
 Pixels ResampleSmooth(const Pixels& source, int width, int height);
 
 // Makes every pixel opaque as if drawn over the colour 0xRRGGBB.

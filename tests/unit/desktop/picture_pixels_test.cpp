@@ -78,6 +78,14 @@ TEST(ResampleSmooth, IsExactAtTheSameSize) {
   EXPECT_EQ(same.bgra, picture.bgra);
 }
 
+// Three pixels to two: each output pixel covers one and a half of them.
+TEST(ResampleSmooth, AveragesByCoveredAreaWhenShrinking) {
+  const Pixels three{3, 1, {0xFF00001E, 0xFF00003C, 0xFF00005A}};  // blue 30, 60, 90
+  const Pixels two = ResampleSmooth(three, 2, 1);
+  EXPECT_NEAR(Channel(two.bgra[0], 0), (2 * 30 + 60) / 3.0, 1);
+  EXPECT_NEAR(Channel(two.bgra[1], 0), (60 + 2 * 90) / 3.0, 1);
+}
+
 // Black to white over two pixels, enlarged to four: a ramp, not two steps.
 TEST(ResampleSmooth, InterpolatesWhenEnlarging) {
   const Pixels two{2, 1, {0xFF000000, 0xFFFFFFFF}};
