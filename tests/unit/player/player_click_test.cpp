@@ -50,7 +50,6 @@ TEST_F(ClickTest, ResolvesLinksForTheShell) {
   for (const Case& c : cases) {
     PlayerRig r;
     FakeDesktop& d = r.desktop;
-    Player& p = r.player;
     MenuDefinition m = SimpleMenu(1);
     m.buttons[0].link = c.link;
     r.StartWith(m);
@@ -68,7 +67,6 @@ TEST_F(ClickTest, ChainedMenuLinksLoadWithoutShellOrClickSound) {
     PlayerRig r;
     FakeDesktop& d = r.desktop;
     FakePlayerWindow& w = r.window;
-    Player& p = r.player;
     r.AddFile("click.wav");
     MenuDefinition second = SimpleMenu(2);
     second.buttons[1].caption = "Second";
@@ -126,7 +124,6 @@ TEST_F(ClickTest, ShellFailuresShowTheirMessage) {
       PlayerRig r;
       FakeDesktop& d = r.desktop;
       FakePlayerWindow& w = r.window;
-      Player& p = r.player;
       r.AddFile("click.wav");
       r.AddFile("exit.wav");
       d.launch_results["D:\\MENU\\a.txt"] = c.result;
@@ -161,7 +158,6 @@ TEST_F(ClickTest, SuccessfulLaunchEndsOrLeavesTheTopmostLayerByExitIt) {
       PlayerRig r;
       FakeDesktop& d = r.desktop;
       FakePlayerWindow& w = r.window;
-      Player& p = r.player;
       r.AddFile("click.wav");
       r.AddFile("exit.wav");
       MenuDefinition m = SimpleMenu(1);

@@ -214,7 +214,6 @@ TEST_F(StartupTest, HeaderLineWithoutNumberCountsAsZero) {
     for (const std::string& l : lines) text += l + "\r\n";
     text += "A\r\n%a.txt\r\nB\r\n\r\n\r\n\r\n";
     PlayerRig r;
-    FakeDesktop& d = r.desktop;
     FakePlayerWindow& w = r.window;
     Player& p = r.player;
     r.StartOn(text);
@@ -283,7 +282,6 @@ TEST_F(StartupTest, ButtonListEdgeCases) {
   };
   for (const Case& c : cases) {
     PlayerRig r;
-    FakeDesktop& d = r.desktop;
     FakePlayerWindow& w = r.window;
     Player& p = r.player;
     w.buttons[0].caption = "";
