@@ -77,4 +77,17 @@ std::string Narrow(std::wstring_view utf16) {
   return FromWide(CP_UTF8, 0, utf16, nullptr).value_or(std::string());
 }
 
+std::string TextOf(HWND window) {
+  const int length = GetWindowTextLengthW(window);
+  if (length <= 0) return std::string();
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  const int got = GetWindowTextW(window, &text[0], length + 1);
+  text.resize(got > 0 ? static_cast<size_t>(got) : 0);
+  return Narrow(text);
+}
+
+void SetTextOf(HWND window, std::string_view utf8) {
+  SetWindowTextW(window, Widen(utf8).c_str());
+}
+
 }  // namespace lumo::win32

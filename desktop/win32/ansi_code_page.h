@@ -26,4 +26,8 @@ class AnsiCodePage final : public EightBitCodePage {
 std::wstring Widen(std::string_view utf8);
 std::string Narrow(std::wstring_view utf16);
 
+// A window's text as UTF-8, and setting it from UTF-8.
+std::string TextOf(HWND window);
+void SetTextOf(HWND window, std::string_view utf8);
+
 }  // namespace lumo::win32

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "desktop/desktop.h"
+#include "desktop/win32/ansi_code_page.h"
 #include "desktop/win32/win32_dialogs.h"
 #include "desktop/win32/win32_environment.h"
 #include "desktop/win32/win32_event_loop.h"
@@ -24,7 +25,8 @@ class Win32Desktop {
       : dialogs_(program_name), instance_(program_name) {}
 
   Desktop services() {
-    return Desktop{launcher_, sounds_, dialogs_, files_, instance_, environment_, events_};
+    return Desktop{launcher_, sounds_,      dialogs_, files_,
+                   instance_, environment_, events_,  code_page_};
   }
 
  private:
@@ -35,6 +37,7 @@ class Win32Desktop {
   Win32InstanceLock instance_;
   Win32Environment environment_;
   Win32EventLoop events_;
+  AnsiCodePage code_page_;
 };
 
 // Ends the program at once, as a handler's AfterEvent::kEndProgram asks: no
