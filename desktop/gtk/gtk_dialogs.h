@@ -1,0 +1,52 @@
+// Modal message and input boxes on GTK 3. A message box's icon becomes the
+// matching GTK message type: stop an error, exclamation a warning,
+// question, information, and no icon "other". The boxes stand over the
+// program's own window (above it too while it is always on top), and no
+// other window of the program takes input while one is open.
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <string>
+#include <vector>
+
+#include "desktop/dialogs.h"
+
+namespace lumo::gtk {
+
+// The boxes open now, innermost last, for the test report.
+struct OpenBox {
+  GtkWidget* dialog = nullptr;
+  std::string kind;  // "message" or "input"
+  std::string title;
+  std::string text;  // the message, or the input box's prompt
+  std::string type;  // "error", "warning", "question", "info", "other"; "" for input
+};
+
+class GtkDialogs : public Dialogs {
+ public:
+  // program_name: the title of a box without one of its own.
+  explicit GtkDialogs(std::string program_name) : program_name_(std::move(program_name)) {}
+
+  MessageAnswer ShowMessage(const std::string& text, MessageIcon icon, MessageButtons buttons,
+                            const std::string& title) override;
+  std::string AskText(const std::string& prompt, const std::string& title,
+                      const std::string& default_text) override;
+
+  const std::vector<OpenBox>& open_boxes() const { return open_; }
+
+ private:
+  int Run(GtkWidget* dialog, OpenBox box);
+
+  std::string program_name_;
+  std::vector<OpenBox> open_;
+};
+
+// The text with CR LF and lone CR line breaks as GTK breaks lines ("\n").
+std::string WithLineFeeds(const std::string& text);
+
+// Marks a window of the program as always on top, so that boxes opened
+// over it stay above it.
+void MarkAlwaysOnTop(GtkWindow* window, bool on_top);
+
+}  // namespace lumo::gtk

@@ -1,0 +1,24 @@
+// Opening a link on Linux. A program (told by its content, not by the
+// execute bit) is started in the link's folder; a script without the bit
+// through the interpreter it names. A document, a folder or an address
+// opens with the desktop's default application for its type (GIO, with the
+// desktop's own associations).
+#pragma once
+
+#include <string>
+
+#include "desktop/launcher.h"
+
+namespace lumo::gtk {
+
+class GtkLauncher : public Launcher {
+ public:
+  LaunchOutcome Open(WindowRef owner, const std::string& target, const std::string& folder,
+                     WindowShow show) override;
+
+ private:
+  LaunchOutcome OpenAddress(const std::string& address);
+  LaunchOutcome OpenFile(const std::string& path, const std::string& folder);
+};
+
+}  // namespace lumo::gtk

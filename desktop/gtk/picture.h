@@ -1,0 +1,33 @@
+// A menu's picture for a GTK window: checked by content first
+// (desktop/picture_format.h), then decoded by gdk-pixbuf, turned upright by
+// its EXIF orientation, put over the window's background where it is
+// transparent, and at a desktop scale above 1 resampled smoothly to the
+// device's pixels. BMP, JPEG, GIF (its first frame), PNG, and placeable WMF
+// where gdk-pixbuf has a loader for it (Debian's libwmf-0.2-7-gtk; drawn
+// at the device's size, being a vector picture). An enhanced metafile is
+// not a picture these programs can show.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <string>
+
+namespace lumo::gtk {
+
+struct Picture {
+  cairo_surface_t* surface = nullptr;  // owned: cairo_surface_destroy when done
+  int width = 0;                       // in the window's pixels (device pixels / scale)
+  int height = 0;
+};
+
+// Loads the picture file at `path` (found without regard to case) for a
+// window of integer `scale`, over the background colour 0xRRGGBB. False,
+// with *picture untouched, when the file cannot be read or shown.
+bool LoadPicture(const std::string& path, int scale, std::uint32_t background, Picture* picture);
+
+// The same from the file's bytes.
+bool DecodePicture(const std::string& bytes, int scale, std::uint32_t background,
+                   Picture* picture);
+
+}  // namespace lumo::gtk

@@ -1,0 +1,141 @@
+#include "desktop/gtk/test_report.h"
+
+#include <gdk/gdkx.h>
+#include <glib-unix.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <utility>
+
+namespace lumo::gtk {
+namespace {
+
+std::string Escaped(const std::string& value) {
+  std::string out;
+  for (char c : value) {
+    switch (c) {
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+void AddBox(const OpenBox& box, std::string* out) {
+  ReportLine line = WindowLine("box", box.dialog);
+  line.Add("kind", box.kind).Add("title", box.title).Add("text", box.text).Add("type", box.type);
+  if (GTK_IS_MESSAGE_DIALOG(box.dialog)) {
+    gint type = 0;
+    g_object_get(box.dialog, "message-type", &type, nullptr);
+    line.Add("gtk_type", type);
+  }
+  *out += line.text() + "\n";
+  const int responses[] = {GTK_RESPONSE_OK, GTK_RESPONSE_YES, GTK_RESPONSE_NO,
+                           GTK_RESPONSE_CANCEL};
+  for (int response : responses) {
+    GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(box.dialog), response);
+    if (button == nullptr) continue;
+    const GdkRectangle r = RootRect(button);
+    ReportLine b("box_button");
+    b.Add("response", response)
+        .Add("label", gtk_button_get_label(GTK_BUTTON(button)) ? gtk_button_get_label(GTK_BUTTON(button)) : "")
+        .Add("x", r.x)
+        .Add("y", r.y)
+        .Add("width", r.width)
+        .Add("height", r.height);
+    *out += b.text() + "\n";
+  }
+}
+
+gboolean OnReportAsked(gpointer data) {
+  static_cast<TestReport*>(data)->Write();
+  return G_SOURCE_CONTINUE;
+}
+
+}  // namespace
+
+ReportLine& ReportLine::Add(const std::string& key, const std::string& value) {
+  text_ += "\t" + key + "=" + Escaped(value);
+  return *this;
+}
+
+ReportLine& ReportLine::Add(const std::string& key, long long value) {
+  return Add(key, std::to_string(value));
+}
+
+GdkRectangle RootRect(GtkWidget* widget) {
+  GdkRectangle r{0, 0, gtk_widget_get_allocated_width(widget),
+                 gtk_widget_get_allocated_height(widget)};
+  GtkWidget* top = gtk_widget_get_toplevel(widget);
+  GdkWindow* window = gtk_widget_get_window(top);
+  if (window == nullptr) return r;
+  int x = 0;
+  int y = 0;
+  gdk_window_get_origin(window, &x, &y);
+  int in_top_x = 0;
+  int in_top_y = 0;
+  gtk_widget_translate_coordinates(widget, top, 0, 0, &in_top_x, &in_top_y);
+  r.x = x + in_top_x;
+  r.y = y + in_top_y;
+  return r;
+}
+
+ReportLine WindowLine(const std::string& kind, GtkWidget* window) {
+  ReportLine line(kind);
+  GdkWindow* gdk = gtk_widget_get_window(window);
+  long long xid = 0;
+  int x = 0;
+  int y = 0;
+  if (gdk != nullptr && GDK_IS_X11_WINDOW(gdk)) xid = static_cast<long long>(GDK_WINDOW_XID(gdk));
+  if (gdk != nullptr) gdk_window_get_origin(gdk, &x, &y);
+  line.Add("xid", xid)
+      .Add("visible", gtk_widget_get_visible(window) ? 1 : 0)
+      .Add("x", x)
+      .Add("y", y)
+      .Add("width", gtk_widget_get_allocated_width(window))
+      .Add("height", gtk_widget_get_allocated_height(window))
+      .Add("scale", gtk_widget_get_scale_factor(window));
+  return line;
+}
+
+TestReport::TestReport() {
+  if (const char* path = g_getenv("LUMO_TEST_REPORT")) path_ = path;
+}
+
+void TestReport::Start(std::function<void(std::string*)> program_lines, const GtkDialogs* dialogs) {
+  if (!enabled()) return;
+  program_lines_ = std::move(program_lines);
+  dialogs_ = dialogs;
+  g_unix_signal_add(SIGUSR1, &OnReportAsked, this);
+  Write();
+}
+
+void TestReport::Write() {
+  if (!enabled()) return;
+  std::string text = ReportLine("report").Add("serial", serial_++).Add("pid", getpid()).text() + "\n";
+  if (program_lines_) program_lines_(&text);
+  if (dialogs_ != nullptr)
+    for (const OpenBox& box : dialogs_->open_boxes()) AddBox(box, &text);
+  text += "end\n";
+  // Whole or not at all: the test may read it at any moment.
+  const std::string temp = path_ + ".part";
+  if (FILE* f = std::fopen(temp.c_str(), "wb")) {
+    const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    if (std::fclose(f) == 0 && ok) std::rename(temp.c_str(), path_.c_str());
+  }
+}
+
+}  // namespace lumo::gtk
