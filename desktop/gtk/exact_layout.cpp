@@ -170,7 +170,9 @@ void SetBackground(GtkWidget* layout, cairo_surface_t* picture, int width, int h
 std::uint32_t ThemeBackground(GtkWidget* widget) {
   GdkRGBA colour{0.94, 0.94, 0.94, 1};
   gtk_style_context_lookup_color(gtk_widget_get_style_context(widget), "theme_bg_color", &colour);
-  auto byte = [](double v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
+  auto byte = [](double v) {
+    return static_cast<std::uint32_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5);
+  };
   return byte(colour.red) << 16 | byte(colour.green) << 8 | byte(colour.blue);
 }
 

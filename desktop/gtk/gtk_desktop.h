@@ -26,8 +26,8 @@ class GtkDesktop {
       : dialogs_(program_name), instance_(program_name), environment_(std::move(arguments)) {}
 
   Desktop services() {
-    return Desktop{launcher_, sounds_, dialogs_, files_, instance_, environment_, events_,
-                   code_page_};
+    return Desktop{launcher_, sounds_,      dialogs_, files_,
+                   instance_, environment_, events_,  code_page_};
   }
   GtkDialogs& dialogs() { return dialogs_; }
   GtkFiles& files() { return files_; }

@@ -126,9 +126,9 @@ MessageAnswer GtkDialogs::ShowMessage(const std::string& text, MessageIcon icon,
 std::string GtkDialogs::AskText(const std::string& prompt, const std::string& title,
                                 const std::string& default_text) {
   const std::string shown_title = title.empty() ? program_name_ : title;
-  GtkWidget* dialog = gtk_dialog_new_with_buttons(shown_title.c_str(), nullptr, GTK_DIALOG_MODAL,
-                                                  "_Cancel", GTK_RESPONSE_CANCEL, "_OK",
-                                                  GTK_RESPONSE_OK, nullptr);
+  GtkWidget* dialog =
+      gtk_dialog_new_with_buttons(shown_title.c_str(), nullptr, GTK_DIALOG_MODAL, "_Cancel",
+                                  GTK_RESPONSE_CANCEL, "_OK", GTK_RESPONSE_OK, nullptr);
   GtkWidget* area = gtk_dialog_get_content_area(GTK_DIALOG(dialog));
   gtk_container_set_border_width(GTK_CONTAINER(area), 8);
   gtk_box_set_spacing(GTK_BOX(area), 8);

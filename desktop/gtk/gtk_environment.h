@@ -13,8 +13,7 @@ namespace lumo::gtk {
 class GtkEnvironment : public Environment {
  public:
   // The arguments after the program's name, as main() received them.
-  explicit GtkEnvironment(std::vector<std::string> arguments)
-      : arguments_(std::move(arguments)) {}
+  explicit GtkEnvironment(std::vector<std::string> arguments) : arguments_(std::move(arguments)) {}
 
   ProgramFolder ProgramLocation() override;
   // The arguments joined by one blank each: "/R" alone is "/R".

@@ -149,8 +149,8 @@ LaunchOutcome GtkLauncher::OpenFile(const std::string& path, const std::string& 
   argv.push_back(nullptr);
   GError* error = nullptr;
   // The child is not waited for: GLib reaps it.
-  const gboolean ok = g_spawn_async(folder.empty() ? nullptr : folder.c_str(), argv.data(),
-                                    nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, nullptr, &error);
+  const gboolean ok = g_spawn_async(folder.empty() ? nullptr : folder.c_str(), argv.data(), nullptr,
+                                    G_SPAWN_DEFAULT, nullptr, nullptr, nullptr, &error);
   if (!ok) return Failed(error);
   return {LaunchResult::kStarted, 0};
 }

@@ -112,8 +112,8 @@ void GtkSounds::Play(const std::string& path, SoundMode mode) {
   lib.proplist_destroy(props);
   if (started != CA_SUCCESS) return;
   std::string bytes;
-  const auto length = ReadWholeFile(file, 64u * 1024 * 1024, &bytes) ? WaveDurationMs(bytes)
-                                                                       : std::nullopt;
+  const auto length =
+      ReadWholeFile(file, 64u * 1024 * 1024, &bytes) ? WaveDurationMs(bytes) : std::nullopt;
   const long long bound = length ? *length + kSyncSlackMs : kUnknownLengthMs;
   std::unique_lock<std::mutex> lock(end->mutex);
   end->ended.wait_for(lock, std::chrono::milliseconds(bound), [] { return end->done; });

@@ -32,7 +32,8 @@ Pixels FromPixbuf(GdkPixbuf* pixbuf, bool opaque) {
       const std::uint32_t a = alpha ? px[3] : 255;
       auto mul = [a](std::uint32_t c) { return (c * a + 127) / 255; };
       p.bgra[static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) +
-             static_cast<std::size_t>(x)] = a << 24 | mul(px[0]) << 16 | mul(px[1]) << 8 | mul(px[2]);
+             static_cast<std::size_t>(x)] =
+          a << 24 | mul(px[0]) << 16 | mul(px[1]) << 8 | mul(px[2]);
     }
   }
   return p;

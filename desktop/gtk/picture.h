@@ -27,7 +27,6 @@ struct Picture {
 bool LoadPicture(const std::string& path, int scale, std::uint32_t background, Picture* picture);
 
 // The same from the file's bytes.
-bool DecodePicture(const std::string& bytes, int scale, std::uint32_t background,
-                   Picture* picture);
+bool DecodePicture(const std::string& bytes, int scale, std::uint32_t background, Picture* picture);
 
 }  // namespace lumo::gtk

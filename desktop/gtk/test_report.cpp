@@ -43,15 +43,16 @@ void AddBox(const OpenBox& box, std::string* out) {
     line.Add("gtk_type", type);
   }
   *out += line.text() + "\n";
-  const int responses[] = {GTK_RESPONSE_OK, GTK_RESPONSE_YES, GTK_RESPONSE_NO,
-                           GTK_RESPONSE_CANCEL};
+  const int responses[] = {GTK_RESPONSE_OK, GTK_RESPONSE_YES, GTK_RESPONSE_NO, GTK_RESPONSE_CANCEL};
   for (int response : responses) {
     GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(box.dialog), response);
     if (button == nullptr) continue;
     const GdkRectangle r = RootRect(button);
     ReportLine b("box_button");
     b.Add("response", response)
-        .Add("label", gtk_button_get_label(GTK_BUTTON(button)) ? gtk_button_get_label(GTK_BUTTON(button)) : "")
+        .Add("label", gtk_button_get_label(GTK_BUTTON(button))
+                          ? gtk_button_get_label(GTK_BUTTON(button))
+                          : "")
         .Add("x", r.x)
         .Add("y", r.y)
         .Add("width", r.width)
@@ -61,8 +62,12 @@ void AddBox(const OpenBox& box, std::string* out) {
 }
 
 gboolean OnReportAsked(gpointer data) {
-  static_cast<TestReport*>(data)->Write();
+  static_cast<TestReport*>(data)->WriteAfterNextFrame();
   return G_SOURCE_CONTINUE;
+}
+
+void OnAfterPaint(GdkFrameClock*, gpointer data) {
+  static_cast<TestReport*>(data)->Write();
 }
 
 }  // namespace
@@ -115,17 +120,41 @@ TestReport::TestReport() {
   if (const char* path = g_getenv("LUMO_TEST_REPORT")) path_ = path;
 }
 
-void TestReport::Start(std::function<void(std::string*)> program_lines, const GtkDialogs* dialogs) {
+void TestReport::Start(std::function<void(std::string*)> program_lines, const GtkDialogs* dialogs,
+                       GtkWidget* window) {
   if (!enabled()) return;
   program_lines_ = std::move(program_lines);
   dialogs_ = dialogs;
+  window_ = window;
+  g_object_add_weak_pointer(G_OBJECT(window_), reinterpret_cast<gpointer*>(&window_));
   g_unix_signal_add(SIGUSR1, &OnReportAsked, this);
   Write();
 }
 
+void TestReport::WriteAfterNextFrame() {
+  GdkFrameClock* clock = window_ != nullptr && gtk_widget_get_mapped(window_)
+                             ? gtk_widget_get_frame_clock(window_)
+                             : nullptr;
+  if (clock == nullptr) {
+    Write();
+    return;
+  }
+  if (after_paint_ == 0) {
+    clock_ = clock;
+    after_paint_ = g_signal_connect(clock, "after-paint", G_CALLBACK(&OnAfterPaint), this);
+  }
+  gtk_widget_queue_draw(window_);
+  gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_AFTER_PAINT);
+}
+
 void TestReport::Write() {
   if (!enabled()) return;
-  std::string text = ReportLine("report").Add("serial", serial_++).Add("pid", getpid()).text() + "\n";
+  if (after_paint_ != 0) {
+    g_signal_handler_disconnect(clock_, after_paint_);
+    after_paint_ = 0;
+  }
+  std::string text =
+      ReportLine("report").Add("serial", serial_++).Add("pid", getpid()).text() + "\n";
   if (program_lines_) program_lines_(&text);
   if (dialogs_ != nullptr)
     for (const OpenBox& box : dialogs_->open_boxes()) AddBox(box, &text);

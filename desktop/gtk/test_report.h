@@ -43,16 +43,24 @@ class TestReport {
   bool enabled() const { return !path_.empty(); }
 
   // What the program adds to each report (its windows' lines); the open
-  // message and input boxes of `dialogs` are added after them.
-  void Start(std::function<void(std::string*)> program_lines, const GtkDialogs* dialogs);
+  // message and input boxes of `dialogs` are added after them. A report
+  // asked for while `window` is shown is written once its next frame has
+  // been laid out and painted, so that it tells what the screen shows.
+  void Start(std::function<void(std::string*)> program_lines, const GtkDialogs* dialogs,
+             GtkWidget* window);
 
   // Writes the report now.
   void Write();
+  // Writes it after the window's next frame (now when it is not shown).
+  void WriteAfterNextFrame();
 
  private:
   std::string path_;
   std::function<void(std::string*)> program_lines_;
   const GtkDialogs* dialogs_ = nullptr;
+  GtkWidget* window_ = nullptr;
+  gulong after_paint_ = 0;
+  GdkFrameClock* clock_ = nullptr;
   long long serial_ = 0;
 };
 

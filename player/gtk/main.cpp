@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
   window.Attach(&player);
 
   lumo::gtk::TestReport report;
-  report.Start([&window](std::string* out) { window.ReportLines(out); }, &desktop.dialogs());
+  report.Start([&window](std::string* out) { window.ReportLines(out); }, &desktop.dialogs(),
+               window.widget());
 
   if (player.Start() == lumo::AfterEvent::kEndProgram) lumo::gtk::EndProgramNow();
   gtk_main();

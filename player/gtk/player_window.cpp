@@ -294,8 +294,7 @@ void GtkPlayerWindow::ReportLines(std::string* out) const {
     GtkWidget* b = buttons_[i];
     if (b == nullptr) continue;
     gtk::ReportLine line("button");
-    line.Add("index", static_cast<long long>(i))
-        .Add("visible", gtk_widget_get_visible(b) ? 1 : 0);
+    line.Add("index", static_cast<long long>(i)).Add("visible", gtk_widget_get_visible(b) ? 1 : 0);
     const GdkRectangle placed = gtk::PlacedRect(b);
     int x = placed.x;
     int y = placed.y;
@@ -309,8 +308,8 @@ void GtkPlayerWindow::ReportLines(std::string* out) const {
     }
     line.Add("x", x).Add("y", y).Add("width", width).Add("height", height);
     GtkWidget* label = gtk_bin_get_child(GTK_BIN(b));
-    const guint key = GTK_IS_LABEL(label) ? gtk_label_get_mnemonic_keyval(GTK_LABEL(label))
-                                          : GDK_KEY_VoidSymbol;
+    const guint key =
+        GTK_IS_LABEL(label) ? gtk_label_get_mnemonic_keyval(GTK_LABEL(label)) : GDK_KEY_VoidSymbol;
     const gunichar key_char = key == GDK_KEY_VoidSymbol ? 0 : gdk_keyval_to_unicode(key);
     char key_text[8] = "";
     if (key_char != 0) key_text[g_unichar_to_utf8(key_char, key_text)] = '\0';
