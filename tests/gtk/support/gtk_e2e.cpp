@@ -367,10 +367,13 @@ Report App::Ask() {
 
 bool App::WaitReport(const std::function<bool(const Report&)>& cond, Report* out, int timeout_ms) {
   Report last;
-  const bool met = WaitFor(
+  bool met = false;
+  // A program that has ended answers no more: no use waiting.
+  WaitFor(
       [&] {
         last = Ask();
-        return last.complete && cond(last);
+        met = last.complete && cond(last);
+        return met || !Running();
       },
       timeout_ms);
   if (out) *out = last;
@@ -424,7 +427,7 @@ bool WaitRecords(const std::string& path, std::size_t count, std::vector<Record>
 }
 
 void ClickAt(int x, int y) {
-  Run("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+  Run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
 }
 
 void PressKeys(const std::string& keys) {

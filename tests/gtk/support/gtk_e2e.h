@@ -112,7 +112,8 @@ class App {
   // Asks for a fresh report and reads it; an empty report when the program
   // has ended or does not answer.
   Report Ask();
-  // Asks until `cond` holds for a report; that report, or the last one.
+  // Asks until `cond` holds for a report (false at once when the program
+  // ends); that report, or the last one.
   bool WaitReport(const std::function<bool(const Report&)>& cond, Report* out = nullptr,
                   int timeout_ms = kTimeoutMs);
   // Waits until the window is shown with at least one visible button.
