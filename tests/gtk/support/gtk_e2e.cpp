@@ -286,10 +286,11 @@ App::~App() {
 }
 
 bool App::Start(const std::string& program, const std::vector<std::string>& args,
-                const std::vector<std::string>& env) {
+                const std::vector<std::string>& env, const std::string& report_folder) {
   const std::size_t cut = program.find_last_of('/');
-  report_path_ =
-      (cut == std::string::npos ? std::string(".") : program.substr(0, cut)) + "/report.txt";
+  std::string folder = report_folder;
+  if (folder.empty()) folder = cut == std::string::npos ? "." : program.substr(0, cut);
+  report_path_ = folder + "/report.txt";
   unlink(report_path_.c_str());
   MakeFolders(RuntimeFolder());
   chmod(RuntimeFolder().c_str(), 0700);

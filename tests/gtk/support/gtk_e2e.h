@@ -100,9 +100,10 @@ class App {
   // Starts `program` with the arguments and extra environment ("NAME=value"),
   // in a runtime folder, data and configuration folders of the test's own
   // (so that GIO finds the test's applications), with the report in
-  // `folder`/report.txt. Waits for the first report.
+  // report.txt beside the program (or in `report_folder`). Waits for the
+  // first report.
   bool Start(const std::string& program, const std::vector<std::string>& args = {},
-             const std::vector<std::string>& env = {});
+             const std::vector<std::string>& env = {}, const std::string& report_folder = "");
   pid_t pid() const { return pid_; }
   bool Running();
   // Waits for the end; the exit status in *code (128 + signal when killed).

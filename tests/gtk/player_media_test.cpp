@@ -1,0 +1,157 @@
+// lumoplay on media as a Linux desktop mounts them: the root of a mount
+// (a tmpfs, a bind mount) refused as the root of a drive is on Windows,
+// links from the medium's root ("\...") on a bind mount, a program on a
+// medium mounted noexec, and a desktop scale of 2. Mounts are made in a
+// mount namespace of the test's own (unshare), so nothing outside sees
+// them; without the right to make one the cases are skipped.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "driver/bitmaps.h"
+#include "tests/gtk/support/player_menus.h"
+
+namespace gtk_e2e {
+namespace {
+
+// Runs `script` (sh) in a new mount namespace, as root or through a user
+// namespace; the script ends by exec-ing the player.
+bool StartInMountNamespace(App& app, const std::string& script,
+                           const std::vector<std::string>& env = {}) {
+  const char* how = getuid() == 0 ? "--mount" : "--mount --map-root-user";
+  int status = -1;
+  gtk_e2e::Run(std::string("unshare ") + how + " --propagation private true", &status);
+  if (status != 0) return false;
+  std::vector<std::string> args;
+  args.push_back(getuid() == 0 ? "--mount" : "--map-root-user");
+  if (getuid() != 0) args.push_back("--mount");
+  args.insert(args.end(), {"--propagation", "private", "sh", "-c", script});
+  return app.Start("/usr/bin/unshare", args, env, WorkFolder());
+}
+
+ReportLine BoxOf(const Report& r) {
+  return r.First("box");
+}
+
+TEST(PlayerMediaTest, TheRootOfAMountIsRefused) {
+  struct Case {
+    const char* name;
+    const char* mount;  // the command that mounts on $M
+  };
+  const Case cases[] = {
+      {"tmpfs", "mount -t tmpfs -o size=8m lumo \"$M\""},
+      {"bind mount", "mount --bind \"$S\" \"$M\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MenuFolder source("root-source");
+    source.Write("logo.bmp", SolidBmp(200, 100));
+    WriteMenu(source, "lumoplay.ini", Menu({{"&A", ""}}));
+    const std::string mount = WorkFolder() + "/root-mount";
+    RemoveTree(mount);
+    MakeFolders(mount);
+    const std::string script = std::string("S=") + Quoted(source.path) + "; M=" + Quoted(mount) +
+                               "; " + c.mount +
+                               " && cp -n \"$S\"/* \"$M\"/ && exec \"$M/lumoplay\"";
+    App app;
+    if (!StartInMountNamespace(app, script)) GTEST_SKIP() << "no mount namespace here";
+    Report r;
+    ASSERT_TRUE(app.WaitReport([](const Report& now) { return !BoxOf(now).kind.empty(); }, &r));
+    EXPECT_EQ(BoxOf(r).Get("title"), "Current Directory Sensed as: " + mount + "/");
+    EXPECT_EQ(BoxOf(r).Get("text"),
+              "This Software is not designed to run from the Root Directory\r"
+              "Please place the program and its files in a subdirectory and try again");
+    EXPECT_EQ(BoxOf(r).Get("type"), "error");
+    PressKeys("Return");
+    ClickAt(r.First("box_button").Int("x") + 5, r.First("box_button").Int("y") + 5);
+    EXPECT_TRUE(app.WaitExit());
+  }
+}
+
+TEST(PlayerMediaTest, ALinkFromTheRootOfABindMountStaysOnIt) {
+  // The medium: a folder bound on another, the player in its "Menu"
+  // subfolder; "\TOOLS\REC.SH" names <mount>/tools/rec.sh.
+  MenuFolder medium("medium", false);
+  medium.Write("tools/rec.sh", RecorderScript(), 0755);
+  medium.Write("Menu/logo.bmp", SolidBmp(200, 100));
+  std::string player;
+  ReadFile(PlayerPath(), &player);
+  medium.Write("Menu/lumoplay", player, 0755);
+  WriteMenu(medium, "Menu/lumoplay.ini", Menu({{"&Setup", "\\TOOLS\\REC.SH"}}));
+  const std::string mount = WorkFolder() + "/bound";
+  RemoveTree(mount);
+  MakeFolders(mount);
+  const std::string record = WorkFolder() + "/bound-record.txt";
+  unlink(record.c_str());
+  App app;
+  if (!StartInMountNamespace(app,
+                             "mount --bind " + Quoted(medium.path) + " " + Quoted(mount) +
+                                 " && exec " + Quoted(mount + "/Menu/lumoplay"),
+                             {"LUMO_RECORD=" + record}))
+    GTEST_SKIP() << "no mount namespace here";
+  Report r;
+  ASSERT_TRUE(app.WaitShown(&r));
+  ClickButton(r.VisibleButtons()[0]);
+  std::vector<Record> records;
+  ASSERT_TRUE(WaitRecords(record, 1, &records));
+  EXPECT_EQ(records[0].arguments.substr(0, mount.size() + 13), mount + "/tools/rec.sh");
+  EXPECT_EQ(records[0].folder, mount + "/tools");
+}
+
+TEST(PlayerMediaTest, AProgramOnAMediumMountedNoexecCannotBeOpened) {
+  MenuFolder f("noexec");
+  f.Write("logo.bmp", SolidBmp(200, 100));
+  const std::string mount = WorkFolder() + "/noexec";
+  RemoveTree(mount);
+  MakeFolders(mount);
+  WriteMenu(f, "lumoplay.ini", Menu({{"&Run", mount + "/true"}}));
+  App app;
+  if (!StartInMountNamespace(app, "mount -t tmpfs -o noexec,size=8m lumo " + Quoted(mount) +
+                                      " && cp /bin/true " + Quoted(mount) + "/ && exec " +
+                                      Quoted(f.player)))
+    GTEST_SKIP() << "no mount namespace here";
+  Report r;
+  ASSERT_TRUE(app.WaitShown(&r));
+  ClickButton(r.VisibleButtons()[0]);
+  ASSERT_TRUE(app.WaitReport([](const Report& now) { return !BoxOf(now).kind.empty(); }, &r));
+  EXPECT_EQ(BoxOf(r).Get("text"), "LUMOmenu could not open the file:\r\n" + mount + "/true");
+  EXPECT_EQ(BoxOf(r).Get("title"), "LUMOmenu");
+  EXPECT_EQ(BoxOf(r).Get("type"), "error");
+}
+
+TEST(PlayerMediaTest, AtDesktopScaleTwoEverythingIsTwiceAsLargeAndThePictureSmooth) {
+  MenuFolder f("scale2");
+  // Vertical stripes one pixel wide: copied pixels would stay two colours.
+  f.Write("logo.bmp",
+          e2e::Bmp24(200, 100, [](int x, int) { return x % 2 ? 0xFFFFFFu : 0x000000u; }));
+  WriteMenu(f, "lumoplay.ini", Menu({{"&One", ""}, {"&Two", ""}}));
+  App app;
+  ASSERT_TRUE(app.Start(f.player, {}, {"GDK_SCALE=2"}));
+  Report r;
+  ASSERT_TRUE(app.WaitShown(&r));
+  EXPECT_EQ(r.First("window").Int("scale"), 2);
+  const Geometry g = WindowGeometry(r.First("window").Get("xid"));
+  // 202 x 102 of the window's pixels, each two device pixels wide, placed
+  // on a screen of 512 x 384 such pixels.
+  EXPECT_EQ(g.width, 2 * 202);
+  EXPECT_EQ(g.height, 2 * 102);
+  EXPECT_EQ(g.x, 2 * ((512 - 202) / 2));
+  EXPECT_EQ(RectOf(r.ButtonLine(1)), (Rect{30, 70, 100, 25}));
+  // On the screen beside the buttons: greys between the stripes, never
+  // the pure black and white that copied pixels would show.
+  const std::string crop =
+      "40x40+" + std::to_string(g.x + 2 * 150) + "+" + std::to_string(g.y + 2 * 10);
+  const std::string range =
+      gtk_e2e::Run("import -window root -crop " + crop +
+                   " -format '%[fx:round(255*minima.r)] %[fx:round(255*maxima.r)]' info:");
+  int darkest = -1;
+  int lightest = -1;
+  ASSERT_EQ(std::sscanf(range.c_str(), "%d %d", &darkest, &lightest), 2) << range;
+  EXPECT_GT(darkest, 0);
+  EXPECT_LT(lightest, 255);
+  EXPECT_LT(darkest, lightest);
+}
+
+}  // namespace
+}  // namespace gtk_e2e
