@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The same menu folders in LUMOplay.exe (under Wine) and in lumoplay (on
+# Xvfb): the same window size and place, and every button at the same
+# rectangle with the same caption.
+#   same_rectangles.sh <source dir> <linux build> <win32 build> <work dir>
+# Skipped (exit 77) when the win32 build, with LUMOplay.exe and its
+# e2e_button_rects tool, is not there: tools/test.sh builds it first.
+set -uo pipefail
+source_dir=$1
+linux_build=$2
+win32_build=$3
+work=$4
+exe=$win32_build/player/win32/LUMOplay.exe
+tool=$win32_build/tests/e2e/rects/e2e_button_rects.exe
+gtk_tool=$linux_build/tests/gtk/gtk_button_rects
+lumoplay=$linux_build/player/gtk/lumoplay
+if [ ! -f "$exe" ] || [ ! -f "$tool" ]; then
+  echo "skipped: no win32 build with LUMOplay.exe and e2e_button_rects.exe in $win32_build" \
+       "(cmake --preset win32 && cmake --build --preset win32 first)"
+  exit 77
+fi
+rm -rf "$work" && mkdir -p "$work"
+
+# menu <folder> <picture> <position> <gap> <width> <height> <top> <left> <orientation> <caption>...
+menu() {
+  local folder=$1 picture=$2 position=$3 gap=$4 width=$5 height=$6 top=$7 left=$8 orientation=$9
+  shift 9
+  mkdir -p "$folder"
+  {
+    printf '%s\r\n' "$picture" "$position" "$gap" "$width" "$height" "$top" "$left" \
+      "$orientation" 0 "" ""
+    local caption
+    for caption in "$@"; do printf '%s\r\n\r\n' "$caption"; done
+    printf '\r\n\r\n'
+  } >"$folder/lumoplay.ini"
+}
+bmp() { convert -size "$2" "xc:$3" -type TrueColor "BMP3:$1"; }
+
+folders=()
+cp -r "$source_dir/demo" "$work/demo" && folders+=(demo)
+row=()
+for i in $(seq 0 19); do row+=("&$((i % 10))"); done
+menu "$work/row" logo.bmp 2 12 20 15 50 5 1 "${row[@]}" && bmp "$work/row/logo.bmp" 640x120 '#336699' \
+  && folders+=(row)
+menu "$work/corner" pic.bmp 4 3 120 22 66.66666 12.5 0 "&One" "A caption far too long for its button" \
+  "R&&D" "_under_" "E&xit" && bmp "$work/corner/pic.bmp" 300x250 '#804020' && folders+=(corner)
+# A picture that cannot be read: the window holds the buttons instead.
+menu "$work/unreadable" broken.bmp 1 5 100 25 40 30 0 "&A" "&B" "&C" \
+  && printf 'BM junk' >"$work/unreadable/broken.bmp" && folders+=(unreadable)
+
+for f in "${folders[@]}"; do
+  cp "$exe" "$work/$f/LUMOplay.exe"
+  cp "$lumoplay" "$work/$f/lumoplay"
+done
+
+status=0
+wine_env=$work/wine
+bash "$source_dir/tests/e2e/wine-env.sh" start "$wine_env" >/dev/null || { echo "no Wine environment"; exit 1; }
+winpath() { local p=${1//\//\\}; printf 'Z:%s' "$p"; }
+for f in "${folders[@]}"; do
+  bash "$source_dir/tests/e2e/wine-run.sh" "$wine_env" "$tool" \
+    "--folder=$(winpath "$work/$f")" "--out=$(winpath "$work/$f.win32.txt")" >"$work/$f.wine.log" 2>&1
+  "$gtk_tool" "$work/$f" "$work/$f.linux.txt" >"$work/$f.gtk.log" 2>&1
+  # Captions as the menu writes them; Wine's text has CR LF-free lines.
+  if [ -s "$work/$f.win32.txt" ] && [ -s "$work/$f.linux.txt" ] &&
+     diff -u "$work/$f.win32.txt" "$work/$f.linux.txt" >"$work/$f.diff"; then
+    echo "same: $f ($(grep -c '^button' "$work/$f.linux.txt") buttons, $(head -1 "$work/$f.linux.txt"))"
+  else
+    echo "DIFFERENT: $f"
+    cat "$work/$f.diff" "$work/$f.wine.log" "$work/$f.gtk.log" 2>/dev/null | sed 's/^/    /'
+    status=1
+  fi
+done
+bash "$source_dir/tests/e2e/wine-env.sh" stop "$wine_env" >/dev/null
+exit $status
