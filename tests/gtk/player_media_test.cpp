@@ -21,7 +21,7 @@ bool StartInMountNamespace(App& app, const std::string& script,
                            const std::vector<std::string>& env = {}) {
   const char* how = getuid() == 0 ? "--mount" : "--mount --map-root-user";
   int status = -1;
-  gtk_e2e::Run(std::string("unshare ") + how + " --propagation private true", &status);
+  RunCommand(std::string("unshare ") + how + " --propagation private true", &status);
   if (status != 0) return false;
   std::vector<std::string> args;
   args.push_back(getuid() == 0 ? "--mount" : "--map-root-user");
@@ -143,7 +143,7 @@ TEST(PlayerMediaTest, AtDesktopScaleTwoEverythingIsTwiceAsLargeAndThePictureSmoo
   const std::string crop =
       "40x40+" + std::to_string(g.x + 2 * 150) + "+" + std::to_string(g.y + 2 * 10);
   const std::string range =
-      gtk_e2e::Run("import -window root -crop " + crop +
+      RunCommand("import -window root -crop " + crop +
                    " -format '%[fx:round(255*minima.r)] %[fx:round(255*maxima.r)]' info:");
   int darkest = -1;
   int lightest = -1;

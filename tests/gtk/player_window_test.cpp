@@ -113,5 +113,23 @@ TEST(PlayerWindowTest, TwentyButtonsInARowKeepTheirRectanglesWhateverTheirCaptio
   EXPECT_EQ(g.height, 122);
 }
 
+TEST(PlayerWindowTest, TheDemoMenuForTheReadme) {
+  // The demo as it is, beside the player: the README's Linux screenshot.
+  MenuFolder f("demo");
+  RunCommand("cp -r " + Quoted(std::string(LUMO_SOURCE_DIR) + "/demo/.") + " " + Quoted(f.path));
+  App app;
+  ASSERT_TRUE(app.Start(f.player));
+  Report r;
+  ASSERT_TRUE(app.WaitShown(&r));
+  ASSERT_EQ(r.VisibleButtons().size(), 3u);
+  EXPECT_EQ(r.ButtonLine(0).Get("caption"), "&Read me");
+  const std::string shots = WorkFolder() + "/../../screenshots";
+  MakeFolders(shots);
+  const std::string name = Server().managed() ? "player-linux-openbox.png" : "player-linux.png";
+  int status = -1;
+  RunCommand("import -window " + r.First("window").Get("xid") + " " + Quoted(shots + "/" + name), &status);
+  EXPECT_EQ(status, 0);
+}
+
 }  // namespace
 }  // namespace gtk_e2e

@@ -85,7 +85,7 @@ std::string Quoted(const std::string& word) {
   return out + "'";
 }
 
-std::string Run(const std::string& command, int* status) {
+std::string RunCommand(const std::string& command, int* status) {
   const std::string line = "DISPLAY=" + Server().display() + " " + command + " 2>/dev/null";
   std::string out;
   FILE* p = popen(line.c_str(), "r");
@@ -177,7 +177,7 @@ XServer::XServer(bool window_manager) {
   if (!window_manager) return;
   wm_pid_ = Spawn({"openbox", "--sm-disable"}, {"DISPLAY=" + display_});
   const bool managing = WaitFor([] {
-    return Run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
+    return RunCommand("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
   });
   if (!managing) {
     EndProcess(wm_pid_);
@@ -428,11 +428,11 @@ bool WaitRecords(const std::string& path, std::size_t count, std::vector<Record>
 }
 
 void ClickAt(int x, int y) {
-  Run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+  RunCommand("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
 }
 
 void PressKeys(const std::string& keys) {
-  Run("xdotool key --clearmodifiers " + keys);
+  RunCommand("xdotool key --clearmodifiers " + keys);
 }
 
 void ClickButton(const ReportLine& button) {
@@ -442,7 +442,7 @@ void ClickButton(const ReportLine& button) {
 
 Geometry WindowGeometry(const std::string& xid) {
   Geometry g;
-  const std::string out = Run("xwininfo -id " + xid);
+  const std::string out = RunCommand("xwininfo -id " + xid);
   auto value = [&out](const std::string& label) {
     const std::size_t at = out.find(label);
     return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + label.size());
@@ -455,7 +455,7 @@ Geometry WindowGeometry(const std::string& xid) {
 }
 
 std::string WindowProperty(const std::string& xid, const std::string& property) {
-  const std::string out = Run("xprop -id " + xid + " " + property);
+  const std::string out = RunCommand("xprop -id " + xid + " " + property);
   if (out.find("not found") != std::string::npos || out.find("no such atom") != std::string::npos)
     return "";
   return out;

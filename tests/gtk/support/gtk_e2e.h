@@ -22,7 +22,7 @@ bool WaitFor(const std::function<bool()>& cond, int timeout_ms = kTimeoutMs);
 
 // Runs a command line through /bin/sh with the X display of the run;
 // returns its standard output, and its exit status in *status.
-std::string Run(const std::string& command, int* status = nullptr);
+std::string RunCommand(const std::string& command, int* status = nullptr);
 // A word quoted for the shell.
 std::string Quoted(const std::string& word);
 
