@@ -78,8 +78,6 @@ void GtkPlayerWindow::Create(const unsigned char* icon, std::size_t icon_size) {
   // The end of the session closes the menu like any other system close.
   g_unix_signal_add(SIGTERM, &GtkPlayerWindow::OnSessionEnd, this);
   g_unix_signal_add(SIGHUP, &GtkPlayerWindow::OnSessionEnd, this);
-  // Realized now, so that the desktop's scale is known to the picture.
-  gtk_widget_realize(window_);
 }
 
 GtkWidget* GtkPlayerWindow::NewButton(int index) {
