@@ -39,8 +39,10 @@ void AddBox(const OpenBox& box, std::string* out) {
   line.Add("kind", box.kind).Add("title", box.title).Add("text", box.text).Add("type", box.type);
   if (GTK_IS_MESSAGE_DIALOG(box.dialog)) {
     gint type = 0;
-    g_object_get(box.dialog, "message-type", &type, nullptr);
-    line.Add("gtk_type", type);
+    gchar* shown = nullptr;
+    g_object_get(box.dialog, "message-type", &type, "text", &shown, nullptr);
+    line.Add("gtk_type", type).Add("shown", shown != nullptr ? shown : "");
+    g_free(shown);
   }
   *out += line.text() + "\n";
   const int responses[] = {GTK_RESPONSE_OK, GTK_RESPONSE_YES, GTK_RESPONSE_NO, GTK_RESPONSE_CANCEL};

@@ -99,6 +99,28 @@ TEST(PlayerMediaTest, ALinkFromTheRootOfABindMountStaysOnIt) {
   EXPECT_EQ(records[0].folder, mount + "/tools");
 }
 
+TEST(PlayerMediaTest, ThePlayerRunsFromAReadOnlyFolderThatIsNotItsInstallLocation) {
+  // A copy of the one file on a read-only bind mount, as on a disc.
+  MenuFolder source("read-only-source");
+  source.Write("menu/logo.bmp", SolidBmp(200, 100));
+  std::string player;
+  ReadFile(PlayerPath(), &player);
+  source.Write("menu/lumoplay", player, 0755);
+  WriteMenu(source, "menu/lumoplay.ini", Menu({{"&A", ""}, {"&B", ""}}));
+  const std::string disc = WorkFolder() + "/read-only-disc";
+  RemoveTree(disc);
+  MakeFolders(disc);
+  App app;
+  if (!StartInMountNamespace(app, "mount --bind " + Quoted(source.path) + " " + Quoted(disc) +
+                                      " && mount -o remount,ro,bind " + Quoted(disc) + " && exec " +
+                                      Quoted(disc + "/menu/lumoplay")))
+    GTEST_SKIP() << "no mount namespace here";
+  Report r;
+  ASSERT_TRUE(app.WaitShown(&r));
+  EXPECT_EQ(r.VisibleButtons().size(), 2u);
+  EXPECT_EQ(r.First("client").Int("picture_width"), 200);
+}
+
 TEST(PlayerMediaTest, AProgramOnAMediumMountedNoexecCannotBeOpened) {
   MenuFolder f("noexec");
   f.Write("logo.bmp", SolidBmp(200, 100));
@@ -144,7 +166,7 @@ TEST(PlayerMediaTest, AtDesktopScaleTwoEverythingIsTwiceAsLargeAndThePictureSmoo
       "40x40+" + std::to_string(g.x + 2 * 150) + "+" + std::to_string(g.y + 2 * 10);
   const std::string range =
       RunCommand("import -window root -crop " + crop +
-                   " -format '%[fx:round(255*minima.r)] %[fx:round(255*maxima.r)]' info:");
+                 " -format '%[fx:round(255*minima.r)] %[fx:round(255*maxima.r)]' info:");
   int darkest = -1;
   int lightest = -1;
   ASSERT_EQ(std::sscanf(range.c_str(), "%d %d", &darkest, &lightest), 2) << range;

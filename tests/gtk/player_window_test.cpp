@@ -127,7 +127,8 @@ TEST(PlayerWindowTest, TheDemoMenuForTheReadme) {
   MakeFolders(shots);
   const std::string name = Server().managed() ? "player-linux-openbox.png" : "player-linux.png";
   int status = -1;
-  RunCommand("import -window " + r.First("window").Get("xid") + " " + Quoted(shots + "/" + name), &status);
+  RunCommand("import -window " + r.First("window").Get("xid") + " " + Quoted(shots + "/" + name),
+             &status);
   EXPECT_EQ(status, 0);
 }
 
