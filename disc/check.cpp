@@ -283,18 +283,18 @@ class Checker {
         return;
       case EntryKind::kMissing:
         Add(line, Severity::kError, "link-missing",
-            "link " + Quoted(link) + " names " + Quoted(OnMediumName(found, link)) +
-                ", which does not exist: the player says \"LUMOmenu cannot find the specified "
+            "link " + Quoted(link) + " names " + Where(link) + ", which does not exist: the player says \"LUMOmenu cannot find the specified "
                 "file\"");
         return;
     }
   }
 
-  // The target as the author knows it, from the medium's root.
-  static std::string OnMediumName(const Found&, const std::string& link) {
-    std::string name = link[0] == '%' ? link.substr(1) : link;
+  // Where the target was looked for, as the author knows it.
+  static std::string Where(const std::string& link) {
+    std::string name = link[0] == '%' ? link.substr(1) : link.substr(1);
     std::replace(name.begin(), name.end(), '\\', '/');
-    return link[0] == '%' ? "./" + name : name;
+    if (link[0] == '%') return name.empty() ? "the player's folder" : name + " in the player's folder";
+    return name + " on the medium";
   }
 
   void CaseMismatch(int line, const char* what, const std::string& name, const Found& found) {

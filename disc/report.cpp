@@ -22,7 +22,8 @@ const char* SeverityName(Severity severity) {
 void SortProblems(std::vector<Problem>* problems) {
   std::stable_sort(problems->begin(), problems->end(), [](const Problem& a, const Problem& b) {
     if (a.file != b.file) return a.file < b.file;  // std::string compares bytes as unsigned
-    return a.line < b.line;
+    if (a.line != b.line) return a.line < b.line;
+    return a.severity < b.severity;
   });
 }
 

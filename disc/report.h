@@ -20,7 +20,8 @@ struct Problem {
 
 const char* SeverityName(Severity severity);  // "error", "warning", "note"
 
-// By file (byte order), then line; problems of one line keep their order.
+// By file (byte order), then line, then severity (errors first); problems
+// alike in all three keep their order.
 void SortProblems(std::vector<Problem>* problems);
 
 struct Counts {

@@ -59,7 +59,7 @@ CommandResult RunLumo(const std::vector<std::string>& args, const Platform& plat
   CommandResult result;
   if (args.empty()) {
     result.exit_code = 2;
-    result.err = Overview();
+    result.err = "lumo: give a command\n\n" + Overview();
     return result;
   }
   const std::string& first = args.front();
