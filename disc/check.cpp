@@ -283,7 +283,8 @@ class Checker {
         return;
       case EntryKind::kMissing:
         Add(line, Severity::kError, "link-missing",
-            "link " + Quoted(link) + " names " + Where(link) + ", which does not exist: the player says \"LUMOmenu cannot find the specified "
+            "link " + Quoted(link) + " names " + Where(link) +
+                ", which does not exist: the player says \"LUMOmenu cannot find the specified "
                 "file\"");
         return;
     }
@@ -293,7 +294,8 @@ class Checker {
   static std::string Where(const std::string& link) {
     std::string name = link[0] == '%' ? link.substr(1) : link.substr(1);
     std::replace(name.begin(), name.end(), '\\', '/');
-    if (link[0] == '%') return name.empty() ? "the player's folder" : name + " in the player's folder";
+    if (link[0] == '%')
+      return name.empty() ? "the player's folder" : name + " in the player's folder";
     return name + " on the medium";
   }
 

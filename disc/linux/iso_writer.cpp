@@ -4,7 +4,6 @@
 #define LIBISOFS_WITHOUT_LIBBURN
 #include <libisofs/libisofs.h>
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -58,16 +57,6 @@ std::string Failed(const char* what, int code) {
 
 }  // namespace
 
-std::string IsoVolumeId(const std::string& label) {
-  std::string id;
-  for (char c : label) {
-    if (id.size() == 32) break;
-    const auto b = static_cast<unsigned char>(c);
-    id += b < 0x80 && std::isalnum(b) ? static_cast<char>(std::toupper(b)) : '_';
-  }
-  return id.empty() ? "LUMOMENU" : id;
-}
-
 bool WriteIsoImage(const fs::path& root, const fs::path& output, const std::string& label,
                    std::string* error) {
   Library library;
@@ -76,14 +65,15 @@ bool WriteIsoImage(const fs::path& root, const fs::path& output, const std::stri
     return false;
   }
   IsoImage* raw_image = nullptr;
-  int code = iso_image_new(IsoVolumeId(label).c_str(), &raw_image);
+  int code = iso_image_new("LUMOMENU", &raw_image);
   if (code < 0) {
     *error = Failed("cannot make an image", code);
     return false;
   }
   std::unique_ptr<IsoImage, ImageDeleter> image(raw_image);
-  // The label as the systems show it: Joliet takes it with its case.
-  iso_image_set_volume_id(image.get(), IsoVolumeId(label).c_str());
+  // libisofs makes ISO 9660's form of the label and keeps its case for
+  // Joliet, whose label Windows shows.
+  iso_image_set_volume_id(image.get(), label.empty() ? "LUMOMENU" : label.c_str());
   iso_image_set_application_id(image.get(), "LUMOMENU LUMO ISO");
   // Links stay links (Rock Ridge keeps them); hidden files go along; no
   // devices or pipes.
@@ -107,6 +97,8 @@ bool WriteIsoImage(const fs::path& root, const fs::path& output, const std::stri
   iso_write_opts_set_rockridge(opts.get(), 1);
   iso_write_opts_set_joliet(opts.get(), 1);
   iso_write_opts_set_allow_deep_paths(opts.get(), 1);
+  // Joliet names as they are: "lumoplay", not "lumoplay.".
+  iso_write_opts_set_no_force_dots(opts.get(), 2);
   iso_write_opts_set_always_gmt(opts.get(), 1);
   // Modes as on disk (the execute bits of the Linux player and of
   // autorun.sh), owners as nobody's.

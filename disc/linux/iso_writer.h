@@ -13,8 +13,4 @@ namespace lumo::disc {
 bool WriteIsoImage(const std::filesystem::path& root, const std::filesystem::path& output,
                    const std::string& label, std::string* error);
 
-// The ISO 9660 volume identifier for a label: upper-case letters, digits and
-// "_", at most 32 characters.
-std::string IsoVolumeId(const std::string& label);
-
 }  // namespace lumo::disc

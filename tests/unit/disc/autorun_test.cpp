@@ -21,14 +21,15 @@ TEST(AutorunInf, ContentForEachPlayerPlace) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.player);
-    EXPECT_EQ(std::string("[autorun]\r\n") + row.open + "\r\n" + row.icon + "\r\nlabel=" +
-                  row.label + "\r\naction=Start the menu\r\n",
+    EXPECT_EQ(std::string("[autorun]\r\n") + row.open + "\r\n" + row.icon +
+                  "\r\nlabel=" + row.label + "\r\naction=Start the menu\r\n",
               AutorunInfText(row.player, row.label));
   }
 }
 
 TEST(AutorunInf, EightBitWhenAsciiElseUtf16WithItsMark) {
-  EXPECT_EQ(AutorunInfText("m/LUMOplay.exe", "Disc"), MakeAutorunFiles("m/LUMOplay.exe", "Disc").inf);
+  EXPECT_EQ(AutorunInfText("m/LUMOplay.exe", "Disc"),
+            MakeAutorunFiles("m/LUMOplay.exe", "Disc").inf);
   const std::string inf = MakeAutorunFiles("m/LUMOplay.exe", "Caf\xC3\xA9 \xF0\x9F\x8E\xB5").inf;
   ASSERT_GE(inf.size(), 2u);
   EXPECT_EQ("\xFF\xFE", inf.substr(0, 2));

@@ -128,8 +128,8 @@ TEST(Json, StringsAreEscapedAndAlwaysValidUtf8) {
 
 TEST(Report, SortedByFileInByteOrderThenLine) {
   std::vector<Problem> problems = {
-      {"lumo2.ini", 3, Severity::kNote, "b", ""},     {"LUMOedit.exe", 0, Severity::kNote, "a", ""},
-      {"lumo2.ini", 1, Severity::kError, "c", ""},    {"lumo10.ini", 9, Severity::kError, "d", ""},
+      {"lumo2.ini", 3, Severity::kNote, "b", ""},    {"LUMOedit.exe", 0, Severity::kNote, "a", ""},
+      {"lumo2.ini", 1, Severity::kError, "c", ""},   {"lumo10.ini", 9, Severity::kError, "d", ""},
       {"lumo2.ini", 1, Severity::kWarning, "e", ""},
   };
   SortProblems(&problems);

@@ -134,7 +134,8 @@ TEST(HtmlNames, PageNamesAndUrls) {
   EXPECT_EQ("LUMO3.html", PageName("LUMO3.INI", false));
   EXPECT_EQ("lumoxini.html", PageName("lumoxini", false));
   EXPECT_EQ("sub/lumo4.html", PageName("sub/lumo4.ini", false));
-  EXPECT_EQ("a%20b/caf%C3%A9/100%25/x%3Fy%23z", UrlOfParts({"a b", "caf\xC3\xA9", "100%", "x?y#z"}));
+  EXPECT_EQ("a%20b/caf%C3%A9/100%25/x%3Fy%23z",
+            UrlOfParts({"a b", "caf\xC3\xA9", "100%", "x?y#z"}));
   EXPECT_TRUE(IsSafeAddress("HTTPS://example.com"));
   EXPECT_FALSE(IsSafeAddress("JavaScript:alert(1)"));
   EXPECT_FALSE(IsSafeAddress("vbscript:x"));

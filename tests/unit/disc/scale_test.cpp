@@ -24,7 +24,8 @@ TEST(Scale, AFolderOfTenThousandFiles) {
   menu.button_gap = 0;
   menu.buttons.clear();
   for (int i = 0; i < 19; ++i)
-    menu.buttons.push_back({"B" + std::to_string(i), "%docs\\" + Numbered("page", i * 500, ".txt")});
+    menu.buttons.push_back(
+        {"B" + std::to_string(i), "%docs\\" + Numbered("page", i * 500, ".txt")});
   menu.buttons.push_back({"&Gone", "%docs\\" + Numbered("page", 10000, ".txt")});
   fixture.WriteMenu("lumoplay.ini", menu);
   EXPECT_EQ(std::vector<std::string>{"lumoplay.ini:51: error: link-missing"}, fixture.Check());
@@ -36,7 +37,9 @@ TEST(Scale, AThousandChainedMenusEachCheckedOnce) {
   MediumFixture fixture;
   constexpr int kMenus = 1000;
   for (int i = 0; i < 18; ++i) WriteFile(fixture.folder() / "docs" / Numbered("f", i, ".txt"), "");
-  auto name = [](int i) { return i == 0 ? std::string("lumoplay.ini") : Numbered("lumo", i, ".ini"); };
+  auto name = [](int i) {
+    return i == 0 ? std::string("lumoplay.ini") : Numbered("lumo", i, ".ini");
+  };
   for (int i = 0; i < kMenus; ++i) {
     MenuDefinition menu = BaseMenu();
     menu.first_top = 0;
@@ -46,8 +49,8 @@ TEST(Scale, AThousandChainedMenusEachCheckedOnce) {
     menu.buttons.push_back({"&Next", name((i + 1) % kMenus)});
     menu.buttons.push_back({"&Back", name((i + kMenus - 1) % kMenus)});
     for (int f = 0; f < 18; ++f)
-      menu.buttons.push_back(
-          {"F" + std::to_string(f), "%docs\\" + Numbered("f", i == 777 && f == 5 ? 99 : f, ".txt")});
+      menu.buttons.push_back({"F" + std::to_string(f),
+                              "%docs\\" + Numbered("f", i == 777 && f == 5 ? 99 : f, ".txt")});
     fixture.WriteMenu(name(i), menu);
   }
   EXPECT_EQ(std::vector<std::string>{"lumo0777.ini:27: error: link-missing"}, fixture.Check());
