@@ -301,8 +301,8 @@ TEST_P(CheckTable, ReportsThePlantedProblemOnceAtItsLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CheckTable, ::testing::Range<std::size_t>(0, Rows().size()),
-                         [](const ::testing::TestParamInfo<std::size_t>& info) {
-                           std::string name = Rows()[info.param].name;
+                         [](const ::testing::TestParamInfo<std::size_t>& row) {
+                           std::string name = Rows()[row.param].name;
                            for (char& c : name)
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            return name;

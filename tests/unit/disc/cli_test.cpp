@@ -52,7 +52,9 @@ TEST_F(Cli, ExitCodesAndStreams) {
     EXPECT_EQ(row.exit_code, result.exit_code);
     EXPECT_EQ(row.out_empty, result.out.empty()) << result.out;
     EXPECT_EQ(row.err_empty, result.err.empty()) << result.err;
-    if (!result.err.empty()) EXPECT_EQ(0u, result.err.rfind("lumo", 0)) << result.err;
+    if (!result.err.empty()) {
+      EXPECT_EQ(0u, result.err.rfind("lumo", 0)) << result.err;
+    }
   }
 }
 
