@@ -2,6 +2,7 @@
 // nothing is written.
 #include "disc/autorun.h"
 #include "disc/cli/lumo_cli.h"
+#include "disc/names.h"
 #include "tests/unit/disc/disc_fixture.h"
 
 namespace lumo::disc::testing {
@@ -126,7 +127,10 @@ TEST_F(AutorunCommand, ExistingFilesReplacedOnlyWithForce) {
 
   result = Run({"autorun", RootArg(), "--force"});
   EXPECT_EQ(0, result.exit_code) << result.err;
-  EXPECT_EQ((std::vector<std::string>{"autorun.inf", "autorun.sh"}), Files());
+  // One file of each name; where case does not matter the old name may stay.
+  std::vector<std::string> files = Files();
+  for (std::string& name : files) name = FoldCase(name);
+  EXPECT_EQ((std::vector<std::string>{"autorun.inf", "autorun.sh"}), files);
   EXPECT_EQ(AutorunInfText("menu/LUMOplay.exe", "Disc One"), ReadFile(Root() / "autorun.inf"));
 }
 

@@ -13,7 +13,8 @@ struct Row {
   const char* name;
   Setup setup;
   std::vector<std::string> expected;
-  bool needs_symlinks = false;
+  // Symbolic links, or a file whose name Windows cannot even create.
+  bool posix_only = false;
 };
 
 MenuDefinition WithLink(const std::string& link) {
@@ -181,7 +182,7 @@ const std::vector<Row>& Rows() {
         "lumoplay.ini:13: warning: name-not-portable"}},
       {"device name",
        Both(Link("%docs\\aux.txt"), File("docs/aux.txt", "x")),
-       {"lumoplay.ini:13: warning: name-not-portable"}},
+       {"lumoplay.ini:13: warning: name-not-portable"}, true},
       {"absolute link",
        Link("C:\\Work\\brochure.doc"),
        {"lumoplay.ini:13: warning: absolute-link"}},
@@ -294,7 +295,7 @@ class CheckTable : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(CheckTable, ReportsThePlantedProblemOnceAtItsLine) {
   const Row& row = Rows()[GetParam()];
-  if (row.needs_symlinks && !SymlinksWork()) GTEST_SKIP() << "needs symbolic links";
+  if (row.posix_only && !PosixFiles()) GTEST_SKIP() << "needs symbolic links or names Windows forbids";
   MediumFixture fixture;
   row.setup(fixture);
   EXPECT_EQ(row.expected, fixture.Check()) << row.name;

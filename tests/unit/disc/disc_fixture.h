@@ -181,9 +181,12 @@ class TestPlatform final : public Platform {
   Windows1252CodePage code_page_;
 };
 
-inline bool SymlinksWork() {
+// Whether the tests can make symbolic links and files of any name: not on
+// Windows (nor under Wine), which make no links without privileges and
+// refuse names such as "aux.txt" or "what?.txt".
+inline bool PosixFiles() {
 #ifdef _WIN32
-  return false;  // Wine and Windows without privileges make none
+  return false;
 #else
   return true;
 #endif
