@@ -33,17 +33,18 @@ bool MediumTree::OnMedium(const fs::path& canonical) const {
   return true;
 }
 
-const MediumTree::Listing& MediumTree::ListingOf(const fs::path& folder) {
-  const std::string key = folder.u8string();
-  auto it = listings_.find(key);
+const MediumTree::Listing& MediumTree::ListingOf(const Native& folder) {
+  auto it = listings_.find(folder);
   if (it != listings_.end()) return *it->second;
   auto listing = std::make_unique<Listing>();
   std::error_code ec;
-  fs::directory_iterator entries(folder, ec);
+  fs::directory_iterator entries(fs::path(folder), ec);
   if (!ec) {
     for (const fs::directory_entry& e : entries) {
       FolderEntry entry;
+      entry.native = e.path().filename().native();
       entry.name = e.path().filename().u8string();
+      // The types come with the listing: a lookup needs no call of its own.
       std::error_code type_ec;
       entry.symlink = e.is_symlink(type_ec);
       if (!entry.symlink) {
@@ -56,20 +57,24 @@ const MediumTree::Listing& MediumTree::ListingOf(const fs::path& folder) {
       listing->entries.push_back(std::move(entry));
     }
   }
-  return *listings_.emplace(key, std::move(listing)).first->second;
+  return *listings_.emplace(folder, std::move(listing)).first->second;
 }
 
 const std::vector<FolderEntry>& MediumTree::List(const fs::path& folder) {
-  return ListingOf(folder).entries;
+  return ListingOf(folder.native()).entries;
 }
 
 Found MediumTree::Find(const fs::path& start, const std::vector<std::string>& parts) {
   Found found;
-  fs::path current = start;
+  // The walk works on the platform's strings: it runs for every name of
+  // every menu, and paths cost more than strings.
+  Native current = start.native();
+  EntryKind kind = EntryKind::kFolder;
   for (const std::string& part : parts) {
+    if (kind != EntryKind::kFolder) return Found{};
     if (part == "..") {
-      if (current == root_) return found;  // above the medium's root: nothing there
-      current = current.parent_path();
+      if (fs::path(current) == root_) return Found{};  // above the medium's root
+      current = fs::path(current).parent_path().native();
       found.actual += found.actual.empty() ? ".." : "/..";
       continue;
     }
@@ -77,36 +82,36 @@ Found MediumTree::Find(const fs::path& start, const std::vector<std::string>& pa
     auto it = listing.exact.find(part);
     if (it == listing.exact.end()) {
       it = listing.folded.find(FoldCase(part));
-      if (it == listing.folded.end()) return found;
+      if (it == listing.folded.end()) return Found{};
       found.case_mismatch = true;
     }
     const FolderEntry& entry = listing.entries[it->second];
     found.actual += (found.actual.empty() ? "" : "/") + entry.name;
-    fs::path next = current / fs::u8path(entry.name);
+    if (current.empty() || current.back() != fs::path::preferred_separator)
+      current += fs::path::preferred_separator;
+    current += entry.native;
     if (entry.symlink) {
       // canonical() ends every loop of links with an error.
       std::error_code ec;
-      fs::path real = fs::canonical(next, ec);
-      if (ec) return found;
+      const fs::path real = fs::canonical(fs::path(current), ec);
+      if (ec) return Found{};
       if (!OnMedium(real)) {
         found.kind = EntryKind::kOutside;
         return found;
       }
-      next = real;
+      current = real.native();
+      const fs::file_status status = fs::status(real, ec);
+      kind = fs::is_directory(status)      ? EntryKind::kFolder
+             : fs::is_regular_file(status) ? EntryKind::kFile
+                                           : EntryKind::kOther;
+    } else {
+      kind = entry.folder    ? EntryKind::kFolder
+             : entry.regular ? EntryKind::kFile
+                             : EntryKind::kOther;
     }
-    current = next;
   }
-  std::error_code ec;
-  const fs::file_status status = fs::status(current, ec);
-  if (ec || !fs::exists(status)) return found;
-  found.path = current;
-  if (fs::is_directory(status)) {
-    found.kind = EntryKind::kFolder;
-  } else if (fs::is_regular_file(status)) {
-    found.kind = EntryKind::kFile;
-  } else {
-    found.kind = EntryKind::kOther;
-  }
+  found.kind = kind;
+  found.path = fs::path(current);
   return found;
 }
 

@@ -23,7 +23,9 @@ enum class EntryKind {
 
 struct Found {
   EntryKind kind = EntryKind::kMissing;
-  std::filesystem::path path;  // where it is (links resolved) when found
+  // Where it is when found: the real path, every link resolved, so one
+  // file has one path however it was named.
+  std::filesystem::path path;
   // The names walked as they are on the medium, "/" between them.
   std::string actual;
   bool case_mismatch = false;  // some part matched only in another case
@@ -31,7 +33,8 @@ struct Found {
 };
 
 struct FolderEntry {
-  std::string name;  // UTF-8 (on Linux the name's own bytes)
+  std::string name;                           // UTF-8 (on Linux the name's own bytes)
+  std::filesystem::path::string_type native;  // the name in the platform's form
   bool symlink = false;
   bool folder = false;   // a folder itself, not a link to one
   bool regular = false;  // a regular file itself, not a link to one
@@ -58,11 +61,12 @@ class MediumTree {
   bool OnMedium(const std::filesystem::path& canonical) const;
 
  private:
+  using Native = std::filesystem::path::string_type;
   struct Listing;
-  const Listing& ListingOf(const std::filesystem::path& folder);
+  const Listing& ListingOf(const Native& folder);
 
   std::filesystem::path root_;
-  std::unordered_map<std::string, std::unique_ptr<Listing>> listings_;
+  std::unordered_map<Native, std::unique_ptr<Listing>> listings_;
 };
 
 // The whole content of a regular file, at most `max_bytes`; false when it

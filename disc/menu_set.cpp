@@ -66,8 +66,8 @@ class Reader {
   // The chained menu's place in the set, read when first reached; -1 when
   // it cannot be read.
   int MenuIndex(const Found& found, MenuSet* set) {
-    std::error_code ec;
-    const std::string key = fs::canonical(found.path, ec).u8string();
+    // Found paths are real already (links resolved), so each file has one.
+    const std::string key = found.path.u8string();
     auto it = index_.find(key);
     if (it != index_.end()) return it->second;
     const int index = AddMenu(found, NameInFolder(medium_, found), set)
@@ -80,8 +80,7 @@ class Reader {
   bool AddMenu(const Found& found, const std::string& name, MenuSet* set) {
     std::string bytes;
     if (!ReadWholeFile(found.path, kMaxReadBytes, &bytes)) return false;
-    std::error_code ec;
-    index_.emplace(fs::canonical(found.path, ec).u8string(), static_cast<int>(set->menus.size()));
+    index_.emplace(found.path.u8string(), static_cast<int>(set->menus.size()));
     MenuFile file;
     file.name = set->menus.empty() ? found.actual.substr(found.actual.rfind('/') + 1) : name;
     file.path = found.path;
@@ -100,8 +99,7 @@ class Reader {
     if (name.empty()) return finding;
     finding.found = tree_.Find(tree_.root(), InFolderParts(medium_, name));
     if (finding.found.kind != EntryKind::kFile) return finding;
-    std::error_code ec;
-    const std::string key = fs::canonical(finding.found.path, ec).u8string();
+    const std::string key = finding.found.path.u8string();
     auto it = pictures_.find(key);
     if (it == pictures_.end()) {
       std::pair<bool, PictureCheck> result{false, PictureCheck{}};
