@@ -16,7 +16,7 @@ TABLE="$table" python3 - "$root/bench/README.md" <<'PY'
 import os, re, sys
 path = sys.argv[1]
 text = open(path, encoding="utf-8").read()
-new = "<!-- disc bench begin -->\n" + os.environ["TABLE"] + "<!-- disc bench end -->"
+new = "<!-- disc bench begin -->\n" + os.environ["TABLE"] + "\n<!-- disc bench end -->"
 text = re.sub(r"<!-- disc bench begin -->.*?<!-- disc bench end -->", lambda m: new, text, flags=re.S)
 open(path, "w", encoding="utf-8").write(text)
 PY
