@@ -4,6 +4,7 @@
 
 #include "desktop/win32/ansi_code_page.h"
 #include "desktop/win32/modal.h"
+#include "desktop/win32/window_class.h"
 
 namespace lumo::win32 {
 namespace {
@@ -43,18 +44,6 @@ LRESULT CALLBACK InputBoxProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
       break;
   }
   return DefWindowProcW(w, msg, wp, lp);
-}
-
-bool RegisterBoxClass(HINSTANCE instance) {
-  WNDCLASSEXW wc{};
-  if (GetClassInfoExW(instance, kInputBoxClassW, &wc)) return true;
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = InputBoxProc;
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  wc.lpszClassName = kInputBoxClassW;
-  return RegisterClassExW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
 // The system's message-box font, owned by the caller.
@@ -138,7 +127,7 @@ POINT PlaceOf(int outer_w, int outer_h) {
 bool RunInputBox(HWND owner, const std::string& prompt, const std::string& title,
                  const std::string& default_text, std::string* answer) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
-  if (!RegisterBoxClass(instance)) return false;
+  if (!RegisterWindowClass(instance, kInputBoxClassW, InputBoxProc, false)) return false;
   const std::wstring wide_prompt = Widen(prompt);
 
   HFONT font = MessageFont();
