@@ -2,6 +2,8 @@
 // controls by them.
 #pragma once
 
+#include "designer/panel_layout.h"
+
 namespace lumo::ids {
 
 // Window classes.
@@ -10,52 +12,55 @@ inline constexpr char kPreviewClass[] = "LUMOeditPreview";
 inline constexpr char kImageClass[] = "LumoImage";
 inline constexpr char kNudgeClass[] = "LumoNudge";
 
-// The panel `Form2`. Ids below 100 are left free: 1 and 2 are the ids that
+// The settings panel. Ids below 100 are left free: 1 and 2 are the ids that
 // the dialog manager gives to Enter and Escape.
 enum : int {
-  kLabel1 = 101,
-  kLabel2,
-  kHScroll1,
-  kLabel3,
-  kLabel4,
-  kHScroll2,
-  kLabel5,
-  kLabel6,
-  kHScroll3,
-  kLabel11,
-  kLabel12,
-  kHScroll4,
-  kLabel7,
-  kLabel8,
-  kText1,
-  kCheck1,
-  kFrame5,
-  kOption2First,  // Option2 0 and 1
-  kLabel13 = kOption2First + 2,
-  kCheck2,
-  kText5,
-  kFrame1,
-  kNudgeFirst,  // Nudge 0 to 8
-  kFrame2 = kNudgeFirst + 9,
-  kShape2,
-  kShape1,
-  kLine1,
-  kOption1First,  // Option1 0 to 4
-  kCommand2 = kOption1First + 5,
-  kCommand1,
-  kFrame4,
-  kText4,
-  kCommand4,
-  kCommand6,
+  kCountCaption = 101,
+  kCountValue,
+  kCountSlider,
+  kGapCaption,
+  kGapValue,
+  kGapSlider,
+  kWidthCaption,
+  kWidthValue,
+  kWidthSlider,
+  kHeightCaption,
+  kHeightValue,
+  kHeightSlider,
+  kBitmapCaption,
+  kMoreInfoLink,
+  kBitmapNameBox,
+  kExitAfterLaunchCheck,
+  kOrientationFrame,
+  kOrientationOptionFirst,  // "Horizontal", "Vertical"
+  kMenuNameCaption = kOrientationOptionFirst + kOrientationOptions,
+  kDefaultNameCheck,
+  kMenuNameBox,
+  kNudgeFrame,
+  kNudgeKeyFirst,  // keys 0 to 8
+  kPositionFrame = kNudgeKeyFirst + 9,
+  kMonitorScreen,
+  kMonitorNeck,
+  kMonitorFoot,
+  kPositionOptionFirst,  // position codes 0 to 4
+  kWriteButton = kPositionOptionFirst + kPositionOptions,
+  kExitButton,
+  kInformationFrame,
+  kInformationBox,
+  kDoneReadingButton,
+  kReadmeButton,
 };
 
-// The preview `Form1`: LButton i has id kLButtonFirst + i.
+// The preview: button i has id kPreviewButtonFirst + i.
 enum : int {
-  kImage1 = 300,
-  kLButtonFirst = 400,
+  kPicture = 300,
+  kPreviewButtonFirst = 400,
 };
 
-// The timer of the panel.
-inline constexpr unsigned kTimer1 = 1;
+// The panel's only timer.
+inline constexpr unsigned kNudgeTimer = 1;
+
+// The id of a control of the panel's layout (member `index` of a group).
+int PanelControlId(PanelControl control, int index);
 
 }  // namespace lumo::ids

@@ -52,11 +52,11 @@ E2E_CASE(the_layout_scales_with_the_screen) {
     int id, frame, x, y, w, h;
   };
   const Row kRows[] = {
-      {ids::kHScroll3, 0, 8, 104, 193, 17},
-      {ids::kLabel6, 0, 152, 88, 49, 17},
-      {ids::kCommand2, 0, 152, 432, 49, 33},
-      {ids::kOption1First + 4, ids::kFrame2, 40, 48, 17, 17},
-      {ids::kNudgeFirst + 8, ids::kFrame1, 41, 49, 16, 16},
+      {ids::kWidthSlider, 0, 8, 104, 193, 17},
+      {ids::kWidthValue, 0, 152, 88, 49, 17},
+      {ids::kWriteButton, 0, 152, 432, 49, 33},
+      {ids::kPositionOptionFirst + 4, ids::kPositionFrame, 40, 48, 17, 17},
+      {ids::kNudgeKeyFirst + 8, ids::kNudgeFrame, 41, 49, 16, 16},
   };
   for (const Row& row : kRows) {
     e2e::Scope s("control " + std::to_string(row.id));
@@ -66,6 +66,6 @@ E2E_CASE(the_layout_scales_with_the_screen) {
   }
   // The preview's sizes are the menu's pixels, whatever the screen.
   CHECK_EQ(RectText(0, 0, 100, 25), RectText(designer_e2e::RectIn(d.preview, d.Button(0))));
-  e2e::Click(d.Control(ids::kCommand1));
+  e2e::Click(d.Control(ids::kExitButton));
   CHECK(d.process.WaitExit());
 }

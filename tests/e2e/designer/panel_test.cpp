@@ -82,51 +82,52 @@ struct ControlRow {
 };
 
 const ControlRow kLayout[] = {
-    {ids::kLabel1, 0, 8, 8, 121, 17, "No of Buttons"},
-    {ids::kLabel2, 0, 144, 8, 57, 17, "1"},
-    {ids::kHScroll1, 0, 8, 24, 193, 17, ""},
-    {ids::kLabel3, 0, 8, 48, 121, 17, "Gap between Buttons"},
-    {ids::kLabel4, 0, 152, 48, 49, 17, "5"},
-    {ids::kHScroll2, 0, 8, 64, 193, 17, ""},
-    {ids::kLabel5, 0, 8, 88, 121, 17, "Width of Buttons"},
-    {ids::kLabel6, 0, 152, 88, 49, 17, "100"},
-    {ids::kHScroll3, 0, 8, 104, 193, 17, ""},
-    {ids::kLabel11, 0, 8, 128, 121, 17, "Height of Buttons"},
-    {ids::kLabel12, 0, 152, 128, 49, 17, "25"},
-    {ids::kHScroll4, 0, 8, 144, 193, 17, ""},
-    {ids::kLabel7, 0, 8, 168, 121, 17, "Bitmap to be used*"},
-    {ids::kLabel8, 0, 152, 168, 49, 17, "More Info"},
-    {ids::kText1, 0, 8, 184, 193, 19, "logo.bmp"},
-    {ids::kCheck1, 0, 8, 212, 193, 17, "Exit when any button is clicked"},
-    {ids::kFrame5, 0, 8, 232, 193, 41, "Button Orientation"},
-    {ids::kOption2First, ids::kFrame5, 8, 16, 73, 17, "Horizontal"},
-    {ids::kOption2First + 1, ids::kFrame5, 104, 16, 65, 17, "Vertical"},
-    {ids::kLabel13, 0, 8, 384, 81, 17, "INI File Name"},
-    {ids::kCheck2, 0, 136, 384, 65, 17, "Default"},
-    {ids::kText5, 0, 8, 400, 193, 19, "lumoplay.ini"},
-    {ids::kFrame1, 0, 8, 432, 65, 73, "Buttons"},
-    {ids::kFrame2, 0, 80, 432, 65, 73, "Where?"},
-    {ids::kCommand2, 0, 152, 432, 49, 33, "&WRITE"},
-    {ids::kCommand1, 0, 152, 472, 49, 33, "E&XIT"},
-    {ids::kFrame4, 0, 8, 8, 193, 497, "Information"},
-    {ids::kText4, ids::kFrame4, 8, 16, 177, 393, nullptr},
-    {ids::kCommand4, ids::kFrame4, 8, 416, 177, 25, "Thanks, I'm done reading this..."},
-    {ids::kCommand6, ids::kFrame4, 8, 440, 177, 25, "View Readme File"},
+    {ids::kCountCaption, 0, 8, 8, 121, 17, "No of Buttons"},
+    {ids::kCountValue, 0, 144, 8, 57, 17, "1"},
+    {ids::kCountSlider, 0, 8, 24, 193, 17, ""},
+    {ids::kGapCaption, 0, 8, 48, 121, 17, "Gap between Buttons"},
+    {ids::kGapValue, 0, 152, 48, 49, 17, "5"},
+    {ids::kGapSlider, 0, 8, 64, 193, 17, ""},
+    {ids::kWidthCaption, 0, 8, 88, 121, 17, "Width of Buttons"},
+    {ids::kWidthValue, 0, 152, 88, 49, 17, "100"},
+    {ids::kWidthSlider, 0, 8, 104, 193, 17, ""},
+    {ids::kHeightCaption, 0, 8, 128, 121, 17, "Height of Buttons"},
+    {ids::kHeightValue, 0, 152, 128, 49, 17, "25"},
+    {ids::kHeightSlider, 0, 8, 144, 193, 17, ""},
+    {ids::kBitmapCaption, 0, 8, 168, 121, 17, "Bitmap to be used*"},
+    {ids::kMoreInfoLink, 0, 152, 168, 49, 17, "More Info"},
+    {ids::kBitmapNameBox, 0, 8, 184, 193, 19, "logo.bmp"},
+    {ids::kExitAfterLaunchCheck, 0, 8, 212, 193, 17, "Exit when any button is clicked"},
+    {ids::kOrientationFrame, 0, 8, 232, 193, 41, "Button Orientation"},
+    {ids::kOrientationOptionFirst, ids::kOrientationFrame, 8, 16, 73, 17, "Horizontal"},
+    {ids::kOrientationOptionFirst + 1, ids::kOrientationFrame, 104, 16, 65, 17, "Vertical"},
+    {ids::kMenuNameCaption, 0, 8, 384, 81, 17, "INI File Name"},
+    {ids::kDefaultNameCheck, 0, 136, 384, 65, 17, "Default"},
+    {ids::kMenuNameBox, 0, 8, 400, 193, 19, "lumoplay.ini"},
+    {ids::kNudgeFrame, 0, 8, 432, 65, 73, "Buttons"},
+    {ids::kPositionFrame, 0, 80, 432, 65, 73, "Where?"},
+    {ids::kWriteButton, 0, 152, 432, 49, 33, "&WRITE"},
+    {ids::kExitButton, 0, 152, 472, 49, 33, "E&XIT"},
+    {ids::kInformationFrame, 0, 8, 8, 193, 497, "Information"},
+    {ids::kInformationBox, ids::kInformationFrame, 8, 16, 177, 393, nullptr},
+    {ids::kDoneReadingButton, ids::kInformationFrame, 8, 416, 177, 25,
+     "Thanks, I'm done reading this..."},
+    {ids::kReadmeButton, ids::kInformationFrame, 8, 440, 177, 25, "View Readme File"},
     // The position picker: the monitor and its five option buttons.
-    {ids::kShape2, ids::kFrame2, 8, 16, 49, 41, ""},
-    {ids::kShape1, ids::kFrame2, 24, 56, 17, 11, ""},
-    {ids::kOption1First + 0, ids::kFrame2, 24, 32, 17, 17, ""},
-    {ids::kOption1First + 1, ids::kFrame2, 8, 16, 17, 17, ""},
-    {ids::kOption1First + 2, ids::kFrame2, 40, 16, 17, 17, ""},
-    {ids::kOption1First + 3, ids::kFrame2, 8, 48, 17, 17, ""},
-    {ids::kOption1First + 4, ids::kFrame2, 40, 48, 17, 17, ""},
+    {ids::kMonitorScreen, ids::kPositionFrame, 8, 16, 49, 41, ""},
+    {ids::kMonitorNeck, ids::kPositionFrame, 24, 56, 17, 11, ""},
+    {ids::kPositionOptionFirst + 0, ids::kPositionFrame, 24, 32, 17, 17, ""},
+    {ids::kPositionOptionFirst + 1, ids::kPositionFrame, 8, 16, 17, 17, ""},
+    {ids::kPositionOptionFirst + 2, ids::kPositionFrame, 40, 16, 17, 17, ""},
+    {ids::kPositionOptionFirst + 3, ids::kPositionFrame, 8, 48, 17, 17, ""},
+    {ids::kPositionOptionFirst + 4, ids::kPositionFrame, 40, 48, 17, 17, ""},
     // The nudge pad: nine touching cells, 17 pixels in the first row and
     // column, 16 in the others.
-    {ids::kNudgeFirst + 0, ids::kFrame1, 8, 16, 17, 17, ""},
-    {ids::kNudgeFirst + 1, ids::kFrame1, 25, 16, 16, 17, ""},
-    {ids::kNudgeFirst + 2, ids::kFrame1, 41, 16, 16, 17, ""},
-    {ids::kNudgeFirst + 4, ids::kFrame1, 25, 33, 16, 16, ""},
-    {ids::kNudgeFirst + 8, ids::kFrame1, 41, 49, 16, 16, ""},
+    {ids::kNudgeKeyFirst + 0, ids::kNudgeFrame, 8, 16, 17, 17, ""},
+    {ids::kNudgeKeyFirst + 1, ids::kNudgeFrame, 25, 16, 16, 17, ""},
+    {ids::kNudgeKeyFirst + 2, ids::kNudgeFrame, 41, 16, 16, 17, ""},
+    {ids::kNudgeKeyFirst + 4, ids::kNudgeFrame, 25, 33, 16, 16, ""},
+    {ids::kNudgeKeyFirst + 8, ids::kNudgeFrame, 41, 49, 16, 16, ""},
 };
 
 struct SliderRow {
@@ -134,10 +135,10 @@ struct SliderRow {
   int min, max, value;
 };
 const SliderRow kSliders[] = {
-    {ids::kHScroll1, 1, 20, 1},
-    {ids::kHScroll2, 0, 100, 5},
-    {ids::kHScroll3, 20, 500, 100},
-    {ids::kHScroll4, 15, 100, 25},
+    {ids::kCountSlider, 1, 20, 1},
+    {ids::kGapSlider, 0, 100, 5},
+    {ids::kWidthSlider, 20, 500, 100},
+    {ids::kHeightSlider, 15, 100, 25},
 };
 
 void CheckLayout(const Designer& d) {
@@ -168,20 +169,20 @@ void CheckLayout(const Designer& d) {
     const char* what;
   };
   const StyleRow kStyles[] = {
-      {ids::kLabel2, SS_TYPEMASK, SS_RIGHT, "right-aligned"},
-      {ids::kLabel4, SS_TYPEMASK, SS_RIGHT, "right-aligned"},
-      {ids::kLabel6, SS_TYPEMASK, SS_RIGHT, "right-aligned"},
-      {ids::kLabel12, SS_TYPEMASK, SS_RIGHT, "right-aligned"},
-      {ids::kLabel8, SS_NOTIFY, SS_NOTIFY, "clickable"},
-      {ids::kLabel1, SS_TYPEMASK, SS_LEFTNOWORDWRAP, "left-aligned"},
-      {ids::kCheck2, BS_LEFTTEXT, BS_LEFTTEXT, "box right of its caption"},
-      {ids::kCommand2, BS_TYPEMASK, BS_DEFPUSHBUTTON, "default button"},
-      {ids::kCommand1, BS_TYPEMASK, BS_PUSHBUTTON, "plain button"},
-      {ids::kText4, ES_MULTILINE | ES_READONLY | WS_VSCROLL,
+      {ids::kCountValue, SS_TYPEMASK, SS_RIGHT, "right-aligned"},
+      {ids::kGapValue, SS_TYPEMASK, SS_RIGHT, "right-aligned"},
+      {ids::kWidthValue, SS_TYPEMASK, SS_RIGHT, "right-aligned"},
+      {ids::kHeightValue, SS_TYPEMASK, SS_RIGHT, "right-aligned"},
+      {ids::kMoreInfoLink, SS_NOTIFY, SS_NOTIFY, "clickable"},
+      {ids::kCountCaption, SS_TYPEMASK, SS_LEFTNOWORDWRAP, "left-aligned"},
+      {ids::kDefaultNameCheck, BS_LEFTTEXT, BS_LEFTTEXT, "box right of its caption"},
+      {ids::kWriteButton, BS_TYPEMASK, BS_DEFPUSHBUTTON, "default button"},
+      {ids::kExitButton, BS_TYPEMASK, BS_PUSHBUTTON, "plain button"},
+      {ids::kInformationBox, ES_MULTILINE | ES_READONLY | WS_VSCROLL,
        ES_MULTILINE | ES_READONLY | WS_VSCROLL, "read-only, several lines, scroll bar"},
-      {ids::kHScroll1, SBS_VERT, SBS_HORZ, "horizontal"},
-      {ids::kOption1First, BS_TYPEMASK, BS_RADIOBUTTON, "option button"},
-      {ids::kOption2First, BS_TYPEMASK, BS_RADIOBUTTON, "option button"},
+      {ids::kCountSlider, SBS_VERT, SBS_HORZ, "horizontal"},
+      {ids::kPositionOptionFirst, BS_TYPEMASK, BS_RADIOBUTTON, "option button"},
+      {ids::kOrientationOptionFirst, BS_TYPEMASK, BS_RADIOBUTTON, "option button"},
   };
   for (const StyleRow& row : kStyles) {
     e2e::Scope s(std::to_string(row.id) + " " + row.what);
@@ -199,12 +200,12 @@ void CheckLayout(const Designer& d) {
     CHECK_EQ(row.value, si.nPos);
   }
 
-  CHECK_EQ(InformationText(), e2e::TextOf(d.Control(ids::kText4)));
+  CHECK_EQ(InformationText(), e2e::TextOf(d.Control(ids::kInformationBox)));
   CHECK_EQ(static_cast<LRESULT>(BST_CHECKED),
-           SendMessageA(d.Control(ids::kOption1First), BM_GETCHECK, 0, 0));
+           SendMessageA(d.Control(ids::kPositionOptionFirst), BM_GETCHECK, 0, 0));
   for (int i = 0; i < 2; ++i)
     CHECK_EQ(static_cast<LRESULT>(BST_UNCHECKED),
-             SendMessageA(d.Control(ids::kOption2First + i), BM_GETCHECK, 0, 0));
+             SendMessageA(d.Control(ids::kOrientationOptionFirst + i), BM_GETCHECK, 0, 0));
 }
 
 }  // namespace
@@ -222,7 +223,7 @@ E2E_CASE(first_use_shows_the_information_and_the_notice_once) {
     CHECK_EQ(NoticeText(), info.text);
     CHECK_EQ(e2e::BoxIcon::Information, info.icon);
     CHECK(info.buttons == std::vector<int>{IDOK});
-    CHECK(e2e::IsVisible(d.Control(ids::kFrame4)));
+    CHECK(e2e::IsVisible(d.Control(ids::kInformationFrame)));
     REQUIRE(e2e::AnswerMessageBox(box, IDOK));
 
     REQUIRE(e2e::WaitFor([&] { return e2e::FileExists(flag); }));
@@ -233,14 +234,14 @@ E2E_CASE(first_use_shows_the_information_and_the_notice_once) {
     CheckLayout(d);
 
     // "Thanks..." hides the information frame and "More Info" brings it back.
-    e2e::Click(d.Control(ids::kCommand4));
-    CHECK(e2e::WaitFor([&] { return !e2e::IsVisible(d.Control(ids::kFrame4)); }));
-    PostMessageA(d.panel, WM_COMMAND, MAKEWPARAM(ids::kLabel8, STN_CLICKED),
-                 reinterpret_cast<LPARAM>(d.Control(ids::kLabel8)));
-    CHECK(e2e::WaitFor([&] { return e2e::IsVisible(d.Control(ids::kFrame4)); }));
+    e2e::Click(d.Control(ids::kDoneReadingButton));
+    CHECK(e2e::WaitFor([&] { return !e2e::IsVisible(d.Control(ids::kInformationFrame)); }));
+    PostMessageA(d.panel, WM_COMMAND, MAKEWPARAM(ids::kMoreInfoLink, STN_CLICKED),
+                 reinterpret_cast<LPARAM>(d.Control(ids::kMoreInfoLink)));
+    CHECK(e2e::WaitFor([&] { return e2e::IsVisible(d.Control(ids::kInformationFrame)); }));
 
     // Nothing changed since the start: E&XIT asks nothing.
-    e2e::Click(d.Control(ids::kCommand1));
+    e2e::Click(d.Control(ids::kExitButton));
     CHECK(d.process.WaitExit());
   }
   {
@@ -248,8 +249,8 @@ E2E_CASE(first_use_shows_the_information_and_the_notice_once) {
     d.Start(folder);
     d.WaitReady();
     CHECK(e2e::FindMessageBox(d.process.pid()) == nullptr);
-    CHECK(!e2e::IsVisible(d.Control(ids::kFrame4)));
-    e2e::Click(d.Control(ids::kCommand1));
+    CHECK(!e2e::IsVisible(d.Control(ids::kInformationFrame)));
+    e2e::Click(d.Control(ids::kExitButton));
     CHECK(d.process.WaitExit());
   }
   // Without the flag file the notice comes back.
@@ -273,10 +274,10 @@ E2E_CASE(a_change_makes_exit_and_the_close_box_ask) {
 
   // One step of the count slider's right arrow, as the scroll bar reports it.
   PostMessageA(d.panel, WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0),
-               reinterpret_cast<LPARAM>(d.Control(ids::kHScroll1)));
+               reinterpret_cast<LPARAM>(d.Control(ids::kCountSlider)));
   PostMessageA(d.panel, WM_HSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0),
-               reinterpret_cast<LPARAM>(d.Control(ids::kHScroll1)));
-  CHECK(e2e::WaitFor([&] { return e2e::TextOf(d.Control(ids::kLabel2)) == "2"; }));
+               reinterpret_cast<LPARAM>(d.Control(ids::kCountSlider)));
+  CHECK(e2e::WaitFor([&] { return e2e::TextOf(d.Control(ids::kCountValue)) == "2"; }));
   CHECK(e2e::WaitFor([&] { return e2e::IsVisible(d.Button(1)); }));
   // Button 1 chained under button 0: 25 high, gap 5.
   CHECK_EQ(RectText(0, 30, 100, 25), RectText(designer_e2e::RectIn(d.preview, d.Button(1))));
@@ -290,7 +291,7 @@ E2E_CASE(a_change_makes_exit_and_the_close_box_ask) {
     if (way.close_box)
       PostMessageA(d.panel, WM_SYSCOMMAND, SC_CLOSE, 0);
     else
-      e2e::Click(d.Control(ids::kCommand1));
+      e2e::Click(d.Control(ids::kExitButton));
     const e2e::MessageBoxInfo info = d.WaitBox();
     HWND box = info.hwnd;
     REQUIRE(box != nullptr);
@@ -305,7 +306,7 @@ E2E_CASE(a_change_makes_exit_and_the_close_box_ask) {
     CHECK(e2e::IsVisible(d.panel));
   }
 
-  e2e::Click(d.Control(ids::kCommand1));
+  e2e::Click(d.Control(ids::kExitButton));
   HWND box = e2e::WaitMessageBox(d.process.pid());
   REQUIRE(box != nullptr);
   REQUIRE(e2e::AnswerMessageBox(box, IDYES));
@@ -325,7 +326,7 @@ E2E_CASE(minimising_the_panel_hides_the_preview_and_restoring_shows_it) {
   CHECK(e2e::WaitFor([&] { return e2e::IsVisible(d.preview); }));
   CHECK(!IsIconic(d.panel));
   // Hiding and showing the preview changed nothing: no question at E&XIT.
-  e2e::Click(d.Control(ids::kCommand1));
+  e2e::Click(d.Control(ids::kExitButton));
   CHECK(d.process.WaitExit());
 }
 
@@ -343,10 +344,10 @@ E2E_CASE(write_stores_the_menu_in_the_program_folder_under_the_chosen_name) {
   Designer d;
   d.Start(folder, source);
   d.WaitReady();
-  CHECK_EQ(std::string("lumo2.ini"), e2e::TextOf(d.Control(ids::kText5)));
-  CHECK_EQ(std::string("2"), e2e::TextOf(d.Control(ids::kLabel2)));
+  CHECK_EQ(std::string("lumo2.ini"), e2e::TextOf(d.Control(ids::kMenuNameBox)));
+  CHECK_EQ(std::string("2"), e2e::TextOf(d.Control(ids::kCountValue)));
   CHECK_EQ(static_cast<LRESULT>(BST_CHECKED),
-           SendMessageA(d.Control(ids::kCheck1), BM_GETCHECK, 0, 0));
+           SendMessageA(d.Control(ids::kExitAfterLaunchCheck), BM_GETCHECK, 0, 0));
 
   struct Write {
     const char* name;
@@ -357,11 +358,11 @@ E2E_CASE(write_stores_the_menu_in_the_program_folder_under_the_chosen_name) {
                          Write{"Default", true, "lumoplay.ini"}}) {
     e2e::Scope s(w.name);
     if (w.check_default) {
-      e2e::Click(d.Control(ids::kCheck2));
-      CHECK(e2e::WaitFor([&] { return !IsWindowEnabled(d.Control(ids::kText5)); }));
+      e2e::Click(d.Control(ids::kDefaultNameCheck));
+      CHECK(e2e::WaitFor([&] { return !IsWindowEnabled(d.Control(ids::kMenuNameBox)); }));
     }
     const std::string path = e2e::Join(folder, w.written);
-    e2e::Click(d.Control(ids::kCommand2));
+    e2e::Click(d.Control(ids::kWriteButton));
     REQUIRE(e2e::WaitFor([&] { return e2e::FileExists(path); }));
     std::string text;
     CHECK(e2e::WaitFor([&] { return e2e::ReadText(path, &text) && text == original; }));
@@ -374,10 +375,10 @@ E2E_CASE(write_stores_the_menu_in_the_program_folder_under_the_chosen_name) {
 
   // Back to the typed name, emptied: the write fails with the message and
   // changes nothing else.
-  e2e::Click(d.Control(ids::kCheck2));
-  REQUIRE(e2e::WaitFor([&] { return IsWindowEnabled(d.Control(ids::kText5)) != FALSE; }));
-  SendMessageA(d.Control(ids::kText5), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
-  e2e::Click(d.Control(ids::kCommand2));
+  e2e::Click(d.Control(ids::kDefaultNameCheck));
+  REQUIRE(e2e::WaitFor([&] { return IsWindowEnabled(d.Control(ids::kMenuNameBox)) != FALSE; }));
+  SendMessageA(d.Control(ids::kMenuNameBox), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+  e2e::Click(d.Control(ids::kWriteButton));
   const e2e::MessageBoxInfo failed = d.WaitBox();
   REQUIRE(failed.hwnd != nullptr);
   CHECK_EQ(std::string("LUMOedit"), failed.title);
@@ -387,6 +388,6 @@ E2E_CASE(write_stores_the_menu_in_the_program_folder_under_the_chosen_name) {
   REQUIRE(e2e::AnswerMessageBox(failed.hwnd, IDOK));
   REQUIRE(e2e::WaitGone(failed.hwnd));
   // Nothing changed since the last successful write: E&XIT asks nothing.
-  e2e::Click(d.Control(ids::kCommand1));
+  e2e::Click(d.Control(ids::kExitButton));
   CHECK(d.process.WaitExit());
 }

@@ -1,0 +1,31 @@
+// The Designer's start values and the helpers every part of it uses.
+#include "designer/designer.h"
+
+namespace lumo {
+
+PanelState::PanelState() {
+  for (Slider s : kAllSliders) {
+    const SliderSpec& spec = SpecOf(s);
+    slider(s) = {spec.min, spec.max, spec.large_step, spec.start};
+    value_labels[SliderIndex(s)] = std::to_string(spec.start);
+  }
+}
+
+Designer::Designer(const Desktop& desktop, PanelView& panel, PreviewView& preview)
+    : desktop_(desktop), panel_view_(panel), preview_view_(preview) {
+  preview_.buttons[0].visible = true;
+}
+
+std::string Designer::InProgramFolder(const std::string& name) const {
+  return InFolder(desktop_.environment.ProgramLocation(), name);
+}
+
+void Designer::ShowMessage(const std::string& text, MessageIcon icon, const std::string& title) {
+  (void)desktop_.dialogs.ShowMessage(text, icon, MessageButtons::kOk, title);
+}
+
+MessageAnswer Designer::Ask(const std::string& text, const std::string& title) {
+  return desktop_.dialogs.ShowMessage(text, MessageIcon::kQuestion, MessageButtons::kYesNo, title);
+}
+
+}  // namespace lumo
