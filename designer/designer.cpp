@@ -5,9 +5,8 @@ namespace lumo {
 
 PanelState::PanelState() {
   for (Slider s : kAllSliders) {
-    const SliderSpec& spec = SpecOf(s);
-    slider(s) = {spec.min, spec.max, spec.large_step, spec.start};
-    value_labels[SliderIndex(s)] = std::to_string(spec.start);
+    slider_values[SliderIndex(s)] = RangeOf(s).start;
+    value_labels[SliderIndex(s)] = std::to_string(RangeOf(s).start);
   }
 }
 

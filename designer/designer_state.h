@@ -16,19 +16,12 @@
 
 namespace lumo {
 
-// One slider: its range and steps from the layout, and its value.
-struct SliderState {
-  int min = 0;
-  int max = 0;
-  int large_step = 1;
-  int value = 0;
-};
-
 // The settings panel: its controls' values and its variables.
 struct PanelState {
   PanelState();
 
-  std::array<SliderState, kSliderKinds> sliders;  // by SliderIndex
+  // The sliders' values, by SliderIndex; their ranges are the layout's.
+  std::array<int, kSliderKinds> slider_values;
   // The value labels' texts; the preview and the writer read these.
   std::array<std::string, kSliderKinds> value_labels;
 
@@ -56,8 +49,7 @@ struct PanelState {
 
   NudgePadState nudge;
 
-  const SliderState& slider(Slider s) const { return sliders[SliderIndex(s)]; }
-  SliderState& slider(Slider s) { return sliders[SliderIndex(s)]; }
+  int slider_value(Slider s) const { return slider_values[SliderIndex(s)]; }
   const std::string& value_label(Slider s) const { return value_labels[SliderIndex(s)]; }
 };
 

@@ -33,10 +33,11 @@ bool IsSlider(Slider slider) {
 
 void Designer::SetSlider(Slider slider, int value) {
   if (!IsSlider(slider)) return;
-  SliderState& s = panel_.slider(slider);
-  if (value < s.min || value > s.max) return;  // refused: the slider keeps its value
-  if (value == s.value) return;
-  s.value = value;
+  const SliderRange& range = RangeOf(slider);
+  if (value < range.min || value > range.max) return;  // refused: the slider keeps its value
+  int& held = panel_.slider_values[SliderIndex(slider)];
+  if (value == held) return;
+  held = value;
   panel_view_.SetSliderValue(slider, value);
   SliderChanged(slider);
 }
@@ -70,7 +71,7 @@ void Designer::SetBitmapName(const std::string& text) {
 void Designer::SliderChanged(Slider slider) {
   // The label first: the redraw reads the label, not the slider.
   std::string& label = panel_.value_labels[SliderIndex(slider)];
-  label = std::to_string(panel_.slider(slider).value);
+  label = std::to_string(panel_.slider_value(slider));
   panel_view_.SetValueLabel(slider, label);
   RefreshPreview();
 }
@@ -91,26 +92,27 @@ void Designer::DefaultNameChanged() {
 
 void Designer::OnSliderScrolled(Slider slider, ScrollAction action, int position) {
   if (!IsSlider(slider)) return;
-  const SliderState& s = panel_.slider(slider);
-  int value = s.value;
+  const SliderRange& range = RangeOf(slider);
+  const int now = panel_.slider_value(slider);
+  int value = now;
   switch (action) {
     case ScrollAction::kLineLeft:
-      value = s.value - 1;
+      value = now - 1;
       break;
     case ScrollAction::kLineRight:
-      value = s.value + 1;
+      value = now + 1;
       break;
     case ScrollAction::kPageLeft:
-      value = s.value - s.large_step;
+      value = now - range.large_step;
       break;
     case ScrollAction::kPageRight:
-      value = s.value + s.large_step;
+      value = now + range.large_step;
       break;
     case ScrollAction::kToMin:
-      value = s.min;
+      value = range.min;
       break;
     case ScrollAction::kToMax:
-      value = s.max;
+      value = range.max;
       break;
     case ScrollAction::kThumbTrack:
       return;  // Change comes at the release only
@@ -118,7 +120,7 @@ void Designer::OnSliderScrolled(Slider slider, ScrollAction action, int position
       value = position;
       break;
   }
-  SetSlider(slider, std::clamp(value, s.min, s.max));
+  SetSlider(slider, std::clamp(value, range.min, range.max));
 }
 
 void Designer::OnPositionOptionClicked(int code) {

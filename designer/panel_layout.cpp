@@ -1,5 +1,7 @@
 #include "designer/panel_layout.h"
 
+#include <utility>
+
 #include "designer/information_text.h"
 #include "designer/nudge_pad.h"
 #include "menu/menu_definition.h"
@@ -14,63 +16,63 @@ using K = ControlKind;
 class Row {
  public:
   Row(C control, K kind, PixelRect place, std::string caption = "") {
-    spec_.control = control;
-    spec_.kind = kind;
-    spec_.place = place;
-    spec_.caption = std::move(caption);
+    row_.control = control;
+    row_.kind = kind;
+    row_.place = place;
+    row_.caption = std::move(caption);
   }
   Row& Index(int index) {
-    spec_.index = index;
+    row_.index = index;
     return *this;
   }
   Row& In(C frame) {
-    spec_.frame = frame;
+    row_.frame = frame;
     return *this;
   }
   Row& Right() {
-    spec_.right_aligned = true;
+    row_.right_aligned = true;
     return *this;
   }
   Row& BoxAfterCaption() {
-    spec_.box_after_caption = true;
+    row_.box_after_caption = true;
     return *this;
   }
   Row& Dark() {
-    spec_.dark_background = true;
+    row_.dark_background = true;
     return *this;
   }
   Row& Tab() {
-    spec_.tab_stop = true;
+    row_.tab_stop = true;
     return *this;
   }
   Row& Group() {
-    spec_.starts_group = true;
+    row_.starts_group = true;
     return *this;
   }
   Row& Default() {
-    spec_.default_button = true;
+    row_.default_button = true;
     return *this;
   }
   Row& Selected(bool selected = true) {
-    spec_.selected = selected;
+    row_.selected = selected;
     return *this;
   }
   Row& Hidden() {
-    spec_.hidden = true;
+    row_.hidden = true;
     return *this;
   }
   Row& For(Slider slider) {
-    spec_.slider = slider;
+    row_.slider = slider;
     return *this;
   }
   Row& For(NameBox box) {
-    spec_.name_box = box;
+    row_.name_box = box;
     return *this;
   }
-  operator PanelControlSpec() const { return spec_; }
+  operator LayoutRow() const { return row_; }
 
  private:
-  PanelControlSpec spec_;
+  LayoutRow row_;
 };
 
 struct SliderRow {
@@ -123,13 +125,13 @@ constexpr PixelRect kPositionPlaces[kPositionOptions] = {
 
 }  // namespace
 
-std::vector<PanelControlSpec> PanelLayout() {
-  std::vector<PanelControlSpec> rows;
+std::vector<LayoutRow> PanelLayout() {
+  std::vector<LayoutRow> rows;
   for (const SliderRow& s : kSliderRows) {
     PixelRect value = s.value_place;
     value.top = s.top;
     rows.push_back(Row(s.caption, K::kLabel, {8, s.top, 121, 17}, s.text));
-    rows.push_back(Row(s.value, K::kLabel, value, std::to_string(SpecOf(s.slider).start))
+    rows.push_back(Row(s.value, K::kLabel, value, std::to_string(RangeOf(s.slider).start))
                        .Right()
                        .For(s.slider));
     rows.push_back(Row(s.bar, K::kSlider, {8, s.top + 16, 193, 17}).Tab().For(s.slider));

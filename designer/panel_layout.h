@@ -30,20 +30,20 @@ inline constexpr int SliderIndex(Slider slider) {
   return static_cast<int>(slider);
 }
 
-struct SliderSpec {
+struct SliderRange {
   int min;
   int max;
   int large_step;  // a click on the track; the arrows step by 1
   int start;
 };
-inline constexpr std::array<SliderSpec, kSliderKinds> kSliderSpecs{{
+inline constexpr std::array<SliderRange, kSliderKinds> kSliderRanges{{
     {1, 20, 2, 1},       // count
     {0, 100, 5, 5},      // gap
     {20, 500, 20, 100},  // width
     {15, 100, 5, 25},    // height
 }};
-inline constexpr const SliderSpec& SpecOf(Slider slider) {
-  return kSliderSpecs[SliderIndex(slider)];
+inline constexpr const SliderRange& RangeOf(Slider slider) {
+  return kSliderRanges[SliderIndex(slider)];
 }
 
 // The two file-name boxes. The menu-file box starts with
@@ -125,7 +125,7 @@ enum class ControlKind {
   kNudgeKey,    // one cell of the nudge pad's picture, pressed with the mouse
 };
 
-struct PanelControlSpec {
+struct LayoutRow {
   PanelControl control = PanelControl::kCountCaption;
   int index = 0;  // the member of a group; 0 otherwise
   ControlKind kind = ControlKind::kLabel;
@@ -147,6 +147,6 @@ struct PanelControlSpec {
 // The panel's controls in the order they are created: a frame before what
 // it holds, and in each frame and on the panel the earlier control above
 // the later one where they overlap.
-std::vector<PanelControlSpec> PanelLayout();
+std::vector<LayoutRow> PanelLayout();
 
 }  // namespace lumo

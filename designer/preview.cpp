@@ -38,7 +38,7 @@ bool Designer::BitmapExists() {
 
 int Designer::ValueLabelNumber(Slider slider) const {
   // The label always shows its slider's value.
-  return panel_.slider(slider).value;
+  return panel_.slider_value(slider);
 }
 
 void Designer::BitmapNameChanged() {

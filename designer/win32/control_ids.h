@@ -2,6 +2,7 @@
 // controls by them.
 #pragma once
 
+#include "designer/nudge_pad.h"
 #include "designer/panel_layout.h"
 
 namespace lumo::ids {
@@ -12,44 +13,27 @@ inline constexpr char kPreviewClass[] = "LUMOeditPreview";
 inline constexpr char kImageClass[] = "LumoImage";
 inline constexpr char kNudgeClass[] = "LumoNudge";
 
-// The settings panel. Ids below 100 are left free: 1 and 2 are the ids that
-// the dialog manager gives to Enter and Escape.
-enum : int {
-  kCountCaption = 101,
-  kCountValue,
-  kCountSlider,
-  kGapCaption,
-  kGapValue,
-  kGapSlider,
-  kWidthCaption,
-  kWidthValue,
-  kWidthSlider,
-  kHeightCaption,
-  kHeightValue,
-  kHeightSlider,
-  kBitmapCaption,
-  kMoreInfoLink,
-  kBitmapNameBox,
-  kExitAfterLaunchCheck,
-  kOrientationFrame,
-  kOrientationOptionFirst,  // "Horizontal", "Vertical"
-  kMenuNameCaption = kOrientationOptionFirst + kOrientationOptions,
-  kDefaultNameCheck,
-  kMenuNameBox,
-  kNudgeFrame,
-  kNudgeKeyFirst,  // keys 0 to 8
-  kPositionFrame = kNudgeKeyFirst + 9,
-  kMonitorScreen,
-  kMonitorNeck,
-  kMonitorFoot,
-  kPositionOptionFirst,  // position codes 0 to 4
-  kWriteButton = kPositionOptionFirst + kPositionOptions,
-  kExitButton,
-  kInformationFrame,
-  kInformationBox,
-  kDoneReadingButton,
-  kReadmeButton,
-};
+// The settings panel: each role of the layout has a run of ids, one for
+// each member of its group. Ids below 100 are left free: 1 and 2 are the
+// ids that the dialog manager gives to Enter and Escape.
+inline constexpr int kFirstPanelId = 101;
+inline constexpr int kGroupIds = 10;
+static_assert(kNudgeKeys <= kGroupIds && kPositionOptions <= kGroupIds &&
+              kOrientationOptions <= kGroupIds);
+
+inline constexpr int Of(PanelControl control, int index = 0) {
+  return kFirstPanelId + static_cast<int>(control) * kGroupIds + index;
+}
+// The role and the member of the group that an id of the panel names.
+inline constexpr PanelControl ControlOf(int id) {
+  return static_cast<PanelControl>((id - kFirstPanelId) / kGroupIds);
+}
+inline constexpr int IndexOf(int id) {
+  return (id - kFirstPanelId) % kGroupIds;
+}
+inline constexpr bool IsPanelId(int id) {
+  return id >= kFirstPanelId && id < Of(PanelControl::kReadmeButton, 1);
+}
 
 // The preview: button i has id kPreviewButtonFirst + i.
 enum : int {
@@ -59,8 +43,5 @@ enum : int {
 
 // The panel's only timer.
 inline constexpr unsigned kNudgeTimer = 1;
-
-// The id of a control of the panel's layout (member `index` of a group).
-int PanelControlId(PanelControl control, int index);
 
 }  // namespace lumo::ids

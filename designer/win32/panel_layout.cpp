@@ -16,7 +16,7 @@ namespace {
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
 
-DWORD TabStyle(const PanelControlSpec& row) {
+DWORD TabStyle(const LayoutRow& row) {
   return (row.tab_stop ? WS_TABSTOP : 0) | (row.starts_group ? WS_GROUP : 0);
 }
 
@@ -32,8 +32,8 @@ HWND Win32PanelView::Child(HWND parent, const char* cls, const char* text, DWORD
   return control;
 }
 
-HWND Win32PanelView::CreateControl(HWND parent, const PanelControlSpec& row) {
-  const int id = ids::PanelControlId(row.control, row.index);
+HWND Win32PanelView::CreateControl(HWND parent, const LayoutRow& row) {
+  const int id = ids::Of(row.control, row.index);
   const char* text = row.caption.c_str();
   const DWORD tab = TabStyle(row);
   switch (row.kind) {
@@ -49,13 +49,13 @@ HWND Win32PanelView::CreateControl(HWND parent, const PanelControlSpec& row) {
     }
     case ControlKind::kSlider: {
       HWND bar = Child(parent, "SCROLLBAR", "", SBS_HORZ | tab, 0, row.place, id);
-      const SliderSpec& spec = SpecOf(row.slider.value_or(Slider::kCount));
+      const SliderRange& range = RangeOf(row.slider.value_or(Slider::kCount));
       SCROLLINFO si = {};
       si.cbSize = sizeof(si);
       si.fMask = SIF_RANGE | SIF_POS;
-      si.nMin = spec.min;
-      si.nMax = spec.max;
-      si.nPos = spec.start;
+      si.nMin = range.min;
+      si.nMax = range.max;
+      si.nPos = range.start;
       SetScrollInfo(bar, SB_CTL, &si, FALSE);
       return bar;
     }
@@ -93,7 +93,7 @@ HWND Win32PanelView::CreateControl(HWND parent, const PanelControlSpec& row) {
   return nullptr;
 }
 
-void Win32PanelView::Keep(const PanelControlSpec& row, HWND control) {
+void Win32PanelView::Keep(const LayoutRow& row, HWND control) {
   switch (row.control) {
     case PanelControl::kCountValue:
     case PanelControl::kGapValue:
@@ -143,7 +143,7 @@ void Win32PanelView::Keep(const PanelControlSpec& row, HWND control) {
 void Win32PanelView::CreateControls() {
   std::map<PanelControl, HWND> frames;
   std::vector<HWND> hidden;
-  for (const PanelControlSpec& row : PanelLayout()) {
+  for (const LayoutRow& row : PanelLayout()) {
     HWND parent = row.frame ? frames[*row.frame] : hwnd_;
     HWND control = CreateControl(parent, row);
     if (!control) continue;

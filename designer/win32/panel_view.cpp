@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <optional>
+#include <utility>
 
 #include "designer/designer.h"
 #include "designer/win32/control_ids.h"
@@ -20,6 +21,17 @@ constexpr DWORD kPanelStyle =
 Win32PanelView* ViewOf(HWND hwnd) {
   return reinterpret_cast<Win32PanelView*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
 }
+
+constexpr std::pair<int, ScrollAction> kScrollActions[] = {
+    {SB_LINELEFT, ScrollAction::kLineLeft},
+    {SB_LINERIGHT, ScrollAction::kLineRight},
+    {SB_PAGELEFT, ScrollAction::kPageLeft},
+    {SB_PAGERIGHT, ScrollAction::kPageRight},
+    {SB_LEFT, ScrollAction::kToMin},
+    {SB_RIGHT, ScrollAction::kToMax},
+    {SB_THUMBTRACK, ScrollAction::kThumbTrack},
+    {SB_THUMBPOSITION, ScrollAction::kThumbPosition},
+};
 
 WindowSizeState SizeState(WPARAM size_type) {
   return size_type == SIZE_MINIMIZED   ? WindowSizeState::kMinimised
@@ -220,7 +232,7 @@ LRESULT Win32PanelView::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
       OnCommand(LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp));
       return 0;
     case DM_GETDEFID:
-      return MAKELRESULT(ids::kWriteButton, DC_HASDEFID);
+      return MAKELRESULT(ids::Of(PanelControl::kWriteButton), DC_HASDEFID);
     case WM_HSCROLL:
       OnScroll(reinterpret_cast<HWND>(lp), LOWORD(wp));
       return 0;
@@ -288,47 +300,44 @@ LRESULT Win32PanelView::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 void Win32PanelView::OnCommand(int id, int code, HWND control) {
-  if (!designer_) return;
-  if (id >= ids::kPositionOptionFirst && id < ids::kPositionOptionFirst + kPositionOptions) {
-    if (code == BN_CLICKED) designer_->OnPositionOptionClicked(id - ids::kPositionOptionFirst);
-    return;
-  }
-  if (id >= ids::kOrientationOptionFirst &&
-      id < ids::kOrientationOptionFirst + kOrientationOptions) {
-    if (code == BN_CLICKED)
-      designer_->OnOrientationOptionClicked(id - ids::kOrientationOptionFirst);
-    return;
-  }
-  switch (id) {
-    case ids::kBitmapNameBox:
-    case ids::kMenuNameBox:
-      if (code == EN_CHANGE)
-        designer_->OnNameEdited(id == ids::kBitmapNameBox ? NameBox::kBitmap : NameBox::kMenuFile,
-                                TextOf(control));
-      return;
-    case ids::kMoreInfoLink:
+  if (!designer_ || !ids::IsPanelId(id)) return;
+  const int index = ids::IndexOf(id);
+  const bool clicked = code == BN_CLICKED;
+  switch (ids::ControlOf(id)) {
+    case PanelControl::kPositionOption:
+      if (clicked) designer_->OnPositionOptionClicked(index);
+      break;
+    case PanelControl::kOrientationOption:
+      if (clicked) designer_->OnOrientationOptionClicked(index);
+      break;
+    case PanelControl::kBitmapNameBox:
+      if (code == EN_CHANGE) designer_->OnNameEdited(NameBox::kBitmap, TextOf(control));
+      break;
+    case PanelControl::kMenuNameBox:
+      if (code == EN_CHANGE) designer_->OnNameEdited(NameBox::kMenuFile, TextOf(control));
+      break;
+    case PanelControl::kMoreInfoLink:
       if (code == STN_CLICKED) designer_->OnMoreInfoClicked();
-      return;
-  }
-  if (code != BN_CLICKED) return;
-  switch (id) {
-    case ids::kExitAfterLaunchCheck:
-      designer_->OnExitAfterLaunchClicked();
       break;
-    case ids::kDefaultNameCheck:
-      designer_->OnDefaultNameClicked();
+    case PanelControl::kExitAfterLaunchCheck:
+      if (clicked) designer_->OnExitAfterLaunchClicked();
       break;
-    case ids::kExitButton:
-      if (designer_->OnExitClicked() == AfterEvent::kEndProgram) win32::EndProgramNow();
+    case PanelControl::kDefaultNameCheck:
+      if (clicked) designer_->OnDefaultNameClicked();
       break;
-    case ids::kWriteButton:
-      designer_->OnWriteClicked();
+    case PanelControl::kExitButton:
+      if (clicked && designer_->OnExitClicked() == AfterEvent::kEndProgram) win32::EndProgramNow();
       break;
-    case ids::kDoneReadingButton:
-      designer_->OnDoneReadingClicked();
+    case PanelControl::kWriteButton:
+      if (clicked) designer_->OnWriteClicked();
       break;
-    case ids::kReadmeButton:
-      designer_->OnViewReadmeClicked();
+    case PanelControl::kDoneReadingButton:
+      if (clicked) designer_->OnDoneReadingClicked();
+      break;
+    case PanelControl::kReadmeButton:
+      if (clicked) designer_->OnViewReadmeClicked();
+      break;
+    default:
       break;
   }
 }
@@ -343,36 +352,10 @@ void Win32PanelView::OnScroll(HWND bar, int code) {
   si.cbSize = sizeof(si);
   si.fMask = SIF_TRACKPOS;
   GetScrollInfo(bar, SB_CTL, &si);
-  ScrollAction action;
-  switch (code) {
-    case SB_LINELEFT:
-      action = ScrollAction::kLineLeft;
-      break;
-    case SB_LINERIGHT:
-      action = ScrollAction::kLineRight;
-      break;
-    case SB_PAGELEFT:
-      action = ScrollAction::kPageLeft;
-      break;
-    case SB_PAGERIGHT:
-      action = ScrollAction::kPageRight;
-      break;
-    case SB_LEFT:
-      action = ScrollAction::kToMin;
-      break;
-    case SB_RIGHT:
-      action = ScrollAction::kToMax;
-      break;
-    case SB_THUMBTRACK:
-      action = ScrollAction::kThumbTrack;
-      break;
-    case SB_THUMBPOSITION:
-      action = ScrollAction::kThumbPosition;
-      break;
-    default:
-      return;  // SB_ENDSCROLL: the release came with SB_THUMBPOSITION
+  for (const auto& [scroll_code, action] : kScrollActions) {
+    if (scroll_code == code) designer_->OnSliderScrolled(*slider, action, si.nTrackPos);
   }
-  designer_->OnSliderScrolled(*slider, action, si.nTrackPos);
+  // SB_ENDSCROLL is none of them: the release came with SB_THUMBPOSITION.
 }
 
 LRESULT CALLBACK Win32PanelView::NameBoxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
@@ -398,7 +381,7 @@ LRESULT CALLBACK Win32PanelView::NameBoxProc(HWND hwnd, UINT msg, WPARAM wp, LPA
 LRESULT CALLBACK Win32PanelView::NudgeKeyProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   Win32PanelView* view = ViewOf(GetAncestor(hwnd, GA_ROOT));
   Designer* designer = view ? view->designer_ : nullptr;
-  const int index = GetDlgCtrlID(hwnd) - ids::kNudgeKeyFirst;
+  const int index = ids::IndexOf(GetDlgCtrlID(hwnd));
   switch (msg) {
     case WM_PAINT: {
       PAINTSTRUCT ps;
@@ -419,11 +402,10 @@ LRESULT CALLBACK Win32PanelView::NudgeKeyProc(HWND hwnd, UINT msg, WPARAM wp, LP
     case WM_RBUTTONUP:
     case WM_MBUTTONUP:
       if (designer) designer->OnNudgeKeyReleased(index, ButtonOf(msg));
-      if (GetCapture() == hwnd && (wp & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0)
-        ReleaseCapture();
+      LetGoOnceNoButtonIsDown(hwnd, wp);
       return 0;
     case WM_CAPTURECHANGED:
-      if (designer && reinterpret_cast<HWND>(lp) != hwnd) designer->OnNudgeKeyLostMouse(index);
+      if (designer && LostTheMouse(hwnd, lp)) designer->OnNudgeKeyLostMouse(index);
       return 0;
   }
   return DefWindowProcA(hwnd, msg, wp, lp);

@@ -65,8 +65,8 @@ class Win32PanelView : public PanelView {
 
   // panel_layout.cpp: the controls of the layout table.
   void CreateControls();
-  HWND CreateControl(HWND parent, const PanelControlSpec& row);
-  void Keep(const PanelControlSpec& row, HWND control);
+  HWND CreateControl(HWND parent, const LayoutRow& row);
+  void Keep(const LayoutRow& row, HWND control);
   HWND Child(HWND parent, const char* cls, const char* text, DWORD style, DWORD ex_style,
              const PixelRect& place, int id);
 

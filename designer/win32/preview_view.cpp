@@ -239,11 +239,10 @@ LRESULT CALLBACK Win32PreviewView::ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LP
     case WM_RBUTTONUP:
     case WM_MBUTTONUP:
       if (designer) designer->OnPreviewButtonReleased(index, ButtonOf(msg));
-      if (GetCapture() == hwnd && (wp & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0)
-        ReleaseCapture();
+      LetGoOnceNoButtonIsDown(hwnd, wp);
       return 0;
     case WM_CAPTURECHANGED:
-      if (designer && reinterpret_cast<HWND>(lp) != hwnd) designer->OnPreviewButtonLostMouse(index);
+      if (designer && LostTheMouse(hwnd, lp)) designer->OnPreviewButtonLostMouse(index);
       break;  // the button's own handling lets go of its pressed look
   }
   return CallWindowProcA(original, hwnd, msg, wp, lp);

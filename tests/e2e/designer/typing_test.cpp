@@ -10,6 +10,7 @@
 using designer_e2e::Designer;
 using designer_e2e::RectText;
 namespace ids = lumo::ids;
+using C = lumo::PanelControl;
 
 namespace {
 
@@ -23,7 +24,8 @@ HWND FocusOf(const Designer& d) {
 // One key, then waits until the box shows the text that it should give.
 void Type(const Designer& d, WORD vk, const std::string& expected) {
   e2e::PressKey(vk);
-  CHECK(e2e::WaitFor([&] { return e2e::TextOf(d.Control(ids::kBitmapNameBox)) == expected; }));
+  CHECK(
+      e2e::WaitFor([&] { return e2e::TextOf(d.Control(ids::Of(C::kBitmapNameBox))) == expected; }));
   d.Settle();
 }
 
@@ -40,7 +42,7 @@ E2E_CASE(a_bitmap_name_typed_key_by_key_loads_when_it_names_a_file) {
   CHECK_EQ(RectText(377, 273, 270, 222), placeholder);
 
   // The caret to the end of "logo.bmp", then the name erased key by key.
-  HWND bitmap_name_box = d.Control(ids::kBitmapNameBox);
+  HWND bitmap_name_box = d.Control(ids::Of(C::kBitmapNameBox));
   const RECT box = e2e::WindowRect(bitmap_name_box);
   designer_e2e::ClickAt(box.right - 3, (box.top + box.bottom) / 2);
   d.WaitReleased();
@@ -83,7 +85,7 @@ E2E_CASE(a_bitmap_name_typed_key_by_key_loads_when_it_names_a_file) {
   CHECK_EQ(std::string("pic.bmp"), e2e::TextOf(bitmap_name_box));
 
   // Dragging a slider's thumb changes its value only at the release.
-  HWND bar = d.Control(ids::kWidthSlider);
+  HWND bar = d.Control(ids::Of(C::kWidthSlider));
   const RECT r = e2e::WindowRect(bar);
   const int arrow = GetSystemMetrics(SM_CXHSCROLL);
   const int thumb = GetSystemMetrics(SM_CXHTHUMB);
@@ -97,17 +99,17 @@ E2E_CASE(a_bitmap_name_typed_key_by_key_loads_when_it_names_a_file) {
     designer_e2e::PointerTo(thumb_x + step * 5, y);
     d.Settle();
   }
-  CHECK_EQ(std::string("100"), e2e::TextOf(d.Control(ids::kWidthValue)));
+  CHECK_EQ(std::string("100"), e2e::TextOf(d.Control(ids::Of(C::kWidthValue))));
   CHECK_EQ(RectText(0, 0, 100, 25), RectText(designer_e2e::RectIn(d.preview, d.Button(0))));
   designer_e2e::ReleaseAt(thumb_x + 40, y);
   d.WaitReleased();
-  CHECK(e2e::WaitFor([&] { return e2e::TextOf(d.Control(ids::kWidthValue)) != "100"; }));
-  const int width = std::atoi(e2e::TextOf(d.Control(ids::kWidthValue)).c_str());
+  CHECK(e2e::WaitFor([&] { return e2e::TextOf(d.Control(ids::Of(C::kWidthValue))) != "100"; }));
+  const int width = std::atoi(e2e::TextOf(d.Control(ids::Of(C::kWidthValue))).c_str());
   CHECK(width > 100);
   CHECK(e2e::WaitFor([&] { return designer_e2e::RectIn(d.preview, d.Button(0)).right == width; }));
 
   // The design changed (the redraw): E&XIT asks.
-  e2e::Click(d.Control(ids::kExitButton));
+  e2e::Click(d.Control(ids::Of(C::kExitButton)));
   const e2e::MessageBoxInfo question = d.WaitBox();
   REQUIRE(question.hwnd != nullptr);
   CHECK_EQ(std::string("Confirm Scrap Modifications"), question.title);

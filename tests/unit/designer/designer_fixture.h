@@ -103,7 +103,7 @@ class DesignerTest : public ::testing::Test {
   void ExpectViewsMatch() const {
     const PanelState& p = Panel();
     for (Slider s : kAllSliders) {
-      EXPECT_EQ(panel_view.slider[SliderIndex(s)], p.slider(s).value)
+      EXPECT_EQ(panel_view.slider[SliderIndex(s)], p.slider_value(s))
           << "slider " << SliderIndex(s);
       EXPECT_EQ(panel_view.label[SliderIndex(s)], p.value_label(s)) << "label " << SliderIndex(s);
     }

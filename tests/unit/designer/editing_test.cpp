@@ -295,5 +295,48 @@ TEST_F(EditingTest, AnEmptiedLinkIsStruckThroughFromTheNextRelease) {
   ExpectViewsMatch();
 }
 
+// The toolkit clicks a button for its access key with a made-up press and
+// release: no re-chain, no drag, but the Click edits.
+TEST_F(EditingTest, AProgramsOwnClickMakesUpMouseEventsThatAreNotTheUsers) {
+  preview_view.outer_sets = 0;
+  for (int i = 0; i < 7; ++i) designer->OnPreviewPointerMoved(0, 80, 20);
+  const int moves = static_cast<int>(Preview().moves_since_release);
+  designer->OnProgramClickBegins();
+  PressButton(0);
+  designer->OnPreviewPointerMoved(0, 80, 20);
+  ReleaseButton(0);
+  desktop.input_answers = {"&Keys", "\\k.txt"};
+  designer->OnPreviewButtonClicked(0);
+  designer->OnProgramClickEnds();
+
+  EXPECT_EQ(preview_view.outer_sets, 0) << "no re-chain";
+  EXPECT_EQ(Preview().moves_since_release, moves);
+  EXPECT_FALSE(Preview().button_held);
+  EXPECT_EQ(Button(0).left, 30);
+  EXPECT_EQ(Button(0).top, 40);
+  EXPECT_EQ(Button(0).caption, "&Keys");
+  EXPECT_EQ(Panel().links[0], "\\k.txt");
+}
+
+TEST_F(EditingTest, TheUsersMouseCountsAgainAfterAProgramsClick) {
+  preview_view.outer_sets = 0;
+  designer->OnProgramClickBegins();
+  designer->OnProgramClickEnds();
+  PressButton(1);
+  ReleaseButton(1);
+  EXPECT_EQ(preview_view.outer_sets, 1);
+}
+
+// The nudge keys are no buttons the toolkit clicks: a press on them during
+// a program click (while its boxes are open) is the user's.
+TEST_F(EditingTest, AProgramsClickLeavesTheNudgeKeysAlone) {
+  designer->OnProgramClickBegins();
+  PressNudgeKey(5);
+  EXPECT_EQ(Panel().nudge.timer_period, 40);
+  ReleaseNudgeKey(5);
+  EXPECT_EQ(Panel().nudge.timer_period, 0);
+  designer->OnProgramClickEnds();
+}
+
 }  // namespace
 }  // namespace lumo

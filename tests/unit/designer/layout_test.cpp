@@ -23,7 +23,7 @@ bool Inside(const PixelRect& inner, PixelSize outer) {
 TEST(PanelLayout, EveryControlOnceAndInsideWhatHoldsIt) {
   std::map<PanelControl, PixelSize> frames;
   std::set<std::pair<PanelControl, int>> seen;
-  for (const PanelControlSpec& row : PanelLayout()) {
+  for (const LayoutRow& row : PanelLayout()) {
     SCOPED_TRACE(static_cast<int>(row.control) * 100 + row.index);
     EXPECT_TRUE(seen.insert({row.control, row.index}).second) << "twice";
     if (row.frame) {
@@ -40,7 +40,7 @@ TEST(PanelLayout, EveryControlOnceAndInsideWhatHoldsIt) {
 }
 
 TEST(PanelLayout, TheInformationFrameWaitsBesideThePanelUntilTheStartUpMovesIt) {
-  for (const PanelControlSpec& row : PanelLayout()) {
+  for (const LayoutRow& row : PanelLayout()) {
     if (row.control != PanelControl::kInformationFrame) continue;
     EXPECT_TRUE(row.hidden);
     EXPECT_EQ(row.place, kInformationFrameAtStart);
@@ -52,7 +52,7 @@ TEST(PanelLayout, TheInformationFrameWaitsBesideThePanelUntilTheStartUpMovesIt) 
 
 TEST(PanelLayout, OneDefaultButtonAndTheCentreSelected) {
   std::vector<std::pair<PanelControl, int>> defaults, selected;
-  for (const PanelControlSpec& row : PanelLayout()) {
+  for (const LayoutRow& row : PanelLayout()) {
     if (row.default_button) defaults.push_back({row.control, row.index});
     if (row.selected) selected.push_back({row.control, row.index});
   }
@@ -65,7 +65,7 @@ TEST(PanelLayout, OneDefaultButtonAndTheCentreSelected) {
 TEST(PanelLayout, StartValuesAreTheDesignersOwn) {
   const PanelState start;
   std::map<Slider, int> bars, labels;
-  for (const PanelControlSpec& row : PanelLayout()) {
+  for (const LayoutRow& row : PanelLayout()) {
     if (row.slider && row.kind == ControlKind::kSlider) ++bars[*row.slider];
     if (row.slider && row.kind == ControlKind::kLabel) {
       ++labels[*row.slider];
@@ -82,9 +82,9 @@ TEST(PanelLayout, StartValuesAreTheDesignersOwn) {
   for (Slider s : kAllSliders) {
     EXPECT_EQ(bars[s], 1) << SliderIndex(s);
     EXPECT_EQ(labels[s], 1) << SliderIndex(s);
-    EXPECT_EQ(start.slider(s).value, SpecOf(s).start);
-    EXPECT_LE(SpecOf(s).min, SpecOf(s).start);
-    EXPECT_LE(SpecOf(s).start, SpecOf(s).max);
+    EXPECT_EQ(start.slider_value(s), RangeOf(s).start);
+    EXPECT_LE(RangeOf(s).min, RangeOf(s).start);
+    EXPECT_LE(RangeOf(s).start, RangeOf(s).max);
   }
   EXPECT_EQ(start.bitmap_name, "logo.bmp");
   EXPECT_EQ(start.menu_name, "lumoplay.ini");
@@ -105,7 +105,7 @@ TEST(NudgePad, CellsTileThePad) {
   EXPECT_EQ(NudgeCell(4), (PixelRect{17, 17, 16, 16}));
   EXPECT_EQ(NudgeCell(8), (PixelRect{33, 33, 16, 16}));
 
-  for (const PanelControlSpec& row : PanelLayout()) {
+  for (const LayoutRow& row : PanelLayout()) {
     if (row.control != PanelControl::kNudgeKey) continue;
     PixelRect cell = NudgeCell(row.index);
     cell.left += kNudgePadLeft;

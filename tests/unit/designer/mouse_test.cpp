@@ -1,7 +1,7 @@
 // The mouse rules of the preview's buttons and the nudge keys: any mouse
 // button presses; only the release of a press that began on the same
-// control counts; a control that lost the mouse takes no release; and the
-// made-up mouse events of a program's own click are not the user's.
+// control counts; a control that lost the mouse takes no release. (The
+// program's own click is in editing_test.cpp.)
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -84,60 +84,6 @@ TEST_P(MouseRulesTest, NudgeKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, MouseRulesTest, ::testing::ValuesIn(kMouseCases), CaseName());
-
-class ProgramClickTest : public DesignerTest {
- protected:
-  void SetUp() override {
-    AddBitmap();
-    Header h;
-    h.top = "40";
-    h.left = "30";
-    StartWithMenu(MenuWithEntries(3, 2, h));
-    desktop.calls.clear();
-    preview_view.outer_sets = 0;  // the bitmap's load
-  }
-};
-
-// The toolkit clicks a button for its access key with a made-up press and
-// release: no re-chain, no drag, but the Click edits.
-TEST_F(ProgramClickTest, ItsMouseEventsAreNotTheUsers) {
-  for (int i = 0; i < 7; ++i) designer->OnPreviewPointerMoved(0, 80, 20);
-  const int moves = static_cast<int>(Preview().moves_since_release);
-  designer->OnProgramClickBegins();
-  PressButton(0);
-  designer->OnPreviewPointerMoved(0, 80, 20);
-  ReleaseButton(0);
-  desktop.input_answers = {"&Keys", "\\k.txt"};
-  designer->OnPreviewButtonClicked(0);
-  designer->OnProgramClickEnds();
-
-  EXPECT_EQ(preview_view.outer_sets, 0) << "no re-chain";
-  EXPECT_EQ(Preview().moves_since_release, moves);
-  EXPECT_FALSE(Preview().button_held);
-  EXPECT_EQ(Button(0).left, 30);
-  EXPECT_EQ(Button(0).top, 40);
-  EXPECT_EQ(Button(0).caption, "&Keys");
-  EXPECT_EQ(Panel().links[0], "\\k.txt");
-}
-
-TEST_F(ProgramClickTest, TheUsersMouseCountsAgainAfterIt) {
-  designer->OnProgramClickBegins();
-  designer->OnProgramClickEnds();
-  PressButton(1);
-  ReleaseButton(1);
-  EXPECT_EQ(preview_view.outer_sets, 1);
-}
-
-// The nudge keys are no buttons the toolkit clicks: a press on them during
-// a program click (while its boxes are open) is the user's.
-TEST_F(ProgramClickTest, LeavesTheNudgeKeysAlone) {
-  designer->OnProgramClickBegins();
-  PressNudgeKey(5);
-  EXPECT_EQ(Panel().nudge.timer_period, 40);
-  ReleaseNudgeKey(5);
-  EXPECT_EQ(Panel().nudge.timer_period, 0);
-  designer->OnProgramClickEnds();
-}
 
 }  // namespace
 }  // namespace lumo

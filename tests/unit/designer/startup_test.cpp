@@ -13,10 +13,10 @@ using ::testing::ElementsAre;
 TEST_F(DesignerTest, StartsWithTheStartValuesWhenThereIsNoMenuFile) {
   Start(false);
   const PanelState& p = Panel();
-  EXPECT_EQ(p.slider(Slider::kCount).value, 1);
-  EXPECT_EQ(p.slider(Slider::kGap).value, 5);
-  EXPECT_EQ(p.slider(Slider::kWidth).value, 100);
-  EXPECT_EQ(p.slider(Slider::kHeight).value, 25);
+  EXPECT_EQ(p.slider_value(Slider::kCount), 1);
+  EXPECT_EQ(p.slider_value(Slider::kGap), 5);
+  EXPECT_EQ(p.slider_value(Slider::kWidth), 100);
+  EXPECT_EQ(p.slider_value(Slider::kHeight), 25);
   EXPECT_THAT(p.value_labels, ElementsAre("1", "5", "100", "25"));
   EXPECT_EQ(p.bitmap_name, "logo.bmp");
   EXPECT_EQ(p.menu_name, "lumoplay.ini");
@@ -78,7 +78,7 @@ TEST_F(DesignerTest, ReadsAThreeEntryMenuIntoThePanelAndThePreview) {
   StartWithMenu(MenuWithEntries(3, 2, h));
 
   const PanelState& p = Panel();
-  EXPECT_EQ(p.slider(Slider::kCount).value, 3);
+  EXPECT_EQ(p.slider_value(Slider::kCount), 3);
   EXPECT_EQ(p.value_label(Slider::kCount), "3");
   EXPECT_EQ(p.position_code, 3);
   EXPECT_EQ(p.value_label(Slider::kGap), "7");
@@ -123,7 +123,7 @@ class EntriesTest : public DesignerTest, public ::testing::WithParamInterface<En
 TEST_P(EntriesTest, TakesTheEntriesBeforeTheClosingPair) {
   const EntriesCase& c = GetParam();
   StartWithMenu(MenuWithEntries(c.entries, c.closing));
-  EXPECT_EQ(Panel().slider(Slider::kCount).value, c.count);
+  EXPECT_EQ(Panel().slider_value(Slider::kCount), c.count);
   EXPECT_EQ(Panel().value_label(Slider::kCount), std::to_string(c.count));
   int captions = std::min(c.entries, 20);
   for (int i = 0; i < captions; ++i) {
@@ -176,17 +176,17 @@ TEST_P(RefusedValueTest, KeepsTheControlAndReadsOn) {
   StartWithMenu(MenuWithEntries(2, 2, c.header));
   const PanelState& p = Panel();
   EXPECT_EQ(p.position_code, c.position);
-  EXPECT_EQ(p.slider(Slider::kGap).value, c.gap);
+  EXPECT_EQ(p.slider_value(Slider::kGap), c.gap);
   EXPECT_EQ(p.value_label(Slider::kGap), std::to_string(c.gap));
-  EXPECT_EQ(p.slider(Slider::kWidth).value, c.wide);
-  EXPECT_EQ(p.slider(Slider::kHeight).value, c.high);
+  EXPECT_EQ(p.slider_value(Slider::kWidth), c.wide);
+  EXPECT_EQ(p.slider_value(Slider::kHeight), c.high);
   EXPECT_EQ(p.exit_after_launch, c.exit_after_launch);
   EXPECT_EQ(Button(0).top, c.top);
   EXPECT_EQ(Button(0).left, c.left);
   EXPECT_EQ(p.orientation, c.align);
   EXPECT_EQ(p.orientation_option, c.align);
   // The lines after the refused one were read.
-  EXPECT_EQ(p.slider(Slider::kCount).value, 2);
+  EXPECT_EQ(p.slider_value(Slider::kCount), 2);
   EXPECT_EQ(p.reserved2, "r2");
   ExpectViewsMatch();
 }
@@ -225,10 +225,10 @@ TEST_F(DesignerTest, AShortFileSetsWhatItHasAndStillChoosesAColumn) {
   StartWithMenu(Lines({"other.bmp", "2", "9"}));
   EXPECT_EQ(Panel().bitmap_name, "other.bmp");
   EXPECT_EQ(Panel().position_code, 2);
-  EXPECT_EQ(Panel().slider(Slider::kGap).value, 9);
-  EXPECT_EQ(Panel().slider(Slider::kWidth).value, 100);
+  EXPECT_EQ(Panel().slider_value(Slider::kGap), 9);
+  EXPECT_EQ(Panel().slider_value(Slider::kWidth), 100);
   EXPECT_EQ(Panel().orientation, 0);
-  EXPECT_EQ(Panel().slider(Slider::kCount).value, 1);
+  EXPECT_EQ(Panel().slider_value(Slider::kCount), 1);
   EXPECT_EQ(Button(0).caption, "Blank Button");
 }
 
@@ -240,7 +240,7 @@ TEST_P(NothingReadTest, ChangesNothingButTheOrientation) {
   if (GetParam()) desktop.unreadable.insert(kMenuPath);
   StartWithMenu("");
   EXPECT_EQ(Panel().bitmap_name, "logo.bmp");
-  EXPECT_EQ(Panel().slider(Slider::kCount).value, 1);
+  EXPECT_EQ(Panel().slider_value(Slider::kCount), 1);
   EXPECT_EQ(Panel().orientation_option, 0);
   EXPECT_EQ(Panel().orientation, 0);
   EXPECT_EQ(Button(0).caption, "Blank Button");
@@ -278,7 +278,7 @@ TEST_P(CommandLineTest, ReadsFromThePathAndWritesTheNameIntoTheProgramFolder) {
   Start();
   EXPECT_EQ(Panel().menu_name, c.name);
   EXPECT_EQ(panel_view.menu_name, c.name);
-  EXPECT_EQ(Panel().slider(Slider::kCount).value, 2);
+  EXPECT_EQ(Panel().slider_value(Slider::kCount), 2);
 
   designer->OnWriteClicked();
   EXPECT_EQ(desktop.CallsOf("write").at(0).text, std::string("D:\\MENU\\") + c.name);
@@ -296,7 +296,7 @@ TEST_F(DesignerTest, ACommandLineNamingNoFileReadsNothingButShowsTheName) {
   desktop.files[kMenuPath] = MenuWithEntries(5);
   Start();
   EXPECT_EQ(Panel().menu_name, "gone.ini");
-  EXPECT_EQ(Panel().slider(Slider::kCount).value, 1);
+  EXPECT_EQ(Panel().slider_value(Slider::kCount), 1);
   EXPECT_TRUE(desktop.CallsOf("message").empty());
 }
 
@@ -602,7 +602,7 @@ TEST_P(ScrollTest, MovesByItsStepsAndRedrawsOnlyOnAChange) {
   SetSliderTo(c.slider, c.start);
   designer->OnWriteClicked();  // no longer changed
   designer->OnSliderScrolled(c.slider, c.action, c.position);
-  EXPECT_EQ(Panel().slider(c.slider).value, c.expected);
+  EXPECT_EQ(Panel().slider_value(c.slider), c.expected);
   EXPECT_EQ(Panel().value_label(c.slider), std::to_string(c.expected));
   EXPECT_EQ(Panel().dirty, c.expected != c.start);
   ExpectViewsMatch();
