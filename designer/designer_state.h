@@ -22,7 +22,8 @@ struct PanelState {
 
   // The sliders' values, by SliderIndex; their ranges are the layout's.
   std::array<int, kSliderKinds> slider_values;
-  // The value labels' texts; the preview and the writer read these.
+  // The value labels' texts: each its slider's value in decimal, set before
+  // the redraw that the value's change brings.
   std::array<std::string, kSliderKinds> value_labels;
 
   std::string bitmap_name = kStartBitmapName;
