@@ -1,21 +1,23 @@
-#include "designer/win32/preview_window.h"
+#include "designer/win32/preview_view.h"
 
-#include <commctrl.h>
 #include <windowsx.h>
 
 #include <cmath>
 
 #include "designer/designer.h"
-#include "designer/win32/art.h"
+#include "designer/placeholder.h"
+#include "designer/preview_layout.h"
 #include "designer/win32/control_ids.h"
+#include "designer/win32/mouse_buttons.h"
+#include "designer/win32/pictures.h"
 #include "desktop/win32/picture.h"
+#include "desktop/win32/win32_desktop.h"
 
 namespace lumo {
 namespace {
 
+// The menu window's thin border (kMenuWindowBorder) and no title bar.
 constexpr DWORD kPreviewStyle = WS_POPUP | WS_BORDER | WS_CLIPCHILDREN;
-constexpr int kInitialClientWidth = 268;
-constexpr int kInitialClientHeight = 220;
 
 // A button at a fraction of a pixel is drawn where the player will put it:
 // the menu file keeps the fraction and its readers drop it (floor).
@@ -40,13 +42,13 @@ void Win32PreviewView::Create() {
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   wc.lpszClassName = ids::kPreviewClass;
   RegisterClassA(&wc);
-  WNDCLASSA image = {};
-  image.lpfnWndProc = ImageProc;
-  image.hInstance = instance_;
-  image.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  image.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  image.lpszClassName = ids::kImageClass;
-  RegisterClassA(&image);
+  WNDCLASSA picture = {};
+  picture.lpfnWndProc = PictureProc;
+  picture.hInstance = instance_;
+  picture.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  picture.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  picture.lpszClassName = ids::kImageClass;
+  RegisterClassA(&picture);
 
   plain_ = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   LOGFONTA lf = {};
@@ -54,15 +56,16 @@ void Win32PreviewView::Create() {
   lf.lfStrikeOut = TRUE;
   struck_ = CreateFontIndirectA(&lf);
 
-  const PixelSize outer = OuterSizeFor({kInitialClientWidth, kInitialClientHeight});
+  const PixelSize outer = MenuWindowOuterSize(kPreviewFirstClient);
   hwnd_ = CreateWindowExA(0, ids::kPreviewClass, "", kPreviewStyle, 0, 0, outer.width, outer.height,
                           nullptr, nullptr, instance_, this);
   if (!hwnd_) return;
-  image_ = CreateWindowExA(0, ids::kImageClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0,
-                           kPlaceholderWidth, kPlaceholderHeight, hwnd_,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids::kImage1)), instance_,
-                           nullptr);
-  buttons_[0] = NewButton(0, "Blank Button", 0, 0, 73, 25, plain_, true);
+  picture_window_ = CreateWindowExA(
+      0, ids::kImageClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0,
+      kPlaceholderSize.width, kPlaceholderSize.height, hwnd_,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids::kPicture)), instance_, nullptr);
+  buttons_[0] = NewButton(0, kBlankCaption, 0, 0, kFirstButtonSize.width, kFirstButtonSize.height,
+                          plain_, true);
 }
 
 HWND Win32PreviewView::NewButton(int index, const char* caption, int x, int y, int w, int h,
@@ -70,7 +73,7 @@ HWND Win32PreviewView::NewButton(int index, const char* caption, int x, int y, i
   HWND button = CreateWindowExA(
       0, "BUTTON", caption,
       WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | BS_PUSHBUTTON | (visible ? WS_VISIBLE : 0), x, y, w,
-      h, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids::kLButtonFirst + index)),
+      h, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids::kPreviewButtonFirst + index)),
       instance_, nullptr);
   if (!button) return nullptr;
   SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -79,15 +82,10 @@ HWND Win32PreviewView::NewButton(int index, const char* caption, int x, int y, i
       SetWindowLongPtrA(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ButtonProc)));
   if (!button_default_) button_default_ = previous;
   // The picture stays under every button.
-  if (image_)
-    SetWindowPos(image_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (picture_window_)
+    SetWindowPos(picture_window_, HWND_BOTTOM, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   return button;
-}
-
-PixelSize Win32PreviewView::OuterSizeFor(PixelSize client) {
-  RECT r = {0, 0, client.width, client.height};
-  AdjustWindowRectEx(&r, kPreviewStyle, FALSE, 0);
-  return {r.right - r.left, r.bottom - r.top};
 }
 
 std::optional<PixelSize> Win32PreviewView::LoadPicture(const std::string& path) {
@@ -97,10 +95,10 @@ std::optional<PixelSize> Win32PreviewView::LoadPicture(const std::string& path) 
   if (picture_) DeleteObject(picture_);
   picture_ = loaded.bitmap;
   picture_size_ = {loaded.width, loaded.height};
-  if (image_) {
-    SetWindowPos(image_, nullptr, 0, 0, loaded.width, loaded.height,
+  if (picture_window_) {
+    SetWindowPos(picture_window_, nullptr, 0, 0, loaded.width, loaded.height,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    InvalidateRect(image_, nullptr, TRUE);
+    InvalidateRect(picture_window_, nullptr, TRUE);
   }
   return picture_size_;
 }
@@ -123,7 +121,7 @@ void Win32PreviewView::Hide() {
 }
 
 void Win32PreviewView::CreateButton(int index) {
-  if (index < 1 || index >= 20 || buttons_[index] || !buttons_[0]) return;
+  if (index < 1 || index >= kMaxButtons || buttons_[index] || !buttons_[0]) return;
   char caption[256] = "";
   GetWindowTextA(buttons_[0], caption, sizeof(caption));
   RECT r = {};
@@ -163,27 +161,29 @@ LRESULT CALLBACK Win32PreviewView::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
     SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
   }
   auto* view = reinterpret_cast<Win32PreviewView*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+  Designer* designer = view ? view->designer_ : nullptr;
   switch (msg) {
     case WM_COMMAND: {
-      const int index = LOWORD(wp) - ids::kLButtonFirst;
-      if (view && view->designer_ && HIWORD(wp) == BN_CLICKED && index >= 0 && index < 20)
-        view->designer_->OnLButtonClick(index);
+      const int index = LOWORD(wp) - ids::kPreviewButtonFirst;
+      if (designer && HIWORD(wp) == BN_CLICKED && index >= 0 && index < kMaxButtons)
+        designer->OnPreviewButtonClicked(index);
       return 0;
     }
     case WM_CLOSE:
-      // The preview lasts as long as the program; only the panel ends it.
+      if (designer && designer->OnPreviewCloseRequested() == AfterEvent::kEndProgram)
+        win32::EndProgramNow();
       return 0;
   }
   return DefWindowProcA(hwnd, msg, wp, lp);
 }
 
-LRESULT CALLBACK Win32PreviewView::ImageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+LRESULT CALLBACK Win32PreviewView::PictureProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_PAINT) {
     auto* view =
         reinterpret_cast<Win32PreviewView*>(GetWindowLongPtrA(GetParent(hwnd), GWLP_USERDATA));
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
-    if (view) view->PaintImage(dc);
+    if (view) view->PaintPicture(dc);
     EndPaint(hwnd, &ps);
     return 0;
   }
@@ -191,7 +191,7 @@ LRESULT CALLBACK Win32PreviewView::ImageProc(HWND hwnd, UINT msg, WPARAM wp, LPA
   return DefWindowProcA(hwnd, msg, wp, lp);
 }
 
-void Win32PreviewView::PaintImage(HDC dc) {
+void Win32PreviewView::PaintPicture(HDC dc) {
   if (!picture_) {
     DrawPlaceholder(dc, 0, 0);
     return;
@@ -207,19 +207,20 @@ LRESULT CALLBACK Win32PreviewView::ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LP
   auto* view = reinterpret_cast<Win32PreviewView*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
   const WNDPROC original = view->button_default_;
   Designer* designer = view->designer_;
-  const int index = GetDlgCtrlID(hwnd) - ids::kLButtonFirst;
-  const bool user = designer && !view->in_program_click_;
+  const int index = GetDlgCtrlID(hwnd) - ids::kPreviewButtonFirst;
   switch (msg) {
     case BM_CLICK: {
-      view->in_program_click_ = true;
+      // The dialog manager clicks a button for its access key with BM_CLICK,
+      // which makes up a press and a release of its own.
+      if (designer) designer->OnProgramClickBegins();
       const LRESULT result = CallWindowProcA(original, hwnd, msg, wp, lp);
-      view->in_program_click_ = false;
+      if (designer) designer->OnProgramClickEnds();
       return result;
     }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-      if (user) designer->OnLButtonMouseDown(index);
-      break;
+      if (designer) designer->OnPreviewButtonPressed(index, MouseButton::kLeft);
+      break;  // the button's own handling takes the mouse
     case WM_RBUTTONDOWN:
     case WM_RBUTTONDBLCLK:
     case WM_MBUTTONDOWN:
@@ -227,22 +228,22 @@ LRESULT CALLBACK Win32PreviewView::ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LP
       // Every mouse button presses and releases a preview button; only the
       // left one clicks it.
       SetCapture(hwnd);
-      if (user) designer->OnLButtonMouseDown(index);
+      if (designer) designer->OnPreviewButtonPressed(index, ButtonOf(msg));
       return 0;
     case WM_MOUSEMOVE:
-      if (user) designer->OnLButtonMouseMove(index, GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
+      if (designer) designer->OnPreviewPointerMoved(index, GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
       break;
     case WM_LBUTTONUP:
-      // Only the release of a press on this button (which holds the mouse
-      // since the press): one that began elsewhere is not the button's.
-      if (user && GetCapture() == hwnd) designer->OnLButtonMouseUp(index);
+      if (designer) designer->OnPreviewButtonReleased(index, MouseButton::kLeft);
       break;  // the button's own handling raises the Click
     case WM_RBUTTONUP:
     case WM_MBUTTONUP:
-      if (GetCapture() != hwnd) return 0;
-      if ((wp & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0) ReleaseCapture();
-      if (user) designer->OnLButtonMouseUp(index);
+      if (designer) designer->OnPreviewButtonReleased(index, ButtonOf(msg));
+      LetGoOnceNoButtonIsDown(hwnd, wp);
       return 0;
+    case WM_CAPTURECHANGED:
+      if (designer && LostTheMouse(hwnd, lp)) designer->OnPreviewButtonLostMouse(index);
+      break;  // the button's own handling lets go of its pressed look
   }
   return CallWindowProcA(original, hwnd, msg, wp, lp);
 }
