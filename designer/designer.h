@@ -101,7 +101,7 @@ class Designer {
   // character (\ / :) is refused: the message is shown and true is
   // returned; the box then drops the key and deletes its selection, as if
   // the key had been typed and erased with one Backspace.
-  bool OnNameKeyTyped(NameBox box, char key);
+  bool OnNameKeyTyped(NameBox box, char32_t key);
 
   void OnMoreInfoClicked();     // show the information frame
   void OnDoneReadingClicked();  // "Thanks, I'm done reading this...": hide it

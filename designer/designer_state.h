@@ -13,6 +13,7 @@
 #include "designer/preview_layout.h"
 #include "menu/layout.h"
 #include "menu/menu_definition.h"
+#include "menu/text_encoding.h"
 
 namespace lumo {
 
@@ -45,6 +46,9 @@ struct PanelState {
   // The two reserved lines, kept from the file read; empty when none was.
   std::string reserved1;
   std::string reserved2;
+  // The encoding the menu file was read in (8-bit when none was): the
+  // writer keeps an 8-bit file 8-bit while its text fits the code page.
+  MenuEncoding file_encoding = MenuEncoding::EightBit;
   // The next redraw loads the bitmap, if its file exists.
   bool reload_bitmap = false;
 

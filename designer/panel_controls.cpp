@@ -150,7 +150,7 @@ void Designer::OnNameEdited(NameBox box, const std::string& text) {
   if (box == NameBox::kBitmap) BitmapNameChanged();
 }
 
-bool Designer::OnNameKeyTyped(NameBox box, char key) {
+bool Designer::OnNameKeyTyped(NameBox box, char32_t key) {
   if (key != '\\' && key != '/' && key != ':') return false;
   std::string text = kPathRefusedHead;
   text += box == NameBox::kBitmap ? kPathRefusedImage : kPathRefusedIni;

@@ -74,7 +74,9 @@ void Designer::ReadMenuIntoPanel(const std::string& path) {
   // A file that cannot be opened fails every read: each line's step is
   // skipped, but the orientation step and the last step still run.
   if (!desktop_.files.Read(path, &content)) content.clear();
-  const MenuText text(content);
+  const DecodedText decoded = DecodeMenuBytes(content, desktop_.code_page);
+  panel_.file_encoding = decoded.encoding;
+  const MenuText text(decoded.utf8);
   // A line past the end of the file, or one that holds no number, leaves
   // its setting as it is.
   auto whole = [&text](int line) { return text.Number(line).Whole(); };

@@ -4,6 +4,7 @@
 
 #include "designer/designer.h"
 #include "menu/menu_writer.h"
+#include "menu/text_encoding.h"
 
 namespace lumo {
 namespace {
@@ -33,7 +34,10 @@ void Designer::OnWriteClicked() {
       panel_.default_name ? std::string(kDefaultMenuFileName) : panel_.menu_name;
   // An empty name would name the program folder itself: never a file.
   const bool written =
-      !name.empty() && desktop_.files.WriteSafely(InProgramFolder(name), WriteMenuText(menu));
+      !name.empty() &&
+      desktop_.files.WriteSafely(
+          InProgramFolder(name),
+          EncodeMenuText(WriteMenuText(menu), panel_.file_encoding, desktop_.code_page));
   if (!written) {
     ShowMessage(kWriteFailed, MessageIcon::kNone, "");
     return;

@@ -12,6 +12,10 @@ inline constexpr char kPanelClass[] = "LUMOeditPanel";
 inline constexpr char kPreviewClass[] = "LUMOeditPreview";
 inline constexpr char kImageClass[] = "LumoImage";
 inline constexpr char kNudgeClass[] = "LumoNudge";
+inline constexpr wchar_t kPanelClassW[] = L"LUMOeditPanel";
+inline constexpr wchar_t kPreviewClassW[] = L"LUMOeditPreview";
+inline constexpr wchar_t kImageClassW[] = L"LumoImage";
+inline constexpr wchar_t kNudgeClassW[] = L"LumoNudge";
 
 // The settings panel: each role of the layout has a run of ids, one for
 // each member of its group. Ids below 100 are left free: 1 and 2 are the

@@ -27,14 +27,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   panel.ReportFirstShowing();
 
   MSG msg;
-  while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
     // Tab, Enter (the default button WRITE) and the access keys work as in a
     // dialog on both windows.
     HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
-    if (root && (root == panel.hwnd() || root == preview.hwnd()) && IsDialogMessageA(root, &msg))
+    if (root && (root == panel.hwnd() || root == preview.hwnd()) && IsDialogMessageW(root, &msg))
       continue;
     TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+    DispatchMessageW(&msg);
   }
   return static_cast<int>(msg.wParam);
 }

@@ -10,6 +10,7 @@
 #include "designer/win32/control_ids.h"
 #include "designer/win32/frame_window.h"
 #include "designer/win32/panel_view.h"
+#include "desktop/win32/ansi_code_page.h"
 
 namespace lumo {
 namespace {
@@ -24,11 +25,11 @@ DWORD TabStyle(const LayoutRow& row) {
 
 HWND Win32PanelView::Child(HWND parent, const char* cls, const char* text, DWORD style,
                            DWORD ex_style, const PixelRect& place, int id) {
-  HWND control =
-      CreateWindowExA(ex_style, cls, text, kChild | style, S(place.left), S(place.top),
-                      S(place.width), S(place.height), parent,
-                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
-  if (control) SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  HWND control = CreateWindowExW(
+      ex_style, win32::Widen(cls).c_str(), win32::Widen(text).c_str(), kChild | style,
+      S(place.left), S(place.top), S(place.width), S(place.height), parent,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
+  if (control) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   return control;
 }
 
@@ -44,7 +45,7 @@ HWND Win32PanelView::CreateControl(HWND parent, const LayoutRow& row) {
       // Drawn by the panel: right-aligned on one line even where the font
       // that stands in for the link font is wider than the label.
       HWND link = Child(parent, "STATIC", text, SS_OWNERDRAW | SS_NOTIFY, 0, row.place, id);
-      SendMessageA(link, WM_SETFONT, reinterpret_cast<WPARAM>(link_font_), FALSE);
+      SendMessageW(link, WM_SETFONT, reinterpret_cast<WPARAM>(link_font_), FALSE);
       return link;
     }
     case ControlKind::kSlider: {
@@ -79,7 +80,7 @@ HWND Win32PanelView::CreateControl(HWND parent, const LayoutRow& row) {
     case ControlKind::kOptionButton: {
       // Plain radio buttons: the Designer says which one is selected.
       HWND option = Child(parent, "BUTTON", text, BS_RADIOBUTTON | tab, 0, row.place, id);
-      if (row.selected) SendMessageA(option, BM_SETCHECK, BST_CHECKED, 0);
+      if (row.selected) SendMessageW(option, BM_SETCHECK, BST_CHECKED, 0);
       return option;
     }
     case ControlKind::kPushButton:
@@ -158,9 +159,9 @@ void Win32PanelView::CreateControls() {
   // go beneath, so those keep their whole border. Labels take no tab stop,
   // so the tab order stays.
   std::vector<HWND> labels;
-  char cls[16];
+  wchar_t cls[16];
   for (HWND c = GetWindow(hwnd_, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-    if (GetClassNameA(c, cls, sizeof cls) && lstrcmpiA(cls, "STATIC") == 0) labels.push_back(c);
+    if (GetClassNameW(c, cls, 16) && lstrcmpiW(cls, L"STATIC") == 0) labels.push_back(c);
   }
   for (HWND label : labels)
     SetWindowPos(label, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

@@ -10,7 +10,9 @@
 #include "designer/win32/frame_window.h"
 #include "designer/win32/mouse_buttons.h"
 #include "designer/win32/pictures.h"
+#include "desktop/win32/ansi_code_page.h"
 #include "desktop/win32/win32_desktop.h"
+#include "desktop/win32/window_class.h"
 
 namespace lumo {
 namespace {
@@ -19,7 +21,7 @@ constexpr DWORD kPanelStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
 Win32PanelView* ViewOf(HWND hwnd) {
-  return reinterpret_cast<Win32PanelView*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+  return reinterpret_cast<Win32PanelView*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
 
 constexpr std::pair<int, ScrollAction> kScrollActions[] = {
@@ -51,22 +53,8 @@ bool Win32PanelView::Create(HINSTANCE instance) {
   instance_ = instance;
   if (!RegisterFrameClass(instance)) return false;
 
-  WNDCLASSA wc = {};
-  wc.lpfnWndProc = Proc;
-  wc.hInstance = instance;
-  wc.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(1));
-  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  wc.lpszClassName = ids::kPanelClass;
-  if (!RegisterClassA(&wc)) return false;
-
-  WNDCLASSA nudge = {};
-  nudge.lpfnWndProc = NudgeKeyProc;
-  nudge.hInstance = instance;
-  nudge.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  nudge.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  nudge.lpszClassName = ids::kNudgeClass;
-  if (!RegisterClassA(&nudge)) return false;
+  if (!win32::RegisterWindowClass(instance, ids::kPanelClassW, Proc, true)) return false;
+  if (!win32::RegisterWindowClass(instance, ids::kNudgeClassW, NudgeKeyProc, false)) return false;
 
   HDC screen = GetDC(nullptr);
   dpi_ = GetDeviceCaps(screen, LOGPIXELSY);
@@ -86,9 +74,9 @@ bool Win32PanelView::Create(HINSTANCE instance) {
 
   RECT outer = {0, 0, S(kPanelClientSize.width), S(kPanelClientSize.height)};
   AdjustWindowRectEx(&outer, kPanelStyle, FALSE, 0);
-  hwnd_ =
-      CreateWindowExA(0, ids::kPanelClass, kPanelTitle, kPanelStyle, 0, 0, outer.right - outer.left,
-                      outer.bottom - outer.top, nullptr, nullptr, instance, this);
+  hwnd_ = CreateWindowExW(0, ids::kPanelClassW, win32::Widen(kPanelTitle).c_str(), kPanelStyle, 0,
+                          0, outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
+                          instance, this);
   if (!hwnd_) return false;
   CreateControls();
   return true;
@@ -117,12 +105,12 @@ void Win32PanelView::SetSliderValue(Slider slider, int value) {
 }
 
 void Win32PanelView::SetValueLabel(Slider slider, const std::string& text) {
-  SetWindowTextA(value_labels_[SliderIndex(slider)], text.c_str());
+  win32::SetTextOf(value_labels_[SliderIndex(slider)], text);
 }
 
 void Win32PanelView::SetNameBoxText(NameBox box, const std::string& text) {
   // The box reports this as an edit; the Designer knows its own text.
-  SetWindowTextA(NameBoxWindow(box), text.c_str());
+  win32::SetTextOf(NameBoxWindow(box), text);
 }
 
 void Win32PanelView::SetMenuNameEnabled(bool enabled) {
@@ -131,21 +119,21 @@ void Win32PanelView::SetMenuNameEnabled(bool enabled) {
 
 void Win32PanelView::SetPositionSelected(int code) {
   for (int i = 0; i < kPositionOptions; ++i)
-    SendMessageA(position_options_[i], BM_SETCHECK, i == code ? BST_CHECKED : BST_UNCHECKED, 0);
+    SendMessageW(position_options_[i], BM_SETCHECK, i == code ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 void Win32PanelView::SetOrientationSelected(int index) {
   for (int i = 0; i < kOrientationOptions; ++i)
-    SendMessageA(orientation_options_[i], BM_SETCHECK, i == index ? BST_CHECKED : BST_UNCHECKED, 0);
+    SendMessageW(orientation_options_[i], BM_SETCHECK, i == index ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 void Win32PanelView::SetExitAfterLaunch(int value) {
   HWND check = exit_after_launch_check_;
   // A greyed box needs the three-state style to be drawn as such.
-  SetWindowLongPtrA(
+  SetWindowLongPtrW(
       check, GWL_STYLE,
-      (GetWindowLongPtrA(check, GWL_STYLE) & ~0xF) | (value == 2 ? BS_3STATE : BS_CHECKBOX));
-  SendMessageA(check, BM_SETCHECK,
+      (GetWindowLongPtrW(check, GWL_STYLE) & ~0xF) | (value == 2 ? BS_3STATE : BS_CHECKBOX));
+  SendMessageW(check, BM_SETCHECK,
                value == 1   ? BST_CHECKED
                : value == 2 ? BST_INDETERMINATE
                             : BST_UNCHECKED,
@@ -153,7 +141,7 @@ void Win32PanelView::SetExitAfterLaunch(int value) {
 }
 
 void Win32PanelView::SetDefaultName(bool checked) {
-  SendMessageA(default_name_check_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  SendMessageW(default_name_check_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 void Win32PanelView::ShowInformation(bool shown) {
@@ -176,10 +164,10 @@ void Win32PanelView::MoveInformation(int left, int top) {
 void Win32PanelView::SetNudgeKeyBorder(int index, bool on) {
   if (index < 0 || index >= kNudgeKeys) return;
   HWND key = nudge_keys_[index];
-  LONG_PTR style = GetWindowLongPtrA(key, GWL_STYLE);
+  LONG_PTR style = GetWindowLongPtrW(key, GWL_STYLE);
   const LONG_PTR wanted = on ? (style | WS_BORDER) : (style & ~static_cast<LONG_PTR>(WS_BORDER));
   if (wanted == style) return;
-  SetWindowLongPtrA(key, GWL_STYLE, wanted);
+  SetWindowLongPtrW(key, GWL_STYLE, wanted);
   SetWindowPos(key, nullptr, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   RedrawWindow(key, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE);
@@ -207,22 +195,18 @@ void Win32PanelView::ReportFirstShowing() {
 }
 
 std::string Win32PanelView::TextOf(HWND control) const {
-  const int length = GetWindowTextLengthA(control);
-  std::string text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
-  const int got = GetWindowTextA(control, &text[0], length + 1);
-  text.resize(static_cast<size_t>(got > 0 ? got : 0));
-  return text;
+  return win32::TextOf(control);
 }
 
 LRESULT CALLBACK Win32PanelView::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_NCCREATE) {
-    auto* create = reinterpret_cast<CREATESTRUCTA*>(lp);
+    auto* create = reinterpret_cast<CREATESTRUCTW*>(lp);
     auto* view = static_cast<Win32PanelView*>(create->lpCreateParams);
     view->hwnd_ = hwnd;
-    SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(view));
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(view));
   }
   Win32PanelView* view = ViewOf(hwnd);
-  if (!view) return DefWindowProcA(hwnd, msg, wp, lp);
+  if (!view) return DefWindowProcW(hwnd, msg, wp, lp);
   return view->OnMessage(msg, wp, lp);
 }
 
@@ -265,7 +249,8 @@ LRESULT Win32PanelView::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
       SetBkMode(item->hDC, TRANSPARENT);
       const std::string text = TextOf(more_info_link_);
       RECT r = item->rcItem;
-      DrawTextA(item->hDC, text.c_str(), -1, &r, DT_RIGHT | DT_SINGLELINE | DT_NOCLIP);
+      DrawTextW(item->hDC, win32::Widen(text).c_str(), -1, &r,
+                DT_RIGHT | DT_SINGLELINE | DT_NOCLIP);
       SelectObject(item->hDC, old);
       return TRUE;
     }
@@ -296,7 +281,7 @@ LRESULT Win32PanelView::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
       PostQuitMessage(0);
       return 0;
   }
-  return DefWindowProcA(hwnd_, msg, wp, lp);
+  return DefWindowProcW(hwnd_, msg, wp, lp);
 }
 
 void Win32PanelView::OnCommand(int id, int code, HWND control) {
@@ -366,10 +351,10 @@ LRESULT CALLBACK Win32PanelView::NameBoxProc(HWND hwnd, UINT msg, WPARAM wp, LPA
     // the selection with it, as the key and a Backspace would.
     const NameBox box =
         hwnd == view->NameBoxWindow(NameBox::kBitmap) ? NameBox::kBitmap : NameBox::kMenuFile;
-    if (view->designer_->OnNameKeyTyped(box, static_cast<char>(wp))) {
+    if (view->designer_->OnNameKeyTyped(box, static_cast<char32_t>(wp))) {
       DWORD from = 0, to = 0;
-      SendMessageA(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
-      if (from != to) SendMessageA(hwnd, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(""));
+      SendMessageW(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+      if (from != to) SendMessageW(hwnd, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L""));
       return 0;
     }
   } else if (msg == WM_NCDESTROY) {
@@ -408,7 +393,7 @@ LRESULT CALLBACK Win32PanelView::NudgeKeyProc(HWND hwnd, UINT msg, WPARAM wp, LP
       if (designer && LostTheMouse(hwnd, lp)) designer->OnNudgeKeyLostMouse(index);
       return 0;
   }
-  return DefWindowProcA(hwnd, msg, wp, lp);
+  return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
 void Win32PanelView::PaintNudgeKey(HDC dc, int index) {

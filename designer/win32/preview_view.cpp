@@ -10,8 +10,10 @@
 #include "designer/win32/control_ids.h"
 #include "designer/win32/mouse_buttons.h"
 #include "designer/win32/pictures.h"
+#include "desktop/win32/ansi_code_page.h"
 #include "desktop/win32/picture.h"
 #include "desktop/win32/win32_desktop.h"
+#include "desktop/win32/window_class.h"
 
 namespace lumo {
 namespace {
@@ -34,21 +36,8 @@ Win32PreviewView::~Win32PreviewView() {
 
 void Win32PreviewView::Create() {
   if (hwnd_) return;
-  WNDCLASSA wc = {};
-  wc.lpfnWndProc = Proc;
-  wc.hInstance = instance_;
-  wc.hIcon = LoadIconA(instance_, MAKEINTRESOURCEA(1));
-  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  wc.lpszClassName = ids::kPreviewClass;
-  RegisterClassA(&wc);
-  WNDCLASSA picture = {};
-  picture.lpfnWndProc = PictureProc;
-  picture.hInstance = instance_;
-  picture.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  picture.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  picture.lpszClassName = ids::kImageClass;
-  RegisterClassA(&picture);
+  win32::RegisterWindowClass(instance_, ids::kPreviewClassW, Proc, true);
+  win32::RegisterWindowClass(instance_, ids::kImageClassW, PictureProc, false);
 
   plain_ = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   LOGFONTA lf = {};
@@ -57,29 +46,29 @@ void Win32PreviewView::Create() {
   struck_ = CreateFontIndirectA(&lf);
 
   const PixelSize outer = MenuWindowOuterSize(kPreviewFirstClient);
-  hwnd_ = CreateWindowExA(0, ids::kPreviewClass, "", kPreviewStyle, 0, 0, outer.width, outer.height,
-                          nullptr, nullptr, instance_, this);
+  hwnd_ = CreateWindowExW(0, ids::kPreviewClassW, L"", kPreviewStyle, 0, 0, outer.width,
+                          outer.height, nullptr, nullptr, instance_, this);
   if (!hwnd_) return;
-  picture_window_ = CreateWindowExA(
-      0, ids::kImageClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0,
+  picture_window_ = CreateWindowExW(
+      0, ids::kImageClassW, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0,
       kPlaceholderSize.width, kPlaceholderSize.height, hwnd_,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids::kPicture)), instance_, nullptr);
   buttons_[0] = NewButton(0, kBlankCaption, 0, 0, kFirstButtonSize.width, kFirstButtonSize.height,
                           plain_, true);
 }
 
-HWND Win32PreviewView::NewButton(int index, const char* caption, int x, int y, int w, int h,
+HWND Win32PreviewView::NewButton(int index, const std::string& caption, int x, int y, int w, int h,
                                  HFONT font, bool visible) {
-  HWND button = CreateWindowExA(
-      0, "BUTTON", caption,
+  HWND button = CreateWindowExW(
+      0, L"BUTTON", win32::Widen(caption).c_str(),
       WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | BS_PUSHBUTTON | (visible ? WS_VISIBLE : 0), x, y, w,
       h, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids::kPreviewButtonFirst + index)),
       instance_, nullptr);
   if (!button) return nullptr;
-  SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  SetWindowLongPtrA(button, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  SetWindowLongPtrW(button, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   const auto previous = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrA(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ButtonProc)));
+      SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ButtonProc)));
   if (!button_default_) button_default_ = previous;
   // The picture stays under every button.
   if (picture_window_)
@@ -122,8 +111,7 @@ void Win32PreviewView::Hide() {
 
 void Win32PreviewView::CreateButton(int index) {
   if (index < 1 || index >= kMaxButtons || buttons_[index] || !buttons_[0]) return;
-  char caption[256] = "";
-  GetWindowTextA(buttons_[0], caption, sizeof(caption));
+  const std::string caption = win32::TextOf(buttons_[0]);
   RECT r = {};
   GetWindowRect(buttons_[0], &r);
   MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&r), 2);
@@ -133,7 +121,7 @@ void Win32PreviewView::CreateButton(int index) {
 }
 
 void Win32PreviewView::SetButtonCaption(int index, const std::string& caption) {
-  if (Valid(index)) SetWindowTextA(buttons_[index], caption.c_str());
+  if (Valid(index)) win32::SetTextOf(buttons_[index], caption);
 }
 
 void Win32PreviewView::SetButtonRect(int index, double left, double top, int width, int height) {
@@ -151,16 +139,16 @@ void Win32PreviewView::SetButtonVisible(int index, bool visible) {
 void Win32PreviewView::SetButtonStruck(int index, bool struck) {
   if (!Valid(index) || is_struck_[index] == struck) return;
   is_struck_[index] = struck;
-  SendMessageA(buttons_[index], WM_SETFONT, reinterpret_cast<WPARAM>(struck ? struck_ : plain_),
+  SendMessageW(buttons_[index], WM_SETFONT, reinterpret_cast<WPARAM>(struck ? struck_ : plain_),
                TRUE);
 }
 
 LRESULT CALLBACK Win32PreviewView::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_NCCREATE) {
-    auto* create = reinterpret_cast<CREATESTRUCTA*>(lp);
-    SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    auto* create = reinterpret_cast<CREATESTRUCTW*>(lp);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
   }
-  auto* view = reinterpret_cast<Win32PreviewView*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+  auto* view = reinterpret_cast<Win32PreviewView*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   Designer* designer = view ? view->designer_ : nullptr;
   switch (msg) {
     case WM_COMMAND: {
@@ -174,13 +162,13 @@ LRESULT CALLBACK Win32PreviewView::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
         win32::EndProgramNow();
       return 0;
   }
-  return DefWindowProcA(hwnd, msg, wp, lp);
+  return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
 LRESULT CALLBACK Win32PreviewView::PictureProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_PAINT) {
     auto* view =
-        reinterpret_cast<Win32PreviewView*>(GetWindowLongPtrA(GetParent(hwnd), GWLP_USERDATA));
+        reinterpret_cast<Win32PreviewView*>(GetWindowLongPtrW(GetParent(hwnd), GWLP_USERDATA));
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
     if (view) view->PaintPicture(dc);
@@ -188,7 +176,7 @@ LRESULT CALLBACK Win32PreviewView::PictureProc(HWND hwnd, UINT msg, WPARAM wp, L
     return 0;
   }
   if (msg == WM_NCHITTEST) return HTTRANSPARENT;
-  return DefWindowProcA(hwnd, msg, wp, lp);
+  return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
 void Win32PreviewView::PaintPicture(HDC dc) {
@@ -204,7 +192,7 @@ void Win32PreviewView::PaintPicture(HDC dc) {
 }
 
 LRESULT CALLBACK Win32PreviewView::ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  auto* view = reinterpret_cast<Win32PreviewView*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+  auto* view = reinterpret_cast<Win32PreviewView*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   const WNDPROC original = view->button_default_;
   Designer* designer = view->designer_;
   const int index = GetDlgCtrlID(hwnd) - ids::kPreviewButtonFirst;
@@ -213,7 +201,7 @@ LRESULT CALLBACK Win32PreviewView::ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LP
       // The dialog manager clicks a button for its access key with BM_CLICK,
       // which makes up a press and a release of its own.
       if (designer) designer->OnProgramClickBegins();
-      const LRESULT result = CallWindowProcA(original, hwnd, msg, wp, lp);
+      const LRESULT result = CallWindowProcW(original, hwnd, msg, wp, lp);
       if (designer) designer->OnProgramClickEnds();
       return result;
     }
@@ -245,7 +233,7 @@ LRESULT CALLBACK Win32PreviewView::ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LP
       if (designer && LostTheMouse(hwnd, lp)) designer->OnPreviewButtonLostMouse(index);
       break;  // the button's own handling lets go of its pressed look
   }
-  return CallWindowProcA(original, hwnd, msg, wp, lp);
+  return CallWindowProcW(original, hwnd, msg, wp, lp);
 }
 
 }  // namespace lumo

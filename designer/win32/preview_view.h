@@ -44,7 +44,7 @@ class Win32PreviewView : public PreviewView {
   // the common controls' subclass chain costs a property look-up in the
   // server for every message, which made each redraw twice as slow.
   static LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-  HWND NewButton(int index, const char* caption, int x, int y, int w, int h, HFONT font,
+  HWND NewButton(int index, const std::string& caption, int x, int y, int w, int h, HFONT font,
                  bool visible);
   void PaintPicture(HDC dc);
   bool Valid(int index) const { return index >= 0 && index < kMaxButtons && buttons_[index]; }

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tests/support/test_menus.h"
 #include "tests/unit/designer/designer_fixture.h"
 
 namespace lumo {
@@ -142,6 +143,67 @@ INSTANTIATE_TEST_SUITE_P(Menus, RoundTripTest,
                                                   "0", "", "", "One", "http://example.org", "Two",
                                                   "lumo2.ini", "Three", "\\docs\\a.txt", "", ""}),
                                            MenuWithEntries(20)));
+
+}  // namespace
+}  // namespace lumo
+
+namespace lumo {
+namespace {
+
+// The encoding a menu is written in: 8-bit text as before while it fits
+// the code page and was read as such; otherwise UTF-8 with the mark.
+struct EncodingCase {
+  const char* name;
+  std::string file;     // empty: no menu file to read
+  std::string caption;  // typed for button 0; empty: none typed
+  std::string written;  // the bytes of the file written
+};
+
+class WriterEncodingTest : public DesignerTest,
+                           public ::testing::WithParamInterface<EncodingCase> {};
+
+TEST_P(WriterEncodingTest, KeepsEightBitTextWhileItFits) {
+  const EncodingCase& c = GetParam();
+  AddBitmap();
+  if (!c.file.empty()) desktop.files[kMenuPath] = c.file;
+  Start();
+  if (!c.caption.empty()) {
+    desktop.input_answers = {c.caption, "%a.txt"};
+    designer->OnPreviewButtonClicked(0);
+  }
+  designer->OnWriteClicked();
+  EXPECT_EQ(desktop.files[kMenuPath], c.written);
+}
+
+const std::string kMark = "\xEF\xBB\xBF";
+// A one-button menu as the designer writes it; line 8 is empty when no
+// orientation was chosen (no file was read).
+std::string File(const std::string& caption, const std::string& link,
+                 const std::string& orientation = "0") {
+  return test_menus::Join({"logo.bmp", "0", "5", "100", "25", "0", "0", orientation, "0", "", "",
+                           caption, link, "", ""});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, WriterEncodingTest,
+    ::testing::Values(
+        // An 8-bit file with an e acute is read and written back byte for byte.
+        EncodingCase{"EightBitUnchanged", File("Caf\xE9", "%caf\xE9.txt"), "",
+                     File("Caf\xE9", "%caf\xE9.txt")},
+        // A caption the code page holds keeps the file 8-bit.
+        EncodingCase{"EightBitFits", File("A", "%a.txt"), "R\xC3\xA9sum\xC3\xA9",
+                     File("R\xE9sum\xE9", "%a.txt")},
+        // One that it does not hold makes the whole file UTF-8.
+        EncodingCase{"EightBitToUtf8", File("Caf\xE9", "%a.txt"), "\xCE\xA9mega",
+                     kMark + File("\xCE\xA9mega", "%a.txt")},
+        EncodingCase{"NoFileEightBit", "", "&Caf\xC3\xA9", File("&Caf\xE9", "%a.txt", "")},
+        // A file read as UTF-8 is written as UTF-8 with the mark, with or
+        // without one before.
+        EncodingCase{"Utf8WithMark", kMark + File("\xE6\x97\xA5", "x"), "",
+                     kMark + File("\xE6\x97\xA5", "x")},
+        EncodingCase{"Utf8WithoutMark", File("Caf\xC3\xA9", "x"), "",
+                     kMark + File("Caf\xC3\xA9", "x")}),
+    CaseName());
 
 }  // namespace
 }  // namespace lumo
