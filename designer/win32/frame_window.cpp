@@ -33,7 +33,7 @@ bool RegisterFrameClass(HINSTANCE instance) {
 }
 
 HWND CreateFrame(HWND parent, const char* caption, int x, int y, int w, int h, int id, HFONT font) {
-  const std::wstring wide_caption = win32::Widen(caption);
+  const win32::WideText wide_caption = win32::Widen(caption);
   HWND frame = CreateWindowExW(WS_EX_CONTROLPARENT, kFrameClass, wide_caption.c_str(),
                                WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, x, y, w, h, parent,
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),

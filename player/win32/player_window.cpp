@@ -91,7 +91,7 @@ void Win32PlayerWindow::CreateButton(int index) {
   RECT r;
   GetWindowRect(first, &r);
   MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&r), 2);
-  const std::wstring caption = win32::Widen(win32::TextOf(first));
+  const win32::WideText caption = win32::Widen(win32::TextOf(first));
   buttons_[index] = CreateWindowExW(
       0, L"BUTTON", caption.c_str(), WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, r.left, r.top, r.right - r.left,
       r.bottom - r.top, hwnd_,
