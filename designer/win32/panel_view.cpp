@@ -93,7 +93,7 @@ void Win32PanelView::SetTopmost(bool topmost) {
 }
 
 void Win32PanelView::MoveTo(int left, int top) {
-  SetWindowPos(hwnd_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  win32::MoveWindowTo(hwnd_, left, top);
 }
 
 void Win32PanelView::RestoreNormal() {

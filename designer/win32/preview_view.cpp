@@ -93,12 +93,11 @@ std::optional<PixelSize> Win32PreviewView::LoadPicture(const std::string& path) 
 }
 
 void Win32PreviewView::SetOuterSize(PixelSize outer) {
-  SetWindowPos(hwnd_, nullptr, 0, 0, outer.width, outer.height,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  win32::SetOuterSize(hwnd_, outer);
 }
 
 void Win32PreviewView::MoveTo(int left, int top) {
-  SetWindowPos(hwnd_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  win32::MoveWindowTo(hwnd_, left, top);
 }
 
 void Win32PreviewView::Show() {

@@ -73,12 +73,11 @@ bool Win32PlayerWindow::LoadBackground(const std::string& path, PixelSize* size)
 }
 
 void Win32PlayerWindow::SetOuterSize(PixelSize outer) {
-  SetWindowPos(hwnd_, nullptr, 0, 0, outer.width, outer.height,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  win32::SetOuterSize(hwnd_, outer);
 }
 
 void Win32PlayerWindow::MoveTo(int left, int top) {
-  SetWindowPos(hwnd_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  win32::MoveWindowTo(hwnd_, left, top);
 }
 
 void Win32PlayerWindow::SetTopmost(bool topmost) {
