@@ -1,6 +1,7 @@
 // The platform services that the programs' portable behaviour takes from the
 // desktop, each a small interface of its own (launching, sounds, dialogs,
-// files, the instance lock, the environment, the event loop).
+// files, the instance lock, the environment, the event loop) and the
+// system's 8-bit code page, in which older menu files are written.
 //
 // desktop/win32 and desktop/gtk implement them on each platform;
 // desktop/fake records every call for the portable tests. The rest of
@@ -15,6 +16,7 @@
 #include "desktop/instance_lock.h"
 #include "desktop/launcher.h"
 #include "desktop/sounds.h"
+#include "menu/text_encoding.h"
 
 namespace lumo {
 
@@ -27,6 +29,7 @@ struct Desktop {
   InstanceLock& instance;
   Environment& environment;
   EventLoop& events;
+  const EightBitCodePage& code_page;
 };
 
 // What a handler tells its front end to do once it has returned. A handler

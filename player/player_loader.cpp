@@ -81,7 +81,7 @@ AfterEvent Player::LoadMenuFile(const std::string& path) {
   std::string content;
   if (!desktop_.files.Read(path, &content)) content.clear();
   const int old_last_button = last_button_;
-  ApplyHeader(MenuText(content));
+  ApplyHeader(MenuText(DecodeMenuBytes(content, desktop_.code_page).utf8));
   // Button 0 stays, already resized and moved by the header.
   for (int b = 1; b <= old_last_button; ++b) {
     window_.DestroyButton(b);

@@ -31,7 +31,7 @@ AfterEvent Player::Start() {
   // and the list then find nothing.
   std::string content;
   if (!desktop_.files.Read(menu_path, &content)) content.clear();
-  ApplyHeader(MenuText(content));
+  ApplyHeader(MenuText(DecodeMenuBytes(content, desktop_.code_page).utf8));
   if (ApplyButtonList() == AfterEvent::kEndProgram) return AfterEvent::kEndProgram;
   // A picture that exists but cannot be read leaves the window without one;
   // it is then sized to its buttons.

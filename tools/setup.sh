@@ -8,7 +8,7 @@ have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok ins
 
 for p in cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev \
          g++-mingw-w64-i686 mingw-w64-i686-dev \
-         wine wine64 fonts-wine fonts-liberation xvfb xauth x11-utils x11-apps imagemagick clang libclang-rt-14-dev; do
+         wine wine64 fonts-wine fonts-liberation fonts-noto-core fonts-noto-cjk xvfb xauth x11-utils x11-apps imagemagick clang libclang-rt-14-dev; do
   have "$p" || need+=("$p")
 done
 have wine32:i386 || need+=("wine32:i386")

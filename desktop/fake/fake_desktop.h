@@ -52,13 +52,14 @@ class FakeDesktop : public Launcher,
   std::deque<MessageAnswer> message_answers;           // default: OK, or Yes for Yes/No
   std::deque<std::string> input_answers;               // default: the default text
   std::function<void()> on_pending;                    // runs inside RunPending
+  Windows1252CodePage code_page;  // the 8-bit menus, as on Linux and most Windows
 
   // What the code under test did, in order.
   std::vector<DesktopCall> calls;
   std::vector<std::string> input_defaults;  // default text of each input box, in order
 
   // All services, for the code under test.
-  Desktop services() { return Desktop{*this, *this, *this, *this, *this, *this, *this}; }
+  Desktop services() { return Desktop{*this, *this, *this, *this, *this, *this, *this, code_page}; }
 
   // Calls of one kind, in order.
   std::vector<DesktopCall> CallsOf(const std::string& what) const;

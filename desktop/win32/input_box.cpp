@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "desktop/win32/ansi_code_page.h"
 #include "desktop/win32/modal.h"
+#include "desktop/win32/window_class.h"
 
 namespace lumo::win32 {
 namespace {
@@ -15,10 +17,10 @@ struct BoxState {
 
 LRESULT CALLBACK InputBoxProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_NCCREATE) {
-    auto* cs = reinterpret_cast<CREATESTRUCTA*>(lp);
-    SetWindowLongPtrA(w, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(cs->lpCreateParams));
+    auto* cs = reinterpret_cast<CREATESTRUCTW*>(lp);
+    SetWindowLongPtrW(w, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(cs->lpCreateParams));
   }
-  auto* state = reinterpret_cast<BoxState*>(GetWindowLongPtrA(w, GWLP_USERDATA));
+  auto* state = reinterpret_cast<BoxState*>(GetWindowLongPtrW(w, GWLP_USERDATA));
   switch (msg) {
     case WM_COMMAND:
       if (state && (LOWORD(wp) == IDOK || LOWORD(wp) == IDCANCEL)) {
@@ -41,27 +43,15 @@ LRESULT CALLBACK InputBoxProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     default:
       break;
   }
-  return DefWindowProcA(w, msg, wp, lp);
-}
-
-bool RegisterBoxClass(HINSTANCE instance) {
-  WNDCLASSEXA wc{};
-  if (GetClassInfoExA(instance, kInputBoxClass, &wc)) return true;
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = InputBoxProc;
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  wc.lpszClassName = kInputBoxClass;
-  return RegisterClassExA(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+  return DefWindowProcW(w, msg, wp, lp);
 }
 
 // The system's message-box font, owned by the caller.
 HFONT MessageFont() {
-  NONCLIENTMETRICSA m{};
+  NONCLIENTMETRICSW m{};
   m.cbSize = sizeof m;
-  if (SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof m, &m, 0)) {
-    if (HFONT f = CreateFontIndirectA(&m.lfMessageFont)) return f;
+  if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof m, &m, 0)) {
+    if (HFONT f = CreateFontIndirectW(&m.lfMessageFont)) return f;
   }
   return nullptr;
 }
@@ -72,13 +62,13 @@ struct Layout {
   RECT prompt, edit, ok, cancel;
 };
 
-Layout Measure(HFONT font, const std::string& prompt) {
+Layout Measure(HFONT font, const WideText& prompt) {
   Layout l{};
   HDC dc = GetDC(nullptr);
   HGDIOBJ old =
       SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
-  TEXTMETRICA tm{};
-  GetTextMetricsA(dc, &tm);
+  TEXTMETRICW tm{};
+  GetTextMetricsW(dc, &tm);
   const int line = tm.tmHeight > 0 ? tm.tmHeight : 13;
   l.margin = line * 3 / 4 + 2;
   l.button_w = line * 6 > 75 ? line * 6 : 75;
@@ -88,7 +78,7 @@ Layout Measure(HFONT font, const std::string& prompt) {
   const int prompt_w = l.client_w - 3 * l.margin - l.button_w;
   RECT text{0, 0, prompt_w, 0};
   if (!prompt.empty()) {
-    DrawTextA(dc, prompt.c_str(), static_cast<int>(prompt.size()), &text,
+    DrawTextW(dc, prompt.c_str(), static_cast<int>(prompt.size()), &text,
               DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS | DT_EDITCONTROL);
   }
   SelectObject(dc, old);
@@ -113,20 +103,20 @@ Layout Measure(HFONT font, const std::string& prompt) {
   return l;
 }
 
-HWND AddControl(HWND box, const char* cls, const std::string& text, DWORD style, DWORD exstyle,
+HWND AddControl(HWND box, const wchar_t* cls, const WideText& text, DWORD style, DWORD exstyle,
                 const RECT& r, int id, HFONT font) {
-  HWND c = CreateWindowExA(exstyle, cls, text.c_str(), WS_CHILD | WS_VISIBLE | style, r.left, r.top,
+  HWND c = CreateWindowExW(exstyle, cls, text.c_str(), WS_CHILD | WS_VISIBLE | style, r.left, r.top,
                            r.right - r.left, r.bottom - r.top, box,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                           GetModuleHandleA(nullptr), nullptr);
-  if (c && font) SendMessageA(c, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+                           GetModuleHandleW(nullptr), nullptr);
+  if (c && font) SendMessageW(c, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return c;
 }
 
 // Where the box goes: centred across the work area, a third of the way down.
 POINT PlaceOf(int outer_w, int outer_h) {
   RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
   int x = work.left + (work.right - work.left - outer_w) / 2;
   int y = work.top + (work.bottom - work.top - outer_h) / 3;
   return POINT{x > work.left ? x : work.left, y > work.top ? y : work.top};
@@ -136,11 +126,12 @@ POINT PlaceOf(int outer_w, int outer_h) {
 
 bool RunInputBox(HWND owner, const std::string& prompt, const std::string& title,
                  const std::string& default_text, std::string* answer) {
-  HINSTANCE instance = GetModuleHandleA(nullptr);
-  if (!RegisterBoxClass(instance)) return false;
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  if (!RegisterWindowClass(instance, kInputBoxClassW, InputBoxProc, false)) return false;
+  const WideText wide_prompt = Widen(prompt);
 
   HFONT font = MessageFont();
-  const Layout l = Measure(font, prompt);
+  const Layout l = Measure(font, wide_prompt);
   const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
   DWORD exstyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT | WS_EX_WINDOWEDGE;
   if (!owner && ThreadHasTopmostWindow()) exstyle |= WS_EX_TOPMOST;
@@ -155,20 +146,22 @@ bool RunInputBox(HWND owner, const std::string& prompt, const std::string& title
   bool quit = false;
   {
     DisableOtherWindows modal(nullptr);
-    HWND box = CreateWindowExA(exstyle, kInputBoxClass, title.c_str(), style, at.x, at.y, outer_w,
-                               outer_h, owner, nullptr, instance, &state);
+    HWND box = CreateWindowExW(exstyle, kInputBoxClassW, Widen(title).c_str(), style, at.x, at.y,
+                               outer_w, outer_h, owner, nullptr, instance, &state);
     if (!box) {
       if (font) DeleteObject(font);
       return false;
     }
-    AddControl(box, "STATIC", prompt, SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL, 0, l.prompt,
+    AddControl(box, L"STATIC", wide_prompt, SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL, 0, l.prompt,
                kInputPromptId, font);
-    state.edit = AddControl(box, "EDIT", default_text, ES_AUTOHSCROLL | ES_LEFT | WS_TABSTOP,
-                            WS_EX_CLIENTEDGE, l.edit, kInputEditId, font);
-    AddControl(box, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, l.ok, IDOK, font);
-    AddControl(box, "BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 0, l.cancel, IDCANCEL, font);
+    state.edit =
+        AddControl(box, L"EDIT", Widen(default_text), ES_AUTOHSCROLL | ES_LEFT | WS_TABSTOP,
+                   WS_EX_CLIENTEDGE, l.edit, kInputEditId, font);
+    AddControl(box, L"BUTTON", Widen("OK"), BS_DEFPUSHBUTTON | WS_TABSTOP, 0, l.ok, IDOK, font);
+    AddControl(box, L"BUTTON", Widen("Cancel"), BS_PUSHBUTTON | WS_TABSTOP, 0, l.cancel, IDCANCEL,
+               font);
 
-    SendMessageA(state.edit, EM_SETSEL, 0, -1);
+    SendMessageW(state.edit, EM_SETSEL, 0, -1);
     ShowWindow(box, SW_SHOW);
     SetForegroundWindow(box);
     SetActiveWindow(box);
@@ -176,23 +169,20 @@ bool RunInputBox(HWND owner, const std::string& prompt, const std::string& title
 
     MSG msg;
     while (!state.done) {
-      BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+      BOOL got = GetMessageW(&msg, nullptr, 0, 0);
       if (got == 0) {  // WM_QUIT: the program is ending; let its own loop see it too
         quit = true;
         quit_code = static_cast<int>(msg.wParam);
         break;
       }
       if (got < 0) break;
-      if (IsDialogMessageA(box, &msg)) continue;
+      if (IsDialogMessageW(box, &msg)) continue;
       TranslateMessage(&msg);
-      DispatchMessageA(&msg);
+      DispatchMessageW(&msg);
     }
     ok = state.done && state.ok;
     if (ok && answer) {
-      int len = GetWindowTextLengthA(state.edit);
-      std::vector<char> buf(static_cast<size_t>(len) + 1, '\0');
-      int got = GetWindowTextA(state.edit, buf.data(), len + 1);
-      answer->assign(buf.data(), got > 0 ? static_cast<size_t>(got) : 0);
+      *answer = TextOf(state.edit);
     }
     // The owner is enabled again before the box goes, so that the
     // activation returns to it and not to some other program.

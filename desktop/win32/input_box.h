@@ -13,10 +13,12 @@
 namespace lumo::win32 {
 
 constexpr const char* kInputBoxClass = "LumoInputBox";
+constexpr const wchar_t* kInputBoxClassW = L"LumoInputBox";
 constexpr int kInputPromptId = 1000;
 constexpr int kInputEditId = 1001;
 
-// Shows the box owned by `owner` (may be null) and waits for it. Returns
+// Shows the box owned by `owner` (may be null) and waits for it. Texts are
+// UTF-8. Returns
 // true with the edit's text on OK, false on Cancel. Every other window of
 // the thread is disabled meanwhile. A WM_QUIT met in the box's loop
 // cancels the box and is posted again for the program's own loop.

@@ -15,7 +15,7 @@ std::vector<HWND> VisibleThreadWindows() {
 }
 
 bool IsTopmostWindow(HWND w) {
-  return (GetWindowLongA(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  return (GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
 
 }  // namespace

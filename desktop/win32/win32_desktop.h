@@ -6,6 +6,7 @@
 #include <string>
 
 #include "desktop/desktop.h"
+#include "desktop/win32/ansi_code_page.h"
 #include "desktop/win32/win32_dialogs.h"
 #include "desktop/win32/win32_environment.h"
 #include "desktop/win32/win32_event_loop.h"
@@ -24,7 +25,8 @@ class Win32Desktop {
       : dialogs_(program_name), instance_(program_name) {}
 
   Desktop services() {
-    return Desktop{launcher_, sounds_, dialogs_, files_, instance_, environment_, events_};
+    return Desktop{launcher_, sounds_,      dialogs_, files_,
+                   instance_, environment_, events_,  code_page_};
   }
 
  private:
@@ -35,6 +37,7 @@ class Win32Desktop {
   Win32InstanceLock instance_;
   Win32Environment environment_;
   Win32EventLoop events_;
+  AnsiCodePage code_page_;
 };
 
 // Ends the program at once, as a handler's AfterEvent::kEndProgram asks: no
@@ -44,5 +47,10 @@ class Win32Desktop {
 // Puts a window into or out of the always-on-top layer, keeping its place
 // and size, showing it and not activating it.
 void SetTopmost(WindowRef window, bool topmost);
+
+// The window's outer size (border included), keeping its place; and its
+// outer top-left corner moved, keeping its size. Neither activates it.
+void SetOuterSize(WindowRef window, PixelSize outer);
+void MoveWindowTo(WindowRef window, int left, int top);
 
 }  // namespace lumo::win32

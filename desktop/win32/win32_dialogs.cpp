@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "desktop/win32/ansi_code_page.h"
 #include "desktop/win32/input_box.h"
 #include "desktop/win32/modal.h"
 
@@ -32,10 +33,10 @@ MessageAnswer Win32Dialogs::ShowMessage(const std::string& text, MessageIcon ico
   UINT flags =
       IconFlag(icon) | (buttons == MessageButtons::kYesNo ? MB_YESNO : MB_OK) | MB_SETFOREGROUND;
   if (!owner && ThreadHasTopmostWindow()) flags |= MB_TOPMOST;
-  // MessageBoxA disables the owner; the program's other windows wait too.
+  // MessageBoxW disables the owner; the program's other windows wait too.
   DisableOtherWindows modal(owner);
-  const int answer =
-      ::MessageBoxA(owner, text.c_str(), (title.empty() ? program_name_ : title).c_str(), flags);
+  const int answer = ::MessageBoxW(owner, Widen(text).c_str(),
+                                   Widen(title.empty() ? program_name_ : title).c_str(), flags);
   switch (answer) {
     case IDYES:
       return MessageAnswer::kYes;

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "desktop/win32/ansi_code_page.h"
+
 namespace lumo::win32 {
 
 std::string Win32Environment::FolderOfModule(const std::string& module_path) {
@@ -15,11 +17,12 @@ std::string Win32Environment::FolderOfModule(const std::string& module_path) {
 }
 
 ProgramFolder Win32Environment::ProgramLocation() {
-  std::vector<char> buf(MAX_PATH);
+  std::vector<wchar_t> buf(MAX_PATH);
   for (;;) {
-    DWORD n = GetModuleFileNameA(nullptr, buf.data(), static_cast<DWORD>(buf.size()));
+    DWORD n = GetModuleFileNameW(nullptr, buf.data(), static_cast<DWORD>(buf.size()));
     if (n == 0) return {};
-    if (n < buf.size()) return WindowsProgramFolder(FolderOfModule(std::string(buf.data(), n)));
+    if (n < buf.size())
+      return WindowsProgramFolder(FolderOfModule(Narrow(std::wstring_view(buf.data(), n))));
     if (buf.size() >= 32768) return {};
     buf.resize(buf.size() * 2);
   }
@@ -45,8 +48,8 @@ std::string Win32Environment::ArgumentsOf(const std::string& command_line) {
 }
 
 std::string Win32Environment::CommandLine() {
-  const char* line = GetCommandLineA();
-  return ArgumentsOf(line ? line : "");
+  const wchar_t* line = GetCommandLineW();
+  return ArgumentsOf(line ? Narrow(line) : std::string());
 }
 
 }  // namespace lumo::win32

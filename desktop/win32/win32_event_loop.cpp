@@ -6,7 +6,7 @@ namespace lumo::win32 {
 
 void Win32EventLoop::RunPending() {
   MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
     if (msg.message == WM_QUIT) {
       // Not ours to take: the program's own loop must still see it.
       PostQuitMessage(static_cast<int>(msg.wParam));
@@ -14,9 +14,9 @@ void Win32EventLoop::RunPending() {
     }
     // Keyboard navigation and access keys work as in the program's own loop.
     HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
-    if (root && IsDialogMessageA(root, &msg)) continue;
+    if (root && IsDialogMessageW(root, &msg)) continue;
     TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+    DispatchMessageW(&msg);
   }
 }
 

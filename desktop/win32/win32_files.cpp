@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "desktop/win32/ansi_code_page.h"
 #include "desktop/win32/file_io.h"
 
 namespace lumo::win32 {
@@ -38,7 +39,7 @@ bool WriteAll(HANDLE file, const std::string& text) {
 
 bool Win32Files::Exists(const std::string& path) {
   if (path.empty()) return false;
-  DWORD a = GetFileAttributesA(path.c_str());
+  DWORD a = GetFileAttributesW(Widen(path).c_str());
   if (a == INVALID_FILE_ATTRIBUTES) return false;
   // What Explorer does not show its user counts as missing.
   return (a & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
@@ -50,34 +51,36 @@ bool Win32Files::Read(const std::string& path, std::string* content) {
 
 bool Win32Files::WriteSafely(const std::string& path, const std::string& content) {
   if (path.empty()) return false;
-  const DWORD attributes = GetFileAttributesA(path.c_str());
+  const WideText wide_path = Widen(path);
+  const DWORD attributes = GetFileAttributesW(wide_path.c_str());
   // A read-only file is not replaced: the system would refuse to overwrite
   // it, but a rename over it can succeed.
   if (attributes != INVALID_FILE_ATTRIBUTES &&
       (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))) {
     return false;
   }
-  const std::string folder = FolderForTemp(path);
-  char temp[MAX_PATH + 16] = {};
-  std::string temp_path;
-  if (GetTempFileNameA(folder.c_str(), "lmo", 0, temp)) {
-    temp_path = temp;  // made empty by the call, in the target's folder
+  const WideText folder = Widen(FolderForTemp(path));
+  wchar_t temp[MAX_PATH + 16] = {};
+  WideText temp_path;
+  if (GetTempFileNameW(folder.c_str(), L"lmo", 0, temp)) {
+    // Made empty by the call, in the target's folder.
+    temp_path = WideText(std::vector<wchar_t>(temp, temp + lstrlenW(temp)));
   } else {
-    temp_path = path + ".tmp~";
+    temp_path = Widen(path + ".tmp~");
   }
-  HANDLE file = CreateFileA(temp_path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+  HANDLE file = CreateFileW(temp_path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
-    DeleteFileA(temp_path.c_str());
+    DeleteFileW(temp_path.c_str());
     return false;
   }
   bool ok = WriteAll(file, content);
   ok = FlushFileBuffers(file) && ok;
   ok = CloseHandle(file) && ok;
   // The old file is replaced only by a complete new one.
-  ok = ok && MoveFileExA(temp_path.c_str(), path.c_str(),
+  ok = ok && MoveFileExW(temp_path.c_str(), wide_path.c_str(),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-  if (!ok) DeleteFileA(temp_path.c_str());
+  if (!ok) DeleteFileW(temp_path.c_str());
   return ok;
 }
 

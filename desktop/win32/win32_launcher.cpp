@@ -4,13 +4,16 @@
 
 #include <shellapi.h>
 
+#include "desktop/win32/ansi_code_page.h"
+
 namespace lumo::win32 {
 
 LaunchOutcome Win32Launcher::Open(WindowRef owner, const std::string& target,
                                   const std::string& folder, WindowShow show) {
+  const WideText wide_folder = Widen(folder);
   const HINSTANCE r =
-      ShellExecuteA(static_cast<HWND>(owner), nullptr, target.c_str(), nullptr,
-                    folder.empty() ? nullptr : folder.c_str(),
+      ShellExecuteW(static_cast<HWND>(owner), nullptr, Widen(target).c_str(), nullptr,
+                    folder.empty() ? nullptr : wide_folder.c_str(),
                     show == WindowShow::kMaximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
   const int code = static_cast<int>(reinterpret_cast<INT_PTR>(r));
   // Above 32 is success; every smaller value names a failure.

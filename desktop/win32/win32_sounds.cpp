@@ -4,6 +4,8 @@
 
 #include <mmsystem.h>
 
+#include "desktop/win32/ansi_code_page.h"
+
 namespace lumo::win32 {
 
 void Win32Sounds::Play(const std::string& path, SoundMode mode) {
@@ -13,14 +15,14 @@ void Win32Sounds::Play(const std::string& path, SoundMode mode) {
   // winmm is loaded at the first sound, not with the program: under Wine its
   // load costs about a tenth of the player's start-up, and most menus have
   // no sounds.
-  using SndPlaySound = BOOL(WINAPI*)(LPCSTR, UINT);
+  using SndPlaySound = BOOL(WINAPI*)(LPCWSTR, UINT);
   static const SndPlaySound play = [] {
-    HMODULE winmm = LoadLibraryA("winmm.dll");
+    HMODULE winmm = LoadLibraryW(L"winmm.dll");
     return winmm ? reinterpret_cast<SndPlaySound>(
-                       reinterpret_cast<void*>(GetProcAddress(winmm, "sndPlaySoundA")))
+                       reinterpret_cast<void*>(GetProcAddress(winmm, "sndPlaySoundW")))
                  : nullptr;
   }();
-  if (play) play(path.c_str(), flags);
+  if (play) play(Widen(path).c_str(), flags);
 }
 
 }  // namespace lumo::win32

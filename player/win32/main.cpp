@@ -19,11 +19,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   if (player.Start() == lumo::AfterEvent::kEndProgram) lumo::win32::EndProgramNow();
 
   MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-    // Tab, the arrow keys and the buttons' "&" access keys.
-    if (window.hwnd() != nullptr && IsDialogMessageA(window.hwnd(), &message)) continue;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    // Tab, the arrow keys and the buttons' "&" access keys, in any script.
+    if (window.hwnd() != nullptr && IsDialogMessageW(window.hwnd(), &message)) continue;
     TranslateMessage(&message);
-    DispatchMessageA(&message);
+    DispatchMessageW(&message);
   }
   return 0;
 }

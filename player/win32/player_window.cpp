@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "desktop/win32/ansi_code_page.h"
 #include "desktop/win32/win32_desktop.h"
 #include "desktop/win32/window_class.h"
 #include "player/player.h"
@@ -24,19 +25,19 @@ Win32PlayerWindow::~Win32PlayerWindow() {
 
 bool Win32PlayerWindow::Create(HINSTANCE instance) {
   instance_ = instance;
-  if (!win32::RegisterWindowClass(instance, kClassName, &Win32PlayerWindow::Proc, true))
+  if (!win32::RegisterWindowClass(instance, kClassNameW, &Win32PlayerWindow::Proc, true))
     return false;
   // A thin border (kMenuWindowBorder) and no title bar; the title only
   // names the window in the task list.
-  hwnd_ = CreateWindowExA(0, kClassName, "LUMOplay", WS_POPUP | WS_BORDER | WS_CLIPCHILDREN, 0, 0,
+  hwnd_ = CreateWindowExW(0, kClassNameW, L"LUMOplay", WS_POPUP | WS_BORDER | WS_CLIPCHILDREN, 0, 0,
                           102, 102, nullptr, nullptr, instance, this);
   if (hwnd_ == nullptr) return false;
   font_ = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-  buttons_[0] = CreateWindowExA(
-      0, "BUTTON", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 100, 25, hwnd_,
+  buttons_[0] = CreateWindowExW(
+      0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 100, 25, hwnd_,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstButtonId)), instance, nullptr);
   if (buttons_[0] == nullptr) return false;
-  SendMessageA(buttons_[0], WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  SendMessageW(buttons_[0], WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   return true;
 }
 
@@ -72,12 +73,11 @@ bool Win32PlayerWindow::LoadBackground(const std::string& path, PixelSize* size)
 }
 
 void Win32PlayerWindow::SetOuterSize(PixelSize outer) {
-  SetWindowPos(hwnd_, nullptr, 0, 0, outer.width, outer.height,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  win32::SetOuterSize(hwnd_, outer);
 }
 
 void Win32PlayerWindow::MoveTo(int left, int top) {
-  SetWindowPos(hwnd_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  win32::MoveWindowTo(hwnd_, left, top);
 }
 
 void Win32PlayerWindow::SetTopmost(bool topmost) {
@@ -90,14 +90,13 @@ void Win32PlayerWindow::CreateButton(int index) {
   RECT r;
   GetWindowRect(first, &r);
   MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&r), 2);
-  char caption[512] = "";
-  GetWindowTextA(first, caption, sizeof caption);
-  buttons_[index] = CreateWindowExA(
-      0, "BUTTON", caption, WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, r.left, r.top, r.right - r.left,
+  const win32::WideText caption = win32::Widen(win32::TextOf(first));
+  buttons_[index] = CreateWindowExW(
+      0, L"BUTTON", caption.c_str(), WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, r.left, r.top, r.right - r.left,
       r.bottom - r.top, hwnd_,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstButtonId + index)), instance_, nullptr);
   if (buttons_[index] != nullptr)
-    SendMessageA(buttons_[index], WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    SendMessageW(buttons_[index], WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 }
 
 void Win32PlayerWindow::DestroyButton(int index) {
@@ -109,7 +108,7 @@ void Win32PlayerWindow::DestroyButton(int index) {
 }
 
 void Win32PlayerWindow::SetButtonCaption(int index, const std::string& caption) {
-  if (HWND b = Button(index)) SetWindowTextA(b, caption.c_str());
+  if (HWND b = Button(index)) win32::SetTextOf(b, caption);
 }
 
 void Win32PlayerWindow::SetButtonRect(int index, int left, int top, int width, int height) {
@@ -131,7 +130,7 @@ int Win32PlayerWindow::FocusedButton() {
 }
 
 void Win32PlayerWindow::PostClick(int index) {
-  PostMessageA(hwnd_, kRunClick, static_cast<WPARAM>(index), 0);
+  PostMessageW(hwnd_, kRunClick, static_cast<WPARAM>(index), 0);
 }
 
 void Win32PlayerWindow::Destroy() {
@@ -166,22 +165,22 @@ void Win32PlayerWindow::Paint() {
 LRESULT CALLBACK Win32PlayerWindow::Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCCREATE) {
     auto* created =
-        static_cast<Win32PlayerWindow*>(reinterpret_cast<CREATESTRUCTA*>(lparam)->lpCreateParams);
+        static_cast<Win32PlayerWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
     created->hwnd_ = hwnd;
-    SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
   }
-  auto* self = reinterpret_cast<Win32PlayerWindow*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcA(hwnd, message, wparam, lparam);
+  auto* self = reinterpret_cast<Win32PlayerWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(hwnd, message, wparam, lparam);
   if (message == WM_NCDESTROY) {
-    SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
     self->hwnd_ = nullptr;
-    return DefWindowProcA(hwnd, message, wparam, lparam);
+    return DefWindowProcW(hwnd, message, wparam, lparam);
   }
   return self->Handle(message, wparam, lparam);
 }
 
 LRESULT Win32PlayerWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
-  if (player_ == nullptr) return DefWindowProcA(hwnd_, message, wparam, lparam);
+  if (player_ == nullptr) return DefWindowProcW(hwnd_, message, wparam, lparam);
   switch (message) {
     case WM_COMMAND: {
       const int id = LOWORD(wparam);
@@ -201,7 +200,7 @@ LRESULT Win32PlayerWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_ACTIVATE:
       if (LOWORD(wparam) == WA_INACTIVE) player_->OnDeactivated();
-      return DefWindowProcA(hwnd_, message, wparam, lparam);
+      return DefWindowProcW(hwnd_, message, wparam, lparam);
     case WM_SETFOCUS:
       // The window itself never keeps the focus.
       player_->OnWindowFocused();
@@ -222,7 +221,7 @@ LRESULT Win32PlayerWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       PostQuitMessage(0);
       return 0;
   }
-  return DefWindowProcA(hwnd_, message, wparam, lparam);
+  return DefWindowProcW(hwnd_, message, wparam, lparam);
 }
 
 }  // namespace lumo

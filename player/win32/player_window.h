@@ -22,6 +22,7 @@ class Win32PlayerWindow : public PlayerWindow {
  public:
   // The window class the tests find the player by.
   static constexpr const char* kClassName = "LUMOplayMenu";
+  static constexpr const wchar_t* kClassNameW = L"LUMOplayMenu";
   // WM_COMMAND id of button i.
   static constexpr int kFirstButtonId = 100;
 

@@ -102,8 +102,27 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, p);
 }
 
+std::wstring Wide(const std::string& utf8) {
+  if (utf8.empty()) return std::wstring();
+  const int n =
+      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  std::wstring out(static_cast<size_t>(n), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &out[0], n);
+  return out;
+}
+
+std::string Utf8(const std::wstring& wide) {
+  if (wide.empty()) return std::string();
+  const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr,
+                                    0, nullptr, nullptr);
+  std::string out(static_cast<size_t>(n), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), &out[0], n, nullptr,
+                      nullptr);
+  return out;
+}
+
 static DWORD Attributes(const std::string& path) {
-  return GetFileAttributesA(path.c_str());
+  return GetFileAttributesW(Wide(path).c_str());
 }
 
 bool FileExists(const std::string& path) {
@@ -120,19 +139,19 @@ bool MakeFolders(const std::string& path) {
   if (path.empty() || FolderExists(path)) return true;
   std::string parent = FolderOf(path);
   if (!parent.empty() && parent != path && !MakeFolders(parent)) return false;
-  return CreateDirectoryA(path.c_str(), nullptr) || FolderExists(path);
+  return CreateDirectoryW(Wide(path).c_str(), nullptr) || FolderExists(path);
 }
 
 static bool RemoveInside(const std::string& folder) {
-  WIN32_FIND_DATAA fd;
-  HANDLE h = FindFirstFileA(Join(folder, "*").c_str(), &fd);
+  WIN32_FIND_DATAW fd;
+  HANDLE h = FindFirstFileW(Wide(Join(folder, "*")).c_str(), &fd);
   if (h == INVALID_HANDLE_VALUE) return true;
   bool ok = true;
   do {
-    std::string name = fd.cFileName;
+    std::string name = Utf8(fd.cFileName);
     if (name == "." || name == "..") continue;
     ok = RemoveTree(Join(folder, name)) && ok;
-  } while (FindNextFileA(h, &fd));
+  } while (FindNextFileW(h, &fd));
   FindClose(h);
   return ok;
 }
@@ -140,12 +159,12 @@ static bool RemoveInside(const std::string& folder) {
 bool RemoveTree(const std::string& path) {
   DWORD a = Attributes(path);
   if (a == INVALID_FILE_ATTRIBUTES) return true;
-  SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+  SetFileAttributesW(Wide(path).c_str(), FILE_ATTRIBUTE_NORMAL);
   if (a & FILE_ATTRIBUTE_DIRECTORY) {
     bool ok = RemoveInside(path);
-    return RemoveDirectoryA(path.c_str()) && ok;
+    return RemoveDirectoryW(Wide(path).c_str()) && ok;
   }
-  return DeleteFileA(path.c_str()) != 0;
+  return DeleteFileW(Wide(path).c_str()) != 0;
 }
 
 bool EmptyFolder(const std::string& path) {
@@ -154,8 +173,8 @@ bool EmptyFolder(const std::string& path) {
 }
 
 bool ReadText(const std::string& path, std::string* text) {
-  HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE h = CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return false;
   std::string out;
   char buf[8192];
@@ -168,7 +187,7 @@ bool ReadText(const std::string& path, std::string* text) {
 }
 
 bool WriteText(const std::string& path, const std::string& text) {
-  HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+  HANDLE h = CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return false;
   DWORD put = 0;
@@ -179,8 +198,8 @@ bool WriteText(const std::string& path, const std::string& text) {
 }
 
 bool CopyTo(const std::string& from, const std::string& to) {
-  SetFileAttributesA(to.c_str(), FILE_ATTRIBUTE_NORMAL);
-  return CopyFileA(from.c_str(), to.c_str(), FALSE) != 0;
+  SetFileAttributesW(Wide(to).c_str(), FILE_ATTRIBUTE_NORMAL);
+  return CopyFileW(Wide(from).c_str(), Wide(to).c_str(), FALSE) != 0;
 }
 
 // ---- Waiting ----------------------------------------------------------
@@ -233,13 +252,14 @@ bool Process::StartCommandLine(const std::string& exe, const std::string& line,
     pid_ = 0;
   }
   std::string dir = folder.empty() ? FolderOf(exe) : folder;
-  std::vector<char> buf(line.begin(), line.end());
-  buf.push_back('\0');
-  STARTUPINFOA si{};
+  std::wstring buf = Wide(line);
+  buf.push_back(L'\0');
+  const std::wstring wide_dir = Wide(dir);
+  STARTUPINFOW si{};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi{};
-  if (!CreateProcessA(exe.c_str(), buf.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      dir.empty() ? nullptr : dir.c_str(), &si, &pi)) {
+  if (!CreateProcessW(Wide(exe).c_str(), &buf[0], nullptr, nullptr, FALSE, 0, nullptr,
+                      dir.empty() ? nullptr : wide_dir.c_str(), &si, &pi)) {
     std::printf("    cannot start %s (error %lu)\n", line.c_str(), GetLastError());
     return false;
   }
@@ -280,21 +300,21 @@ std::string TextOf(HWND w) {
     // An edit box keeps its text to itself: only WM_GETTEXT reaches the
     // current text in another process.
     DWORD_PTR len = 0;
-    if (SendMessageTimeoutA(w, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &len)) {
-      std::vector<char> buf(len + 2, '\0');
+    if (SendMessageTimeoutW(w, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &len)) {
+      std::vector<wchar_t> buf(len + 2, L'\0');
       DWORD_PTR got = 0;
-      SendMessageTimeoutA(w, WM_GETTEXT, buf.size(), reinterpret_cast<LPARAM>(buf.data()),
+      SendMessageTimeoutW(w, WM_GETTEXT, buf.size(), reinterpret_cast<LPARAM>(buf.data()),
                           SMTO_ABORTIFHUNG, 5000, &got);
-      return std::string(buf.data(), got < buf.size() ? got : 0);
+      return Utf8(std::wstring(buf.data(), got < buf.size() ? got : 0));
     }
   }
   // Captions and static texts: read without waiting on the window's thread,
   // which may be busy (a modal loop, a sound played to its end).
-  int len = GetWindowTextLengthA(w);
+  int len = GetWindowTextLengthW(w);
   if (len <= 0) return "";
-  std::vector<char> buf(static_cast<size_t>(len) + 2, '\0');
-  int got = GetWindowTextA(w, buf.data(), static_cast<int>(buf.size()));
-  return std::string(buf.data(), got > 0 ? static_cast<size_t>(got) : 0);
+  std::vector<wchar_t> buf(static_cast<size_t>(len) + 2, L'\0');
+  int got = GetWindowTextW(w, buf.data(), static_cast<int>(buf.size()));
+  return Utf8(std::wstring(buf.data(), got > 0 ? static_cast<size_t>(got) : 0));
 }
 
 RECT WindowRect(HWND w) {
@@ -590,7 +610,8 @@ InputBoxInfo ReadInputBox(HWND box) {
 void TypeInInputBox(HWND box, const std::string& text) {
   if (HWND edit = ChildById(box, 1001)) {
     DWORD_PTR unused = 0;
-    SendMessageTimeoutA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+    const std::wstring wide = Wide(text);
+    SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()),
                         SMTO_ABORTIFHUNG, 5000, &unused);
   }
 }

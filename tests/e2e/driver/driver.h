@@ -145,6 +145,10 @@ std::string FolderOf(const std::string& path);
 
 bool FileExists(const std::string& path);  // a file (not a folder)
 bool FolderExists(const std::string& path);
+// Text is UTF-8 throughout: window texts, paths and records.
+std::wstring Wide(const std::string& utf8);
+std::string Utf8(const std::wstring& wide);
+
 bool MakeFolders(const std::string& path);  // with all missing parents
 bool RemoveTree(const std::string& path);   // file or folder, recursively
 // Removes everything inside the folder (creating it when missing).
@@ -288,7 +292,7 @@ POINT CentreOf(HWND w);
 // ---- The recorder -----------------------------------------------------
 
 struct Record {
-  std::string command_line;  // as the recorder's GetCommandLineA gave it
+  std::string command_line;  // as the recorder's GetCommandLineW gave it, in UTF-8
   std::string folder;        // its current folder
 };
 // Reads every record of a record file (two lines each).

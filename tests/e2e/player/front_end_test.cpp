@@ -33,7 +33,7 @@ class RecordingDesktop : public lumo::Environment,
   std::vector<std::string> messages;
 
   lumo::Desktop services() {
-    return lumo::Desktop{launcher_, *this, *this, files_, *this, *this, events_};
+    return lumo::Desktop{launcher_, *this, *this, files_, *this, *this, events_, code_page_};
   }
 
   lumo::ProgramFolder ProgramLocation() override { return lumo::WindowsProgramFolder(folder_); }
@@ -59,6 +59,7 @@ class RecordingDesktop : public lumo::Environment,
   lumo::win32::Win32Files files_;
   lumo::win32::Win32EventLoop events_;
   lumo::win32::Win32Environment real_;
+  lumo::win32::AnsiCodePage code_page_;
 };
 
 bool g_ended = false;  // this test program's record of the player's end

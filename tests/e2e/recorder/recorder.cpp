@@ -1,42 +1,51 @@
 // Stands in for a program or document that a menu button opens: appends its
-// command line and its current folder, one line each, to the file named by
-// LUMO_RECORD (else "recorded.txt" beside itself) and exits at once.
+// command line and its current folder, one line each in UTF-8, to the file
+// named by LUMO_RECORD (else "recorded.txt" beside itself) and exits at once.
 #include <windows.h>
 
-#include <cstring>
+#include <string>
 
 namespace {
 
-bool Append(HANDLE file, const char* text) {
-  DWORD len = static_cast<DWORD>(std::strlen(text));
+std::string Utf8(const wchar_t* text) {
+  const int n = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+  if (n <= 1) return std::string();
+  std::string out(static_cast<size_t>(n), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text, -1, &out[0], n, nullptr, nullptr);
+  out.resize(static_cast<size_t>(n) - 1);
+  return out;
+}
+
+bool Append(HANDLE file, const std::string& text) {
+  const std::string line = text + "\r\n";
   DWORD put = 0;
-  return WriteFile(file, text, len, &put, nullptr) && put == len &&
-         WriteFile(file, "\r\n", 2, &put, nullptr) && put == 2;
+  return WriteFile(file, line.data(), static_cast<DWORD>(line.size()), &put, nullptr) &&
+         put == line.size();
 }
 
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  char target[MAX_PATH * 2] = {};
-  DWORD n = GetEnvironmentVariableA("LUMO_RECORD", target, sizeof target);
-  if (n == 0 || n >= sizeof target) {
-    DWORD len = GetModuleFileNameA(nullptr, target, MAX_PATH);
-    char* slash = std::strrchr(target, '\\');
+  wchar_t target[MAX_PATH * 2] = {};
+  DWORD n = GetEnvironmentVariableW(L"LUMO_RECORD", target, MAX_PATH * 2);
+  if (n == 0 || n >= MAX_PATH * 2) {
+    DWORD len = GetModuleFileNameW(nullptr, target, MAX_PATH);
+    wchar_t* slash = wcsrchr(target, L'\\');
     if (len == 0 || !slash) return 1;
-    std::strcpy(slash + 1, "recorded.txt");
+    lstrcpyW(slash + 1, L"recorded.txt");
   }
-  char folder[MAX_PATH * 2] = {};
-  GetCurrentDirectoryA(sizeof folder, folder);
+  wchar_t folder[MAX_PATH * 2] = {};
+  GetCurrentDirectoryW(MAX_PATH * 2, folder);
 
   // One record is written whole; several recorders may append at once.
   HANDLE file = INVALID_HANDLE_VALUE;
   for (int attempt = 0; attempt < 200 && file == INVALID_HANDLE_VALUE; ++attempt) {
-    file = CreateFileA(target, FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+    file = CreateFileW(target, FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                        FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) Sleep(10);
   }
   if (file == INVALID_HANDLE_VALUE) return 1;
-  bool ok = Append(file, GetCommandLineA()) && Append(file, folder);
+  bool ok = Append(file, Utf8(GetCommandLineW())) && Append(file, Utf8(folder));
   CloseHandle(file);
   return ok ? 0 : 1;
 }

@@ -4,7 +4,7 @@
 
 namespace lumo {
 
-inline constexpr const char kInformationText[] =
+inline constexpr char kInformationText[] =
     "Buttons with Strikethru Text \r\n"
     "have no link associated with \r\n"
     "them. If they are clicked in \r\n"

@@ -1,13 +1,14 @@
-// The preview `Form1` on Win32: a thin-bordered window without title bar
-// holding the picture `Image1` and the 20 buttons `LButton`. It shows what
-// the Designer tells it and forwards the buttons' mouse events and clicks.
+// The preview on Win32: a thin-bordered window without title bar holding
+// the picture and the 20 buttons. It shows what the Designer tells it and
+// forwards the buttons' mouse events, raw, and their clicks.
 #pragma once
 
 #include <windows.h>
 
 #include <array>
 
-#include "designer/designer_view.h"
+#include "designer/preview_view.h"
+#include "menu/menu_definition.h"
 
 namespace lumo {
 
@@ -25,7 +26,6 @@ class Win32PreviewView : public PreviewView {
 
   // PreviewView
   void Create() override;
-  PixelSize OuterSizeFor(PixelSize client) override;
   std::optional<PixelSize> LoadPicture(const std::string& path) override;
   void SetOuterSize(PixelSize outer) override;
   void MoveTo(int left, int top) override;
@@ -39,31 +39,27 @@ class Win32PreviewView : public PreviewView {
 
  private:
   static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-  static LRESULT CALLBACK ImageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+  static LRESULT CALLBACK PictureProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
   // The buttons' own procedure, replaced directly (GWLP_WNDPROC): under Wine
   // the common controls' subclass chain costs a property look-up in the
   // server for every message, which made each redraw twice as slow.
   static LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-  HWND NewButton(int index, const char* caption, int x, int y, int w, int h, HFONT font,
+  HWND NewButton(int index, const std::string& caption, int x, int y, int w, int h, HFONT font,
                  bool visible);
-  void PaintImage(HDC dc);
-  bool Valid(int index) const { return index >= 0 && index < 20 && buttons_[index]; }
+  void PaintPicture(HDC dc);
+  bool Valid(int index) const { return index >= 0 && index < kMaxButtons && buttons_[index]; }
 
   HINSTANCE instance_;
   Designer* designer_ = nullptr;
   HWND hwnd_ = nullptr;
-  HWND image_ = nullptr;
+  HWND picture_window_ = nullptr;
   HBITMAP picture_ = nullptr;  // null: the placeholder
   PixelSize picture_size_{};
   HFONT plain_ = nullptr;  // the toolkit's default font (not owned)
   HFONT struck_ = nullptr;
   WNDPROC button_default_ = nullptr;  // the system's button procedure
-  std::array<HWND, 20> buttons_{};
-  std::array<bool, 20> is_struck_{};
-  // A click that the program (or the dialog manager's access key) makes
-  // with BM_CLICK comes with made-up button messages: those are no mouse
-  // events of the user.
-  bool in_program_click_ = false;
+  std::array<HWND, kMaxButtons> buttons_{};
+  std::array<bool, kMaxButtons> is_struck_{};
 };
 
 }  // namespace lumo
