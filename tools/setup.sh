@@ -14,6 +14,8 @@ for p in cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev \
   have "$p" || need+=("$p")
 done
 have wine32:i386 || need+=("wine32:i386")
+# The disc tool: libisofs for its images, and the consumers its tests open them with.
+for p in pkg-config libisofs-dev genisoimage tidy chromium; do have "$p" || need+=("$p"); done
 
 if [ ${#need[@]} -eq 0 ]; then
   exit 0

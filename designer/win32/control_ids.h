@@ -2,6 +2,9 @@
 // controls by them.
 #pragma once
 
+#include "designer/nudge_pad.h"
+#include "designer/panel_layout.h"
+
 namespace lumo::ids {
 
 // Window classes.
@@ -9,53 +12,40 @@ inline constexpr char kPanelClass[] = "LUMOeditPanel";
 inline constexpr char kPreviewClass[] = "LUMOeditPreview";
 inline constexpr char kImageClass[] = "LumoImage";
 inline constexpr char kNudgeClass[] = "LumoNudge";
+inline constexpr wchar_t kPanelClassW[] = L"LUMOeditPanel";
+inline constexpr wchar_t kPreviewClassW[] = L"LUMOeditPreview";
+inline constexpr wchar_t kImageClassW[] = L"LumoImage";
+inline constexpr wchar_t kNudgeClassW[] = L"LumoNudge";
 
-// The panel `Form2`. Ids below 100 are left free: 1 and 2 are the ids that
-// the dialog manager gives to Enter and Escape.
+// The settings panel: each role of the layout has a run of ids, one for
+// each member of its group. Ids below 100 are left free: 1 and 2 are the
+// ids that the dialog manager gives to Enter and Escape.
+inline constexpr int kFirstPanelId = 101;
+inline constexpr int kGroupIds = 10;
+static_assert(kNudgeKeys <= kGroupIds && kPositionOptions <= kGroupIds &&
+              kOrientationOptions <= kGroupIds);
+
+inline constexpr int Of(PanelControl control, int index = 0) {
+  return kFirstPanelId + static_cast<int>(control) * kGroupIds + index;
+}
+// The role and the member of the group that an id of the panel names.
+inline constexpr PanelControl ControlOf(int id) {
+  return static_cast<PanelControl>((id - kFirstPanelId) / kGroupIds);
+}
+inline constexpr int IndexOf(int id) {
+  return (id - kFirstPanelId) % kGroupIds;
+}
+inline constexpr bool IsPanelId(int id) {
+  return id >= kFirstPanelId && id < Of(PanelControl::kReadmeButton, 1);
+}
+
+// The preview: button i has id kPreviewButtonFirst + i.
 enum : int {
-  kLabel1 = 101,
-  kLabel2,
-  kHScroll1,
-  kLabel3,
-  kLabel4,
-  kHScroll2,
-  kLabel5,
-  kLabel6,
-  kHScroll3,
-  kLabel11,
-  kLabel12,
-  kHScroll4,
-  kLabel7,
-  kLabel8,
-  kText1,
-  kCheck1,
-  kFrame5,
-  kOption2First,  // Option2 0 and 1
-  kLabel13 = kOption2First + 2,
-  kCheck2,
-  kText5,
-  kFrame1,
-  kNudgeFirst,  // Nudge 0 to 8
-  kFrame2 = kNudgeFirst + 9,
-  kShape2,
-  kShape1,
-  kLine1,
-  kOption1First,  // Option1 0 to 4
-  kCommand2 = kOption1First + 5,
-  kCommand1,
-  kFrame4,
-  kText4,
-  kCommand4,
-  kCommand6,
+  kPicture = 300,
+  kPreviewButtonFirst = 400,
 };
 
-// The preview `Form1`: LButton i has id kLButtonFirst + i.
-enum : int {
-  kImage1 = 300,
-  kLButtonFirst = 400,
-};
-
-// The timer of the panel.
-inline constexpr unsigned kTimer1 = 1;
+// The panel's only timer.
+inline constexpr unsigned kNudgeTimer = 1;
 
 }  // namespace lumo::ids

@@ -1,9 +1,12 @@
 #include "designer/win32/frame_window.h"
 
+#include "desktop/win32/ansi_code_page.h"
+#include "desktop/win32/window_class.h"
+
 namespace lumo {
 namespace {
 
-constexpr char kFrameClass[] = "LumoFrame";
+constexpr wchar_t kFrameClass[] = L"LumoFrame";
 
 LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
@@ -12,7 +15,7 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
     case WM_CTLCOLOREDIT:
-      return SendMessageA(GetParent(hwnd), msg, wp, lp);
+      return SendMessageW(GetParent(hwnd), msg, wp, lp);
     case WM_SIZE: {
       // The group box drawing fills the whole frame.
       HWND box = GetDlgItem(hwnd, 0);
@@ -20,32 +23,27 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     }
   }
-  return DefWindowProcA(hwnd, msg, wp, lp);
+  return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
 }  // namespace
 
 bool RegisterFrameClass(HINSTANCE instance) {
-  WNDCLASSA wc = {};
-  wc.lpfnWndProc = FrameProc;
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  wc.lpszClassName = kFrameClass;
-  return RegisterClassA(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+  return win32::RegisterWindowClass(instance, kFrameClass, FrameProc, false);
 }
 
 HWND CreateFrame(HWND parent, const char* caption, int x, int y, int w, int h, int id, HFONT font) {
-  HWND frame = CreateWindowExA(WS_EX_CONTROLPARENT, kFrameClass, caption,
+  const win32::WideText wide_caption = win32::Widen(caption);
+  HWND frame = CreateWindowExW(WS_EX_CONTROLPARENT, kFrameClass, wide_caption.c_str(),
                                WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, x, y, w, h, parent,
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                               GetModuleHandleA(nullptr), nullptr);
+                               GetModuleHandleW(nullptr), nullptr);
   if (!frame) return nullptr;
   // The group box drawing; FinishFrame puts it under the controls.
-  HWND box =
-      CreateWindowExA(0, "BUTTON", caption, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX,
-                      0, 0, w, h, frame, nullptr, GetModuleHandleA(nullptr), nullptr);
-  if (box) SendMessageA(box, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  HWND box = CreateWindowExW(0, L"BUTTON", wide_caption.c_str(),
+                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX, 0, 0, w, h,
+                             frame, nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (box) SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return frame;
 }
 

@@ -5,8 +5,8 @@
 #include <commctrl.h>
 
 #include "designer/designer.h"
-#include "designer/win32/panel_window.h"
-#include "designer/win32/preview_window.h"
+#include "designer/win32/panel_view.h"
+#include "designer/win32/preview_view.h"
 #include "desktop/win32/win32_desktop.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
@@ -21,20 +21,20 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   panel.Connect(&designer);
   preview.Connect(&designer);
 
-  designer.OnForm2Load();
+  designer.OnPanelLoad();
   // Shown as the program's main window: the panel takes the keyboard.
   if (IsWindowVisible(panel.hwnd())) SetForegroundWindow(panel.hwnd());
-  panel.StartResizeEvents();
+  panel.ReportFirstShowing();
 
   MSG msg;
-  while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
     // Tab, Enter (the default button WRITE) and the access keys work as in a
     // dialog on both windows.
     HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
-    if (root && (root == panel.hwnd() || root == preview.hwnd()) && IsDialogMessageA(root, &msg))
+    if (root && (root == panel.hwnd() || root == preview.hwnd()) && IsDialogMessageW(root, &msg))
       continue;
     TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+    DispatchMessageW(&msg);
   }
   return static_cast<int>(msg.wParam);
 }

@@ -13,17 +13,17 @@ bool FitsInt(std::size_t size) {
 
 // Multi-byte text of `code_page` to UTF-16. `flags` 0 replaces what does
 // not convert; MB_ERR_INVALID_CHARS makes it fail instead (nullopt).
-std::optional<std::wstring> ToWide(UINT code_page, DWORD flags, std::string_view bytes) {
-  if (bytes.empty()) return std::wstring();
+std::optional<WideText> ToWide(UINT code_page, DWORD flags, std::string_view bytes) {
+  if (bytes.empty()) return WideText();
   if (!FitsInt(bytes.size())) return std::nullopt;
   const int in_size = static_cast<int>(bytes.size());
   int size = MultiByteToWideChar(code_page, flags, bytes.data(), in_size, nullptr, 0);
   if (size <= 0) return std::nullopt;
-  std::wstring out(static_cast<std::size_t>(size), L'\0');
-  size = MultiByteToWideChar(code_page, flags, bytes.data(), in_size, &out[0], size);
+  std::vector<wchar_t> out(static_cast<std::size_t>(size), L'\0');
+  size = MultiByteToWideChar(code_page, flags, bytes.data(), in_size, out.data(), size);
   if (size <= 0) return std::nullopt;
   out.resize(static_cast<std::size_t>(size));
-  return out;
+  return WideText(std::move(out));
 }
 
 // UTF-16 to multi-byte text of `code_page`. With `used_default` given, the
@@ -47,30 +47,31 @@ std::optional<std::string> FromWide(UINT code_page, DWORD flags, std::wstring_vi
 }  // namespace
 
 std::string AnsiCodePage::ToUtf8(std::string_view bytes) const {
-  std::optional<std::wstring> wide = ToWide(CP_ACP, 0, bytes);
-  return wide ? Narrow(*wide) : std::string();
+  std::optional<WideText> wide = ToWide(CP_ACP, 0, bytes);
+  return wide ? Narrow(wide->view()) : std::string();
 }
 
 std::optional<std::string> AnsiCodePage::FromUtf8(std::string_view utf8) const {
-  std::optional<std::wstring> wide = ToWide(CP_UTF8, MB_ERR_INVALID_CHARS, utf8);
+  std::optional<WideText> wide = ToWide(CP_UTF8, MB_ERR_INVALID_CHARS, utf8);
   if (!wide) return std::nullopt;
   BOOL used_default = FALSE;
-  std::optional<std::string> bytes = FromWide(CP_ACP, WC_NO_BEST_FIT_CHARS, *wide, &used_default);
+  std::optional<std::string> bytes =
+      FromWide(CP_ACP, WC_NO_BEST_FIT_CHARS, wide->view(), &used_default);
   // Some code pages (UTF-8 as the ANSI code page among them) take neither
   // the flag nor the report; converting back then decides alone.
   if (!bytes &&
       (GetLastError() == ERROR_INVALID_FLAGS || GetLastError() == ERROR_INVALID_PARAMETER)) {
     used_default = FALSE;
-    bytes = FromWide(CP_ACP, 0, *wide, nullptr);
+    bytes = FromWide(CP_ACP, 0, wide->view(), nullptr);
   }
   if (!bytes || used_default) return std::nullopt;
-  std::optional<std::wstring> back = ToWide(CP_ACP, 0, *bytes);
+  std::optional<WideText> back = ToWide(CP_ACP, 0, *bytes);
   if (!back || *back != *wide) return std::nullopt;
   return bytes;
 }
 
-std::wstring Widen(std::string_view utf8) {
-  return ToWide(CP_UTF8, 0, utf8).value_or(std::wstring());
+WideText Widen(std::string_view utf8) {
+  return ToWide(CP_UTF8, 0, utf8).value_or(WideText());
 }
 
 std::string Narrow(std::wstring_view utf16) {
@@ -80,10 +81,9 @@ std::string Narrow(std::wstring_view utf16) {
 std::string TextOf(HWND window) {
   const int length = GetWindowTextLengthW(window);
   if (length <= 0) return std::string();
-  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  const int got = GetWindowTextW(window, &text[0], length + 1);
-  text.resize(got > 0 ? static_cast<size_t>(got) : 0);
-  return Narrow(text);
+  std::vector<wchar_t> text(static_cast<size_t>(length) + 1, L'\0');
+  const int got = GetWindowTextW(window, text.data(), length + 1);
+  return Narrow(std::wstring_view(text.data(), got > 0 ? static_cast<size_t>(got) : 0));
 }
 
 void SetTextOf(HWND window, std::string_view utf8) {

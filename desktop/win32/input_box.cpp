@@ -4,6 +4,7 @@
 
 #include "desktop/win32/ansi_code_page.h"
 #include "desktop/win32/modal.h"
+#include "desktop/win32/window_class.h"
 
 namespace lumo::win32 {
 namespace {
@@ -45,18 +46,6 @@ LRESULT CALLBACK InputBoxProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
   return DefWindowProcW(w, msg, wp, lp);
 }
 
-bool RegisterBoxClass(HINSTANCE instance) {
-  WNDCLASSEXW wc{};
-  if (GetClassInfoExW(instance, kInputBoxClassW, &wc)) return true;
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = InputBoxProc;
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  wc.lpszClassName = kInputBoxClassW;
-  return RegisterClassExW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-}
-
 // The system's message-box font, owned by the caller.
 HFONT MessageFont() {
   NONCLIENTMETRICSW m{};
@@ -73,7 +62,7 @@ struct Layout {
   RECT prompt, edit, ok, cancel;
 };
 
-Layout Measure(HFONT font, const std::wstring& prompt) {
+Layout Measure(HFONT font, const WideText& prompt) {
   Layout l{};
   HDC dc = GetDC(nullptr);
   HGDIOBJ old =
@@ -114,8 +103,8 @@ Layout Measure(HFONT font, const std::wstring& prompt) {
   return l;
 }
 
-HWND AddControl(HWND box, const wchar_t* cls, const std::wstring& text, DWORD style,
-                DWORD exstyle, const RECT& r, int id, HFONT font) {
+HWND AddControl(HWND box, const wchar_t* cls, const WideText& text, DWORD style, DWORD exstyle,
+                const RECT& r, int id, HFONT font) {
   HWND c = CreateWindowExW(exstyle, cls, text.c_str(), WS_CHILD | WS_VISIBLE | style, r.left, r.top,
                            r.right - r.left, r.bottom - r.top, box,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
@@ -138,8 +127,8 @@ POINT PlaceOf(int outer_w, int outer_h) {
 bool RunInputBox(HWND owner, const std::string& prompt, const std::string& title,
                  const std::string& default_text, std::string* answer) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
-  if (!RegisterBoxClass(instance)) return false;
-  const std::wstring wide_prompt = Widen(prompt);
+  if (!RegisterWindowClass(instance, kInputBoxClassW, InputBoxProc, false)) return false;
+  const WideText wide_prompt = Widen(prompt);
 
   HFONT font = MessageFont();
   const Layout l = Measure(font, wide_prompt);
@@ -157,19 +146,19 @@ bool RunInputBox(HWND owner, const std::string& prompt, const std::string& title
   bool quit = false;
   {
     DisableOtherWindows modal(nullptr);
-    HWND box = CreateWindowExW(exstyle, kInputBoxClassW, Widen(title).c_str(), style, at.x, at.y, outer_w,
-                               outer_h, owner, nullptr, instance, &state);
+    HWND box = CreateWindowExW(exstyle, kInputBoxClassW, Widen(title).c_str(), style, at.x, at.y,
+                               outer_w, outer_h, owner, nullptr, instance, &state);
     if (!box) {
       if (font) DeleteObject(font);
       return false;
     }
     AddControl(box, L"STATIC", wide_prompt, SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL, 0, l.prompt,
                kInputPromptId, font);
-    state.edit = AddControl(box, L"EDIT", Widen(default_text),
-                            ES_AUTOHSCROLL | ES_LEFT | WS_TABSTOP, WS_EX_CLIENTEDGE, l.edit,
-                            kInputEditId, font);
-    AddControl(box, L"BUTTON", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, l.ok, IDOK, font);
-    AddControl(box, L"BUTTON", L"Cancel", BS_PUSHBUTTON | WS_TABSTOP, 0, l.cancel, IDCANCEL,
+    state.edit =
+        AddControl(box, L"EDIT", Widen(default_text), ES_AUTOHSCROLL | ES_LEFT | WS_TABSTOP,
+                   WS_EX_CLIENTEDGE, l.edit, kInputEditId, font);
+    AddControl(box, L"BUTTON", Widen("OK"), BS_DEFPUSHBUTTON | WS_TABSTOP, 0, l.ok, IDOK, font);
+    AddControl(box, L"BUTTON", Widen("Cancel"), BS_PUSHBUTTON | WS_TABSTOP, 0, l.cancel, IDCANCEL,
                font);
 
     SendMessageW(state.edit, EM_SETSEL, 0, -1);

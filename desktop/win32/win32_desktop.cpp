@@ -16,4 +16,14 @@ void SetTopmost(WindowRef window, bool topmost) {
                r.bottom - r.top, SWP_SHOWWINDOW | SWP_NOACTIVATE);
 }
 
+void SetOuterSize(WindowRef window, PixelSize outer) {
+  SetWindowPos(static_cast<HWND>(window), nullptr, 0, 0, outer.width, outer.height,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MoveWindowTo(WindowRef window, int left, int top) {
+  SetWindowPos(static_cast<HWND>(window), nullptr, left, top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 }  // namespace lumo::win32

@@ -48,4 +48,9 @@ class Win32Desktop {
 // and size, showing it and not activating it.
 void SetTopmost(WindowRef window, bool topmost);
 
+// The window's outer size (border included), keeping its place; and its
+// outer top-left corner moved, keeping its size. Neither activates it.
+void SetOuterSize(WindowRef window, PixelSize outer);
+void MoveWindowTo(WindowRef window, int left, int top);
+
 }  // namespace lumo::win32

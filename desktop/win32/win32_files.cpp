@@ -51,7 +51,7 @@ bool Win32Files::Read(const std::string& path, std::string* content) {
 
 bool Win32Files::WriteSafely(const std::string& path, const std::string& content) {
   if (path.empty()) return false;
-  const std::wstring wide_path = Widen(path);
+  const WideText wide_path = Widen(path);
   const DWORD attributes = GetFileAttributesW(wide_path.c_str());
   // A read-only file is not replaced: the system would refuse to overwrite
   // it, but a rename over it can succeed.
@@ -59,13 +59,14 @@ bool Win32Files::WriteSafely(const std::string& path, const std::string& content
       (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))) {
     return false;
   }
-  const std::wstring folder = Widen(FolderForTemp(path));
+  const WideText folder = Widen(FolderForTemp(path));
   wchar_t temp[MAX_PATH + 16] = {};
-  std::wstring temp_path;
+  WideText temp_path;
   if (GetTempFileNameW(folder.c_str(), L"lmo", 0, temp)) {
-    temp_path = temp;  // made empty by the call, in the target's folder
+    // Made empty by the call, in the target's folder.
+    temp_path = WideText(std::vector<wchar_t>(temp, temp + lstrlenW(temp)));
   } else {
-    temp_path = wide_path + L".tmp~";
+    temp_path = Widen(path + ".tmp~");
   }
   HANDLE file = CreateFileW(temp_path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);

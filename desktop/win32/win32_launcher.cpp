@@ -10,7 +10,7 @@ namespace lumo::win32 {
 
 LaunchOutcome Win32Launcher::Open(WindowRef owner, const std::string& target,
                                   const std::string& folder, WindowShow show) {
-  const std::wstring wide_folder = Widen(folder);
+  const WideText wide_folder = Widen(folder);
   const HINSTANCE r =
       ShellExecuteW(static_cast<HWND>(owner), nullptr, Widen(target).c_str(), nullptr,
                     folder.empty() ? nullptr : wide_folder.c_str(),

@@ -73,12 +73,11 @@ bool Win32PlayerWindow::LoadBackground(const std::string& path, PixelSize* size)
 }
 
 void Win32PlayerWindow::SetOuterSize(PixelSize outer) {
-  SetWindowPos(hwnd_, nullptr, 0, 0, outer.width, outer.height,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  win32::SetOuterSize(hwnd_, outer);
 }
 
 void Win32PlayerWindow::MoveTo(int left, int top) {
-  SetWindowPos(hwnd_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  win32::MoveWindowTo(hwnd_, left, top);
 }
 
 void Win32PlayerWindow::SetTopmost(bool topmost) {
@@ -91,7 +90,7 @@ void Win32PlayerWindow::CreateButton(int index) {
   RECT r;
   GetWindowRect(first, &r);
   MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&r), 2);
-  const std::wstring caption = win32::Widen(win32::TextOf(first));
+  const win32::WideText caption = win32::Widen(win32::TextOf(first));
   buttons_[index] = CreateWindowExW(
       0, L"BUTTON", caption.c_str(), WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, r.left, r.top, r.right - r.left,
       r.bottom - r.top, hwnd_,

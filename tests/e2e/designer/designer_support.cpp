@@ -85,7 +85,7 @@ HWND Designer::Control(int id) const {
 }
 
 HWND Designer::Button(int index) const {
-  return e2e::ChildById(preview, lumo::ids::kLButtonFirst + index);
+  return e2e::ChildById(preview, lumo::ids::kPreviewButtonFirst + index);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 using designer_e2e::Designer;
 using designer_e2e::RectText;
 namespace ids = lumo::ids;
+using C = lumo::PanelControl;
 
 namespace {
 
@@ -52,11 +53,11 @@ E2E_CASE(the_layout_scales_with_the_screen) {
     int id, frame, x, y, w, h;
   };
   const Row kRows[] = {
-      {ids::kHScroll3, 0, 8, 104, 193, 17},
-      {ids::kLabel6, 0, 152, 88, 49, 17},
-      {ids::kCommand2, 0, 152, 432, 49, 33},
-      {ids::kOption1First + 4, ids::kFrame2, 40, 48, 17, 17},
-      {ids::kNudgeFirst + 8, ids::kFrame1, 41, 49, 16, 16},
+      {ids::Of(C::kWidthSlider), 0, 8, 104, 193, 17},
+      {ids::Of(C::kWidthValue), 0, 152, 88, 49, 17},
+      {ids::Of(C::kWriteButton), 0, 152, 432, 49, 33},
+      {ids::Of(C::kPositionOption, 4), ids::Of(C::kPositionFrame), 40, 48, 17, 17},
+      {ids::Of(C::kNudgeKey, 8), ids::Of(C::kNudgeFrame), 41, 49, 16, 16},
   };
   for (const Row& row : kRows) {
     e2e::Scope s("control " + std::to_string(row.id));
@@ -66,6 +67,6 @@ E2E_CASE(the_layout_scales_with_the_screen) {
   }
   // The preview's sizes are the menu's pixels, whatever the screen.
   CHECK_EQ(RectText(0, 0, 100, 25), RectText(designer_e2e::RectIn(d.preview, d.Button(0))));
-  e2e::Click(d.Control(ids::kCommand1));
+  e2e::Click(d.Control(ids::Of(C::kExitButton)));
   CHECK(d.process.WaitExit());
 }

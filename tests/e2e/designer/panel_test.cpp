@@ -8,6 +8,7 @@ using designer_e2e::Designer;
 using designer_e2e::Lines;
 using designer_e2e::RectText;
 namespace ids = lumo::ids;
+using C = lumo::PanelControl;
 
 namespace {
 
@@ -82,51 +83,52 @@ struct ControlRow {
 };
 
 const ControlRow kLayout[] = {
-    {ids::kLabel1, 0, 8, 8, 121, 17, "No of Buttons"},
-    {ids::kLabel2, 0, 144, 8, 57, 17, "1"},
-    {ids::kHScroll1, 0, 8, 24, 193, 17, ""},
-    {ids::kLabel3, 0, 8, 48, 121, 17, "Gap between Buttons"},
-    {ids::kLabel4, 0, 152, 48, 49, 17, "5"},
-    {ids::kHScroll2, 0, 8, 64, 193, 17, ""},
-    {ids::kLabel5, 0, 8, 88, 121, 17, "Width of Buttons"},
-    {ids::kLabel6, 0, 152, 88, 49, 17, "100"},
-    {ids::kHScroll3, 0, 8, 104, 193, 17, ""},
-    {ids::kLabel11, 0, 8, 128, 121, 17, "Height of Buttons"},
-    {ids::kLabel12, 0, 152, 128, 49, 17, "25"},
-    {ids::kHScroll4, 0, 8, 144, 193, 17, ""},
-    {ids::kLabel7, 0, 8, 168, 121, 17, "Bitmap to be used*"},
-    {ids::kLabel8, 0, 152, 168, 49, 17, "More Info"},
-    {ids::kText1, 0, 8, 184, 193, 19, "logo.bmp"},
-    {ids::kCheck1, 0, 8, 212, 193, 17, "Exit when any button is clicked"},
-    {ids::kFrame5, 0, 8, 232, 193, 41, "Button Orientation"},
-    {ids::kOption2First, ids::kFrame5, 8, 16, 73, 17, "Horizontal"},
-    {ids::kOption2First + 1, ids::kFrame5, 104, 16, 65, 17, "Vertical"},
-    {ids::kLabel13, 0, 8, 384, 81, 17, "INI File Name"},
-    {ids::kCheck2, 0, 136, 384, 65, 17, "Default"},
-    {ids::kText5, 0, 8, 400, 193, 19, "lumoplay.ini"},
-    {ids::kFrame1, 0, 8, 432, 65, 73, "Buttons"},
-    {ids::kFrame2, 0, 80, 432, 65, 73, "Where?"},
-    {ids::kCommand2, 0, 152, 432, 49, 33, "&WRITE"},
-    {ids::kCommand1, 0, 152, 472, 49, 33, "E&XIT"},
-    {ids::kFrame4, 0, 8, 8, 193, 497, "Information"},
-    {ids::kText4, ids::kFrame4, 8, 16, 177, 393, nullptr},
-    {ids::kCommand4, ids::kFrame4, 8, 416, 177, 25, "Thanks, I'm done reading this..."},
-    {ids::kCommand6, ids::kFrame4, 8, 440, 177, 25, "View Readme File"},
+    {ids::Of(C::kCountCaption), 0, 8, 8, 121, 17, "No of Buttons"},
+    {ids::Of(C::kCountValue), 0, 144, 8, 57, 17, "1"},
+    {ids::Of(C::kCountSlider), 0, 8, 24, 193, 17, ""},
+    {ids::Of(C::kGapCaption), 0, 8, 48, 121, 17, "Gap between Buttons"},
+    {ids::Of(C::kGapValue), 0, 152, 48, 49, 17, "5"},
+    {ids::Of(C::kGapSlider), 0, 8, 64, 193, 17, ""},
+    {ids::Of(C::kWidthCaption), 0, 8, 88, 121, 17, "Width of Buttons"},
+    {ids::Of(C::kWidthValue), 0, 152, 88, 49, 17, "100"},
+    {ids::Of(C::kWidthSlider), 0, 8, 104, 193, 17, ""},
+    {ids::Of(C::kHeightCaption), 0, 8, 128, 121, 17, "Height of Buttons"},
+    {ids::Of(C::kHeightValue), 0, 152, 128, 49, 17, "25"},
+    {ids::Of(C::kHeightSlider), 0, 8, 144, 193, 17, ""},
+    {ids::Of(C::kBitmapCaption), 0, 8, 168, 121, 17, "Bitmap to be used*"},
+    {ids::Of(C::kMoreInfoLink), 0, 152, 168, 49, 17, "More Info"},
+    {ids::Of(C::kBitmapNameBox), 0, 8, 184, 193, 19, "logo.bmp"},
+    {ids::Of(C::kExitAfterLaunchCheck), 0, 8, 212, 193, 17, "Exit when any button is clicked"},
+    {ids::Of(C::kOrientationFrame), 0, 8, 232, 193, 41, "Button Orientation"},
+    {ids::Of(C::kOrientationOption), ids::Of(C::kOrientationFrame), 8, 16, 73, 17, "Horizontal"},
+    {ids::Of(C::kOrientationOption, 1), ids::Of(C::kOrientationFrame), 104, 16, 65, 17, "Vertical"},
+    {ids::Of(C::kMenuNameCaption), 0, 8, 384, 81, 17, "INI File Name"},
+    {ids::Of(C::kDefaultNameCheck), 0, 136, 384, 65, 17, "Default"},
+    {ids::Of(C::kMenuNameBox), 0, 8, 400, 193, 19, "lumoplay.ini"},
+    {ids::Of(C::kNudgeFrame), 0, 8, 432, 65, 73, "Buttons"},
+    {ids::Of(C::kPositionFrame), 0, 80, 432, 65, 73, "Where?"},
+    {ids::Of(C::kWriteButton), 0, 152, 432, 49, 33, "&WRITE"},
+    {ids::Of(C::kExitButton), 0, 152, 472, 49, 33, "E&XIT"},
+    {ids::Of(C::kInformationFrame), 0, 8, 8, 193, 497, "Information"},
+    {ids::Of(C::kInformationBox), ids::Of(C::kInformationFrame), 8, 16, 177, 393, nullptr},
+    {ids::Of(C::kDoneReadingButton), ids::Of(C::kInformationFrame), 8, 416, 177, 25,
+     "Thanks, I'm done reading this..."},
+    {ids::Of(C::kReadmeButton), ids::Of(C::kInformationFrame), 8, 440, 177, 25, "View Readme File"},
     // The position picker: the monitor and its five option buttons.
-    {ids::kShape2, ids::kFrame2, 8, 16, 49, 41, ""},
-    {ids::kShape1, ids::kFrame2, 24, 56, 17, 11, ""},
-    {ids::kOption1First + 0, ids::kFrame2, 24, 32, 17, 17, ""},
-    {ids::kOption1First + 1, ids::kFrame2, 8, 16, 17, 17, ""},
-    {ids::kOption1First + 2, ids::kFrame2, 40, 16, 17, 17, ""},
-    {ids::kOption1First + 3, ids::kFrame2, 8, 48, 17, 17, ""},
-    {ids::kOption1First + 4, ids::kFrame2, 40, 48, 17, 17, ""},
+    {ids::Of(C::kMonitorScreen), ids::Of(C::kPositionFrame), 8, 16, 49, 41, ""},
+    {ids::Of(C::kMonitorNeck), ids::Of(C::kPositionFrame), 24, 56, 17, 11, ""},
+    {ids::Of(C::kPositionOption, 0), ids::Of(C::kPositionFrame), 24, 32, 17, 17, ""},
+    {ids::Of(C::kPositionOption, 1), ids::Of(C::kPositionFrame), 8, 16, 17, 17, ""},
+    {ids::Of(C::kPositionOption, 2), ids::Of(C::kPositionFrame), 40, 16, 17, 17, ""},
+    {ids::Of(C::kPositionOption, 3), ids::Of(C::kPositionFrame), 8, 48, 17, 17, ""},
+    {ids::Of(C::kPositionOption, 4), ids::Of(C::kPositionFrame), 40, 48, 17, 17, ""},
     // The nudge pad: nine touching cells, 17 pixels in the first row and
     // column, 16 in the others.
-    {ids::kNudgeFirst + 0, ids::kFrame1, 8, 16, 17, 17, ""},
-    {ids::kNudgeFirst + 1, ids::kFrame1, 25, 16, 16, 17, ""},
-    {ids::kNudgeFirst + 2, ids::kFrame1, 41, 16, 16, 17, ""},
-    {ids::kNudgeFirst + 4, ids::kFrame1, 25, 33, 16, 16, ""},
-    {ids::kNudgeFirst + 8, ids::kFrame1, 41, 49, 16, 16, ""},
+    {ids::Of(C::kNudgeKey, 0), ids::Of(C::kNudgeFrame), 8, 16, 17, 17, ""},
+    {ids::Of(C::kNudgeKey, 1), ids::Of(C::kNudgeFrame), 25, 16, 16, 17, ""},
+    {ids::Of(C::kNudgeKey, 2), ids::Of(C::kNudgeFrame), 41, 16, 16, 17, ""},
+    {ids::Of(C::kNudgeKey, 4), ids::Of(C::kNudgeFrame), 25, 33, 16, 16, ""},
+    {ids::Of(C::kNudgeKey, 8), ids::Of(C::kNudgeFrame), 41, 49, 16, 16, ""},
 };
 
 struct SliderRow {
@@ -134,10 +136,10 @@ struct SliderRow {
   int min, max, value;
 };
 const SliderRow kSliders[] = {
-    {ids::kHScroll1, 1, 20, 1},
-    {ids::kHScroll2, 0, 100, 5},
-    {ids::kHScroll3, 20, 500, 100},
-    {ids::kHScroll4, 15, 100, 25},
+    {ids::Of(C::kCountSlider), 1, 20, 1},
+    {ids::Of(C::kGapSlider), 0, 100, 5},
+    {ids::Of(C::kWidthSlider), 20, 500, 100},
+    {ids::Of(C::kHeightSlider), 15, 100, 25},
 };
 
 void CheckLayout(const Designer& d) {
@@ -168,20 +170,20 @@ void CheckLayout(const Designer& d) {
     const char* what;
   };
   const StyleRow kStyles[] = {
-      {ids::kLabel2, SS_TYPEMASK, SS_RIGHT, "right-aligned"},
-      {ids::kLabel4, SS_TYPEMASK, SS_RIGHT, "right-aligned"},
-      {ids::kLabel6, SS_TYPEMASK, SS_RIGHT, "right-aligned"},
-      {ids::kLabel12, SS_TYPEMASK, SS_RIGHT, "right-aligned"},
-      {ids::kLabel8, SS_NOTIFY, SS_NOTIFY, "clickable"},
-      {ids::kLabel1, SS_TYPEMASK, SS_LEFTNOWORDWRAP, "left-aligned"},
-      {ids::kCheck2, BS_LEFTTEXT, BS_LEFTTEXT, "box right of its caption"},
-      {ids::kCommand2, BS_TYPEMASK, BS_DEFPUSHBUTTON, "default button"},
-      {ids::kCommand1, BS_TYPEMASK, BS_PUSHBUTTON, "plain button"},
-      {ids::kText4, ES_MULTILINE | ES_READONLY | WS_VSCROLL,
+      {ids::Of(C::kCountValue), SS_TYPEMASK, SS_RIGHT, "right-aligned"},
+      {ids::Of(C::kGapValue), SS_TYPEMASK, SS_RIGHT, "right-aligned"},
+      {ids::Of(C::kWidthValue), SS_TYPEMASK, SS_RIGHT, "right-aligned"},
+      {ids::Of(C::kHeightValue), SS_TYPEMASK, SS_RIGHT, "right-aligned"},
+      {ids::Of(C::kMoreInfoLink), SS_NOTIFY, SS_NOTIFY, "clickable"},
+      {ids::Of(C::kCountCaption), SS_TYPEMASK, SS_LEFTNOWORDWRAP, "left-aligned"},
+      {ids::Of(C::kDefaultNameCheck), BS_LEFTTEXT, BS_LEFTTEXT, "box right of its caption"},
+      {ids::Of(C::kWriteButton), BS_TYPEMASK, BS_DEFPUSHBUTTON, "default button"},
+      {ids::Of(C::kExitButton), BS_TYPEMASK, BS_PUSHBUTTON, "plain button"},
+      {ids::Of(C::kInformationBox), ES_MULTILINE | ES_READONLY | WS_VSCROLL,
        ES_MULTILINE | ES_READONLY | WS_VSCROLL, "read-only, several lines, scroll bar"},
-      {ids::kHScroll1, SBS_VERT, SBS_HORZ, "horizontal"},
-      {ids::kOption1First, BS_TYPEMASK, BS_RADIOBUTTON, "option button"},
-      {ids::kOption2First, BS_TYPEMASK, BS_RADIOBUTTON, "option button"},
+      {ids::Of(C::kCountSlider), SBS_VERT, SBS_HORZ, "horizontal"},
+      {ids::Of(C::kPositionOption), BS_TYPEMASK, BS_RADIOBUTTON, "option button"},
+      {ids::Of(C::kOrientationOption), BS_TYPEMASK, BS_RADIOBUTTON, "option button"},
   };
   for (const StyleRow& row : kStyles) {
     e2e::Scope s(std::to_string(row.id) + " " + row.what);
@@ -199,12 +201,12 @@ void CheckLayout(const Designer& d) {
     CHECK_EQ(row.value, si.nPos);
   }
 
-  CHECK_EQ(InformationText(), e2e::TextOf(d.Control(ids::kText4)));
+  CHECK_EQ(InformationText(), e2e::TextOf(d.Control(ids::Of(C::kInformationBox))));
   CHECK_EQ(static_cast<LRESULT>(BST_CHECKED),
-           SendMessageA(d.Control(ids::kOption1First), BM_GETCHECK, 0, 0));
+           SendMessageA(d.Control(ids::Of(C::kPositionOption)), BM_GETCHECK, 0, 0));
   for (int i = 0; i < 2; ++i)
     CHECK_EQ(static_cast<LRESULT>(BST_UNCHECKED),
-             SendMessageA(d.Control(ids::kOption2First + i), BM_GETCHECK, 0, 0));
+             SendMessageA(d.Control(ids::Of(C::kOrientationOption, i)), BM_GETCHECK, 0, 0));
 }
 
 }  // namespace
@@ -222,7 +224,7 @@ E2E_CASE(first_use_shows_the_information_and_the_notice_once) {
     CHECK_EQ(NoticeText(), info.text);
     CHECK_EQ(e2e::BoxIcon::Information, info.icon);
     CHECK(info.buttons == std::vector<int>{IDOK});
-    CHECK(e2e::IsVisible(d.Control(ids::kFrame4)));
+    CHECK(e2e::IsVisible(d.Control(ids::Of(C::kInformationFrame))));
     REQUIRE(e2e::AnswerMessageBox(box, IDOK));
 
     REQUIRE(e2e::WaitFor([&] { return e2e::FileExists(flag); }));
@@ -233,14 +235,14 @@ E2E_CASE(first_use_shows_the_information_and_the_notice_once) {
     CheckLayout(d);
 
     // "Thanks..." hides the information frame and "More Info" brings it back.
-    e2e::Click(d.Control(ids::kCommand4));
-    CHECK(e2e::WaitFor([&] { return !e2e::IsVisible(d.Control(ids::kFrame4)); }));
-    PostMessageA(d.panel, WM_COMMAND, MAKEWPARAM(ids::kLabel8, STN_CLICKED),
-                 reinterpret_cast<LPARAM>(d.Control(ids::kLabel8)));
-    CHECK(e2e::WaitFor([&] { return e2e::IsVisible(d.Control(ids::kFrame4)); }));
+    e2e::Click(d.Control(ids::Of(C::kDoneReadingButton)));
+    CHECK(e2e::WaitFor([&] { return !e2e::IsVisible(d.Control(ids::Of(C::kInformationFrame))); }));
+    PostMessageA(d.panel, WM_COMMAND, MAKEWPARAM(ids::Of(C::kMoreInfoLink), STN_CLICKED),
+                 reinterpret_cast<LPARAM>(d.Control(ids::Of(C::kMoreInfoLink))));
+    CHECK(e2e::WaitFor([&] { return e2e::IsVisible(d.Control(ids::Of(C::kInformationFrame))); }));
 
     // Nothing changed since the start: E&XIT asks nothing.
-    e2e::Click(d.Control(ids::kCommand1));
+    e2e::Click(d.Control(ids::Of(C::kExitButton)));
     CHECK(d.process.WaitExit());
   }
   {
@@ -248,8 +250,8 @@ E2E_CASE(first_use_shows_the_information_and_the_notice_once) {
     d.Start(folder);
     d.WaitReady();
     CHECK(e2e::FindMessageBox(d.process.pid()) == nullptr);
-    CHECK(!e2e::IsVisible(d.Control(ids::kFrame4)));
-    e2e::Click(d.Control(ids::kCommand1));
+    CHECK(!e2e::IsVisible(d.Control(ids::Of(C::kInformationFrame))));
+    e2e::Click(d.Control(ids::Of(C::kExitButton)));
     CHECK(d.process.WaitExit());
   }
   // Without the flag file the notice comes back.
@@ -273,10 +275,10 @@ E2E_CASE(a_change_makes_exit_and_the_close_box_ask) {
 
   // One step of the count slider's right arrow, as the scroll bar reports it.
   PostMessageA(d.panel, WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0),
-               reinterpret_cast<LPARAM>(d.Control(ids::kHScroll1)));
+               reinterpret_cast<LPARAM>(d.Control(ids::Of(C::kCountSlider))));
   PostMessageA(d.panel, WM_HSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0),
-               reinterpret_cast<LPARAM>(d.Control(ids::kHScroll1)));
-  CHECK(e2e::WaitFor([&] { return e2e::TextOf(d.Control(ids::kLabel2)) == "2"; }));
+               reinterpret_cast<LPARAM>(d.Control(ids::Of(C::kCountSlider))));
+  CHECK(e2e::WaitFor([&] { return e2e::TextOf(d.Control(ids::Of(C::kCountValue))) == "2"; }));
   CHECK(e2e::WaitFor([&] { return e2e::IsVisible(d.Button(1)); }));
   // Button 1 chained under button 0: 25 high, gap 5.
   CHECK_EQ(RectText(0, 30, 100, 25), RectText(designer_e2e::RectIn(d.preview, d.Button(1))));
@@ -290,7 +292,7 @@ E2E_CASE(a_change_makes_exit_and_the_close_box_ask) {
     if (way.close_box)
       PostMessageA(d.panel, WM_SYSCOMMAND, SC_CLOSE, 0);
     else
-      e2e::Click(d.Control(ids::kCommand1));
+      e2e::Click(d.Control(ids::Of(C::kExitButton)));
     const e2e::MessageBoxInfo info = d.WaitBox();
     HWND box = info.hwnd;
     REQUIRE(box != nullptr);
@@ -305,7 +307,7 @@ E2E_CASE(a_change_makes_exit_and_the_close_box_ask) {
     CHECK(e2e::IsVisible(d.panel));
   }
 
-  e2e::Click(d.Control(ids::kCommand1));
+  e2e::Click(d.Control(ids::Of(C::kExitButton)));
   HWND box = e2e::WaitMessageBox(d.process.pid());
   REQUIRE(box != nullptr);
   REQUIRE(e2e::AnswerMessageBox(box, IDYES));
@@ -325,7 +327,7 @@ E2E_CASE(minimising_the_panel_hides_the_preview_and_restoring_shows_it) {
   CHECK(e2e::WaitFor([&] { return e2e::IsVisible(d.preview); }));
   CHECK(!IsIconic(d.panel));
   // Hiding and showing the preview changed nothing: no question at E&XIT.
-  e2e::Click(d.Control(ids::kCommand1));
+  e2e::Click(d.Control(ids::Of(C::kExitButton)));
   CHECK(d.process.WaitExit());
 }
 
@@ -343,10 +345,10 @@ E2E_CASE(write_stores_the_menu_in_the_program_folder_under_the_chosen_name) {
   Designer d;
   d.Start(folder, source);
   d.WaitReady();
-  CHECK_EQ(std::string("lumo2.ini"), e2e::TextOf(d.Control(ids::kText5)));
-  CHECK_EQ(std::string("2"), e2e::TextOf(d.Control(ids::kLabel2)));
+  CHECK_EQ(std::string("lumo2.ini"), e2e::TextOf(d.Control(ids::Of(C::kMenuNameBox))));
+  CHECK_EQ(std::string("2"), e2e::TextOf(d.Control(ids::Of(C::kCountValue))));
   CHECK_EQ(static_cast<LRESULT>(BST_CHECKED),
-           SendMessageA(d.Control(ids::kCheck1), BM_GETCHECK, 0, 0));
+           SendMessageA(d.Control(ids::Of(C::kExitAfterLaunchCheck)), BM_GETCHECK, 0, 0));
 
   struct Write {
     const char* name;
@@ -357,11 +359,11 @@ E2E_CASE(write_stores_the_menu_in_the_program_folder_under_the_chosen_name) {
                          Write{"Default", true, "lumoplay.ini"}}) {
     e2e::Scope s(w.name);
     if (w.check_default) {
-      e2e::Click(d.Control(ids::kCheck2));
-      CHECK(e2e::WaitFor([&] { return !IsWindowEnabled(d.Control(ids::kText5)); }));
+      e2e::Click(d.Control(ids::Of(C::kDefaultNameCheck)));
+      CHECK(e2e::WaitFor([&] { return !IsWindowEnabled(d.Control(ids::Of(C::kMenuNameBox))); }));
     }
     const std::string path = e2e::Join(folder, w.written);
-    e2e::Click(d.Control(ids::kCommand2));
+    e2e::Click(d.Control(ids::Of(C::kWriteButton)));
     REQUIRE(e2e::WaitFor([&] { return e2e::FileExists(path); }));
     std::string text;
     CHECK(e2e::WaitFor([&] { return e2e::ReadText(path, &text) && text == original; }));
@@ -374,10 +376,11 @@ E2E_CASE(write_stores_the_menu_in_the_program_folder_under_the_chosen_name) {
 
   // Back to the typed name, emptied: the write fails with the message and
   // changes nothing else.
-  e2e::Click(d.Control(ids::kCheck2));
-  REQUIRE(e2e::WaitFor([&] { return IsWindowEnabled(d.Control(ids::kText5)) != FALSE; }));
-  SendMessageA(d.Control(ids::kText5), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
-  e2e::Click(d.Control(ids::kCommand2));
+  e2e::Click(d.Control(ids::Of(C::kDefaultNameCheck)));
+  REQUIRE(
+      e2e::WaitFor([&] { return IsWindowEnabled(d.Control(ids::Of(C::kMenuNameBox))) != FALSE; }));
+  SendMessageA(d.Control(ids::Of(C::kMenuNameBox)), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+  e2e::Click(d.Control(ids::Of(C::kWriteButton)));
   const e2e::MessageBoxInfo failed = d.WaitBox();
   REQUIRE(failed.hwnd != nullptr);
   CHECK_EQ(std::string("LUMOedit"), failed.title);
@@ -387,6 +390,6 @@ E2E_CASE(write_stores_the_menu_in_the_program_folder_under_the_chosen_name) {
   REQUIRE(e2e::AnswerMessageBox(failed.hwnd, IDOK));
   REQUIRE(e2e::WaitGone(failed.hwnd));
   // Nothing changed since the last successful write: E&XIT asks nothing.
-  e2e::Click(d.Control(ids::kCommand1));
+  e2e::Click(d.Control(ids::Of(C::kExitButton)));
   CHECK(d.process.WaitExit());
 }

@@ -9,6 +9,7 @@
 using designer_e2e::Designer;
 using designer_e2e::Lines;
 namespace ids = lumo::ids;
+using C = lumo::PanelControl;
 
 namespace {
 
@@ -166,7 +167,7 @@ E2E_CASE(the_placeholder_and_the_nudge_pad_are_drawn_as_described) {
 
   // The nudge pad: a 49 x 49 square at (8, 16) in its frame, black lines
   // at 0, 16, 32 and 48 around nine orange keys.
-  const POINT frame = ClientOrigin(d.Control(ids::kFrame1));
+  const POINT frame = ClientOrigin(d.Control(ids::Of(C::kNudgeFrame)));
   const POINT pad = {frame.x + 8, frame.y + 16};
   std::vector<PixelRow> pad_rows;
   for (int line : {0, 16, 32, 48}) {
@@ -185,7 +186,7 @@ E2E_CASE(the_placeholder_and_the_nudge_pad_are_drawn_as_described) {
   pad_rows.push_back({"question mark", 17 + 7, 17 + 1, kBlack});
   CheckPixels(screen, pad, pad_rows);
 
-  e2e::Click(d.Control(ids::kCommand1));
+  e2e::Click(d.Control(ids::Of(C::kExitButton)));
   CHECK(d.process.WaitExit());
 }
 
@@ -205,6 +206,6 @@ E2E_CASE(screenshot) {
   const std::string shot = e2e::Arg("screenshot");
   REQUIRE(!shot.empty());
   CHECK(designer_e2e::SaveScreen(shot));
-  e2e::Click(d.Control(ids::kCommand1));
+  e2e::Click(d.Control(ids::Of(C::kExitButton)));
   CHECK(d.process.WaitExit());
 }

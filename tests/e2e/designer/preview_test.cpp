@@ -9,6 +9,7 @@ using designer_e2e::Designer;
 using designer_e2e::Lines;
 using designer_e2e::RectText;
 namespace ids = lumo::ids;
+using C = lumo::PanelControl;
 
 namespace {
 
@@ -53,7 +54,7 @@ E2E_CASE(the_preview_stands_where_its_position_code_says) {
       if (code == 3) left = 0, top = kH - h;
       if (code == 4) left = kW - w, top = kH - h;
       CHECK_EQ(RectText(left, top, w, h), designer_e2e::OuterText(d.preview));
-      HWND image = e2e::ChildById(d.preview, ids::kImage1);
+      HWND image = e2e::ChildById(d.preview, ids::kPicture);
       REQUIRE(image != nullptr);
       CHECK_EQ(RectText(0, 0, picture.image_w, picture.image_h),
                RectText(designer_e2e::RectIn(d.preview, image)));
@@ -61,9 +62,9 @@ E2E_CASE(the_preview_stands_where_its_position_code_says) {
       for (int i = 0; i < 5; ++i) {
         const bool selected = i == code || (code == 5 && i == 0);
         CHECK_EQ(static_cast<LRESULT>(selected ? BST_CHECKED : BST_UNCHECKED),
-                 SendMessageA(d.Control(ids::kOption1First + i), BM_GETCHECK, 0, 0));
+                 SendMessageA(d.Control(ids::Of(C::kPositionOption, i)), BM_GETCHECK, 0, 0));
       }
-      e2e::Click(d.Control(ids::kCommand1));
+      e2e::Click(d.Control(ids::Of(C::kExitButton)));
       CHECK(d.process.WaitExit());
     }
   }
@@ -73,7 +74,7 @@ E2E_CASE(the_buttons_of_the_menu_file_are_chained_on_the_preview) {
   struct Chain {
     const char* name;
     const char* align;
-    int option2;  // the orientation option that the reader selects
+    int orientation_option;  // the orientation option that the reader selects
     RECT second, third;
   };
   // 100 x 25 buttons, gap 5, button 0 at left 30, top 40.
@@ -91,7 +92,7 @@ E2E_CASE(the_buttons_of_the_menu_file_are_chained_on_the_preview) {
     Designer d;
     d.Start(folder);
     d.WaitReady();
-    CHECK_EQ(std::string("3"), e2e::TextOf(d.Control(ids::kLabel2)));
+    CHECK_EQ(std::string("3"), e2e::TextOf(d.Control(ids::Of(C::kCountValue))));
     const char* kCaptions[] = {"&One", "&Two", "&Three", "Blank Button"};
     for (int i = 0; i < 4; ++i) CHECK_EQ(std::string(kCaptions[i]), e2e::TextOf(d.Button(i)));
     CHECK_EQ(RectText(30, 40, 100, 25), RectText(designer_e2e::RectIn(d.preview, d.Button(0))));
@@ -102,8 +103,9 @@ E2E_CASE(the_buttons_of_the_menu_file_are_chained_on_the_preview) {
       CHECK_EQ(i < 3, e2e::IsVisible(d.Button(i)));
     }
     CHECK_EQ(static_cast<LRESULT>(BST_CHECKED),
-             SendMessageA(d.Control(ids::kOption2First + chain.option2), BM_GETCHECK, 0, 0));
-    e2e::Click(d.Control(ids::kCommand1));
+             SendMessageA(d.Control(ids::Of(C::kOrientationOption, chain.orientation_option)),
+                          BM_GETCHECK, 0, 0));
+    e2e::Click(d.Control(ids::Of(C::kExitButton)));
     CHECK(d.process.WaitExit());
   }
 }
@@ -138,7 +140,7 @@ E2E_CASE(sample_bitmaps_show_at_their_size_and_damaged_ones_leave_the_placeholde
     CHECK(e2e::FindMessageBox(d.process.pid()) == nullptr);
     // A redraw tries the file again and keeps the designer running.
     PostMessageA(d.panel, WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0),
-                 reinterpret_cast<LPARAM>(d.Control(ids::kHScroll1)));
+                 reinterpret_cast<LPARAM>(d.Control(ids::Of(C::kCountSlider))));
     CHECK(e2e::WaitFor([&] { return e2e::IsVisible(d.Button(1)); }));
     CHECK(d.process.Running());
     d.process.Kill();

@@ -8,6 +8,7 @@
 
 using designer_e2e::Designer;
 namespace ids = lumo::ids;
+using C = lumo::PanelControl;
 
 namespace {
 
@@ -73,11 +74,11 @@ E2E_CASE(the_readme_opens_through_the_shell_or_is_reported_missing) {
   Designer d;
   d.Start(folder);
   d.WaitReady();
-  PostMessageA(d.panel, WM_COMMAND, MAKEWPARAM(ids::kLabel8, STN_CLICKED),
-               reinterpret_cast<LPARAM>(d.Control(ids::kLabel8)));
-  REQUIRE(e2e::WaitFor([&] { return e2e::IsVisible(d.Control(ids::kCommand6)); }));
+  PostMessageA(d.panel, WM_COMMAND, MAKEWPARAM(ids::Of(C::kMoreInfoLink), STN_CLICKED),
+               reinterpret_cast<LPARAM>(d.Control(ids::Of(C::kMoreInfoLink))));
+  REQUIRE(e2e::WaitFor([&] { return e2e::IsVisible(d.Control(ids::Of(C::kReadmeButton))); }));
 
-  e2e::Click(d.Control(ids::kCommand6));
+  e2e::Click(d.Control(ids::Of(C::kReadmeButton)));
   const e2e::MessageBoxInfo info = d.WaitBox();
   REQUIRE(info.hwnd != nullptr);
   CHECK_EQ(std::string("LUMOedit"), info.title);
@@ -94,7 +95,7 @@ E2E_CASE(the_readme_opens_through_the_shell_or_is_reported_missing) {
   // path, and nothing is said.
   const std::string readme = e2e::Join(folder, "lumoread.txt");
   REQUIRE(e2e::WriteText(readme, "LUMOmenu readme\r\n"));
-  e2e::Click(d.Control(ids::kCommand6));
+  e2e::Click(d.Control(ids::Of(C::kReadmeButton)));
   std::vector<e2e::Record> started;
   CHECK(e2e::WaitRecords(records, 1, &started));
   if (!started.empty()) {
@@ -104,6 +105,6 @@ E2E_CASE(the_readme_opens_through_the_shell_or_is_reported_missing) {
   d.Settle();
   CHECK(e2e::FindMessageBox(d.process.pid()) == nullptr);
 
-  e2e::Click(d.Control(ids::kCommand1));
+  e2e::Click(d.Control(ids::Of(C::kExitButton)));
   CHECK(d.process.WaitExit());
 }

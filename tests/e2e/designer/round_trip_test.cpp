@@ -14,6 +14,7 @@ using designer_e2e::Designer;
 using designer_e2e::RectIn;
 using designer_e2e::RectText;
 namespace ids = lumo::ids;
+using C = lumo::PanelControl;
 
 namespace {
 
@@ -127,17 +128,18 @@ E2E_CASE(an_authoring_session_and_the_player_showing_its_menu) {
            designer_e2e::OuterText(d.preview));
 
   // Sliders: three buttons, gap 10 (one large step), height 27.
-  ClickScrollArrow(d, ids::kHScroll1, true);
-  ClickScrollArrow(d, ids::kHScroll1, true);
-  ClickTrack(d, ids::kHScroll2, 80);
-  ClickScrollArrow(d, ids::kHScroll4, true);
-  ClickScrollArrow(d, ids::kHScroll4, true);
+  ClickScrollArrow(d, ids::Of(C::kCountSlider), true);
+  ClickScrollArrow(d, ids::Of(C::kCountSlider), true);
+  ClickTrack(d, ids::Of(C::kGapSlider), 80);
+  ClickScrollArrow(d, ids::Of(C::kHeightSlider), true);
+  ClickScrollArrow(d, ids::Of(C::kHeightSlider), true);
   struct Shown {
     int label;
     const char* value;
   };
   for (const Shown& shown :
-       {Shown{ids::kLabel2, "3"}, Shown{ids::kLabel4, "10"}, Shown{ids::kLabel12, "27"}}) {
+       {Shown{ids::Of(C::kCountValue), "3"}, Shown{ids::Of(C::kGapValue), "10"},
+        Shown{ids::Of(C::kHeightValue), "27"}}) {
     e2e::Scope s(shown.value);
     CHECK(e2e::WaitFor([&] { return e2e::TextOf(d.Control(shown.label)) == shown.value; }));
   }
@@ -145,8 +147,8 @@ E2E_CASE(an_authoring_session_and_the_player_showing_its_menu) {
   CHECK(!e2e::IsVisible(d.Button(3)));
 
   // A row of buttons, and the preview in the top-right corner.
-  ClickCentre(d, d.Control(ids::kOption2First + 1));
-  ClickCentre(d, d.Control(ids::kOption1First + 2));
+  ClickCentre(d, d.Control(ids::Of(C::kOrientationOption, 1)));
+  ClickCentre(d, d.Control(ids::Of(C::kPositionOption, 2)));
   CHECK(e2e::WaitFor([&] {
     return designer_e2e::OuterText(d.preview) ==
            RectText(designer_e2e::kScreenWidth - kBitmapW, 0, kBitmapW, kBitmapH);
@@ -184,7 +186,7 @@ E2E_CASE(an_authoring_session_and_the_player_showing_its_menu) {
 
   // Hold the right arrow of the nudge pad until button 0 has made three
   // steps: the first at once, the others after the pause.
-  HWND right_arrow = d.Control(ids::kNudgeFirst + 5);
+  HWND right_arrow = d.Control(ids::Of(C::kNudgeKey, 5));
   const POINT arrow = e2e::CentreOf(right_arrow);
   const int left_before = b0.left;
   designer_e2e::PressAt(arrow.x, arrow.y);
@@ -203,7 +205,7 @@ E2E_CASE(an_authoring_session_and_the_player_showing_its_menu) {
   CHECK_EQ(RectText(b0.left + 110, b0.top, 100, 27), RectText(RectIn(d.preview, d.Button(1))));
 
   // The centre of the pad moves nothing; its press shows the hint.
-  HWND centre_key = d.Control(ids::kNudgeFirst + 4);
+  HWND centre_key = d.Control(ids::Of(C::kNudgeKey, 4));
   const POINT centre = e2e::CentreOf(centre_key);
   const RECT before_hint = RectIn(d.preview, d.Button(0));
   designer_e2e::PressAt(centre.x, centre.y);
@@ -229,14 +231,15 @@ E2E_CASE(an_authoring_session_and_the_player_showing_its_menu) {
   EditButton(d, 2, "E&xit", "");
 
   // A slash typed into the file-name box is refused and taken out again.
-  ClickCentre(d, d.Control(ids::kText5));
+  ClickCentre(d, d.Control(ids::Of(C::kMenuNameBox)));
   e2e::PressKey(VK_OEM_2);
   const e2e::MessageBoxInfo refused = d.WaitBox();
   REQUIRE(refused.hwnd != nullptr);
   CHECK(refused.text.find("You have to save the INI file to the") != std::string::npos);
   REQUIRE(e2e::AnswerMessageBox(refused.hwnd, IDOK));
   REQUIRE(e2e::WaitGone(refused.hwnd));
-  CHECK(e2e::WaitFor([&] { return e2e::TextOf(d.Control(ids::kText5)) == "lumoplay.ini"; }));
+  CHECK(e2e::WaitFor(
+      [&] { return e2e::TextOf(d.Control(ids::Of(C::kMenuNameBox))) == "lumoplay.ini"; }));
 
   // Enter presses WRITE, the default button.
   const std::string menu_path = e2e::Join(folder, "lumoplay.ini");
@@ -267,7 +270,7 @@ E2E_CASE(an_authoring_session_and_the_player_showing_its_menu) {
   CHECK(text.size() >= 6 && text.compare(text.size() - 6, 6, "\r\n\r\n\r\n") == 0);
 
   // Written: E&XIT asks nothing.
-  e2e::Click(d.Control(ids::kCommand1));
+  e2e::Click(d.Control(ids::Of(C::kExitButton)));
   CHECK(d.process.WaitExit());
 
   // The player on the written folder.

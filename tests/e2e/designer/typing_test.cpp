@@ -10,6 +10,7 @@
 using designer_e2e::Designer;
 using designer_e2e::RectText;
 namespace ids = lumo::ids;
+using C = lumo::PanelControl;
 
 namespace {
 
@@ -23,7 +24,8 @@ HWND FocusOf(const Designer& d) {
 // One key, then waits until the box shows the text that it should give.
 void Type(const Designer& d, WORD vk, const std::string& expected) {
   e2e::PressKey(vk);
-  CHECK(e2e::WaitFor([&] { return e2e::TextOf(d.Control(ids::kText1)) == expected; }));
+  CHECK(
+      e2e::WaitFor([&] { return e2e::TextOf(d.Control(ids::Of(C::kBitmapNameBox))) == expected; }));
   d.Settle();
 }
 
@@ -40,11 +42,11 @@ E2E_CASE(a_bitmap_name_typed_key_by_key_loads_when_it_names_a_file) {
   CHECK_EQ(RectText(377, 273, 270, 222), placeholder);
 
   // The caret to the end of "logo.bmp", then the name erased key by key.
-  HWND text1 = d.Control(ids::kText1);
-  const RECT box = e2e::WindowRect(text1);
+  HWND bitmap_name_box = d.Control(ids::Of(C::kBitmapNameBox));
+  const RECT box = e2e::WindowRect(bitmap_name_box);
   designer_e2e::ClickAt(box.right - 3, (box.top + box.bottom) / 2);
   d.WaitReleased();
-  REQUIRE(e2e::WaitFor([&] { return FocusOf(d) == text1; }));
+  REQUIRE(e2e::WaitFor([&] { return FocusOf(d) == bitmap_name_box; }));
   const std::string name = "logo.bmp";
   for (size_t left = name.size(); left-- > 0;) Type(d, VK_BACK, name.substr(0, left));
 
@@ -57,12 +59,12 @@ E2E_CASE(a_bitmap_name_typed_key_by_key_loads_when_it_names_a_file) {
     e2e::Scope s(key.text);
     Type(d, key.vk, key.text);
     CHECK_EQ(placeholder, designer_e2e::OuterText(d.preview));
-    CHECK(text1 == FocusOf(d));
+    CHECK(bitmap_name_box == FocusOf(d));
   }
   Type(d, 'P', "pic.bmp");
   CHECK(e2e::WaitFor(
       [&] { return designer_e2e::OuterText(d.preview) == RectText(352, 264, 320, 240); }));
-  CHECK(text1 == FocusOf(d));
+  CHECK(bitmap_name_box == FocusOf(d));
 
   // A slash is refused with the message for this box, and erased again.
   e2e::PressKey(VK_OEM_2);
@@ -78,12 +80,12 @@ E2E_CASE(a_bitmap_name_typed_key_by_key_loads_when_it_names_a_file) {
   CHECK_EQ(e2e::BoxIcon::None, refused.icon);
   REQUIRE(e2e::AnswerMessageBox(refused.hwnd, IDOK));
   REQUIRE(e2e::WaitGone(refused.hwnd));
-  CHECK(e2e::WaitFor([&] { return e2e::TextOf(text1) == "pic.bmp"; }));
+  CHECK(e2e::WaitFor([&] { return e2e::TextOf(bitmap_name_box) == "pic.bmp"; }));
   d.Settle();
-  CHECK_EQ(std::string("pic.bmp"), e2e::TextOf(text1));
+  CHECK_EQ(std::string("pic.bmp"), e2e::TextOf(bitmap_name_box));
 
   // Dragging a slider's thumb changes its value only at the release.
-  HWND bar = d.Control(ids::kHScroll3);
+  HWND bar = d.Control(ids::Of(C::kWidthSlider));
   const RECT r = e2e::WindowRect(bar);
   const int arrow = GetSystemMetrics(SM_CXHSCROLL);
   const int thumb = GetSystemMetrics(SM_CXHTHUMB);
@@ -97,17 +99,17 @@ E2E_CASE(a_bitmap_name_typed_key_by_key_loads_when_it_names_a_file) {
     designer_e2e::PointerTo(thumb_x + step * 5, y);
     d.Settle();
   }
-  CHECK_EQ(std::string("100"), e2e::TextOf(d.Control(ids::kLabel6)));
+  CHECK_EQ(std::string("100"), e2e::TextOf(d.Control(ids::Of(C::kWidthValue))));
   CHECK_EQ(RectText(0, 0, 100, 25), RectText(designer_e2e::RectIn(d.preview, d.Button(0))));
   designer_e2e::ReleaseAt(thumb_x + 40, y);
   d.WaitReleased();
-  CHECK(e2e::WaitFor([&] { return e2e::TextOf(d.Control(ids::kLabel6)) != "100"; }));
-  const int width = std::atoi(e2e::TextOf(d.Control(ids::kLabel6)).c_str());
+  CHECK(e2e::WaitFor([&] { return e2e::TextOf(d.Control(ids::Of(C::kWidthValue))) != "100"; }));
+  const int width = std::atoi(e2e::TextOf(d.Control(ids::Of(C::kWidthValue))).c_str());
   CHECK(width > 100);
   CHECK(e2e::WaitFor([&] { return designer_e2e::RectIn(d.preview, d.Button(0)).right == width; }));
 
   // The design changed (the redraw): E&XIT asks.
-  e2e::Click(d.Control(ids::kCommand1));
+  e2e::Click(d.Control(ids::Of(C::kExitButton)));
   const e2e::MessageBoxInfo question = d.WaitBox();
   REQUIRE(question.hwnd != nullptr);
   CHECK_EQ(std::string("Confirm Scrap Modifications"), question.title);

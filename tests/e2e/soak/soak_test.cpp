@@ -129,8 +129,8 @@ struct Designer {
   e2e::Process process;
   HWND panel = nullptr;
   HWND preview = nullptr;
-  std::vector<HWND> sliders;  // HScroll1..4, top to bottom
-  HWND text1 = nullptr;
+  std::vector<HWND> sliders;  // count, gap, width, height: top to bottom
+  HWND bitmap_name_box = nullptr;
 };
 
 void SoakDesigner() {
@@ -161,7 +161,7 @@ void SoakDesigner() {
   REQUIRE(d.sliders.size() >= 4);
   const auto edits = e2e::Children(d.panel, "Edit", "alpha.bmp");
   REQUIRE(!edits.empty());
-  d.text1 = edits.front();
+  d.bitmap_name_box = edits.front();
 
   // Gap, width and height in turn, 50 steps up then 50 down, 20 times over.
   constexpr int kSteps = 2000, kEvery = 200;
@@ -185,15 +185,15 @@ void SoakDesigner() {
   }
   CheckFlat("designer slider steps", steps, 0);
 
-  // Retyping the bitmap's name raises Text1's Change, which reloads the file.
+  // Retyping the bitmap's name changes the bitmap-name box, which reloads the file.
   constexpr int kReloads = 200, kEveryReload = 20;
   std::vector<Sample> reloads;
   for (int i = 1; i <= kReloads; ++i) {
     const bool beta = i % 2 == 1;
     const char* name = beta ? "beta.bmp" : "alpha.bmp";
     DWORD_PTR result = 0;
-    SendMessageTimeoutA(d.text1, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name), SMTO_ABORTIFHUNG,
-                        10000, &result);
+    SendMessageTimeoutA(d.bitmap_name_box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name),
+                        SMTO_ABORTIFHUNG, 10000, &result);
     const LONG width = beta ? 600 : 640;
     const bool reloaded = e2e::WaitFor([&] {
       const RECT r = e2e::WindowRect(d.preview);

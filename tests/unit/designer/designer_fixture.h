@@ -74,8 +74,8 @@ class DesignerTest : public ::testing::Test {
   // and forgets the calls made so far.
   void Start(bool forget_calls = true) {
     designer = std::make_unique<Designer>(desktop.services(), panel_view, preview_view);
-    designer->OnForm2Load();
-    designer->OnForm2Resize(PanelWindowState::Normal);
+    designer->OnPanelLoad();
+    designer->OnPanelResized(WindowSizeState::kNormal);
     if (forget_calls) desktop.calls.clear();
   }
 
@@ -86,46 +86,54 @@ class DesignerTest : public ::testing::Test {
 
   const PanelState& Panel() const { return designer->panel(); }
   const PreviewState& Preview() const { return designer->preview(); }
-  const PreviewButton& Button(int i) const { return designer->preview().LButton[i]; }
+  const PreviewButton& Button(int i) const { return designer->preview().buttons[i]; }
 
   // A slider step to the right: a complete redraw on the way.
-  void StepSlider(int k) { designer->OnHScroll(k, ScrollAction::LineRight, 0); }
-  void SetSliderTo(int k, int value) { designer->OnHScroll(k, ScrollAction::ThumbPosition, value); }
+  void StepSlider(Slider s) { designer->OnSliderScrolled(s, ScrollAction::kLineRight, 0); }
+  void SetSliderTo(Slider s, int value) {
+    designer->OnSliderScrolled(s, ScrollAction::kThumbPosition, value);
+  }
+  // A press and release of preview button i with the left mouse button.
+  void PressButton(int i) { designer->OnPreviewButtonPressed(i, MouseButton::kLeft); }
+  void ReleaseButton(int i) { designer->OnPreviewButtonReleased(i, MouseButton::kLeft); }
+  void PressNudgeKey(int k) { designer->OnNudgeKeyPressed(k, MouseButton::kLeft); }
+  void ReleaseNudgeKey(int k) { designer->OnNudgeKeyReleased(k, MouseButton::kLeft); }
 
   // The views must show exactly what the designer holds.
   void ExpectViewsMatch() const {
     const PanelState& p = Panel();
-    for (int k = 1; k <= 4; ++k) {
-      EXPECT_EQ(panel_view.slider[k], p.HScroll[k].value) << "slider " << k;
-      EXPECT_EQ(panel_view.label[k], p.ValueLabel[k]) << "label " << k;
+    for (Slider s : kAllSliders) {
+      EXPECT_EQ(panel_view.slider[SliderIndex(s)], p.slider_value(s))
+          << "slider " << SliderIndex(s);
+      EXPECT_EQ(panel_view.label[SliderIndex(s)], p.value_label(s)) << "label " << SliderIndex(s);
     }
-    EXPECT_EQ(panel_view.text1, p.Text1);
-    EXPECT_EQ(panel_view.text5, p.Text5);
-    EXPECT_EQ(panel_view.text5_enabled, p.Text5Enabled);
-    EXPECT_EQ(panel_view.option1, p.Option1);
-    EXPECT_EQ(panel_view.option2, p.Option2.value_or(-1));
-    EXPECT_EQ(panel_view.check1, p.Check1);
-    EXPECT_EQ(panel_view.check2, p.Check2);
-    EXPECT_EQ(panel_view.information, p.Frame4Visible);
-    EXPECT_EQ(panel_view.information_left, p.Frame4Left);
-    EXPECT_EQ(panel_view.timer_period, p.Timer1Period);
-    for (int k = 0; k < 9; ++k) EXPECT_EQ(panel_view.border[k], p.NudgeBorder[k]) << k;
+    EXPECT_EQ(panel_view.bitmap_name, p.bitmap_name);
+    EXPECT_EQ(panel_view.menu_name, p.menu_name);
+    EXPECT_EQ(panel_view.menu_name_enabled, p.menu_name_enabled);
+    EXPECT_EQ(panel_view.position, p.position_code);
+    EXPECT_EQ(panel_view.orientation, p.orientation_option.value_or(-1));
+    EXPECT_EQ(panel_view.exit_after_launch, p.exit_after_launch);
+    EXPECT_EQ(panel_view.default_name, p.default_name);
+    EXPECT_EQ(panel_view.information, p.information_shown);
+    EXPECT_EQ(panel_view.information_left, p.information_left);
+    EXPECT_EQ(panel_view.timer_period, p.nudge.timer_period);
+    for (int k = 0; k < 9; ++k) EXPECT_EQ(panel_view.border[k], p.nudge.border[k]) << k;
     const PreviewState& v = Preview();
-    EXPECT_EQ(preview_view.outer, v.Outer);
-    EXPECT_EQ(preview_view.shown, v.Shown);
-    EXPECT_EQ(preview_view.left, v.Left);
-    EXPECT_EQ(preview_view.top, v.Top);
+    EXPECT_EQ(preview_view.outer, v.outer);
+    EXPECT_EQ(preview_view.shown, v.shown);
+    EXPECT_EQ(preview_view.left, v.left);
+    EXPECT_EQ(preview_view.top, v.top);
     for (int i = 0; i < 20; ++i) {
       const FakePreviewButton& f = preview_view.buttons[i];
-      const PreviewButton& b = v.LButton[i];
+      const PreviewButton& b = v.buttons[i];
       EXPECT_TRUE(f.created) << "button " << i;
-      EXPECT_EQ(f.caption, b.Caption) << "button " << i;
-      EXPECT_EQ(f.left, b.Left) << "button " << i;
-      EXPECT_EQ(f.top, b.Top) << "button " << i;
-      EXPECT_EQ(f.width, b.Width) << "button " << i;
-      EXPECT_EQ(f.height, b.Height) << "button " << i;
-      EXPECT_EQ(f.visible, b.Visible) << "button " << i;
-      EXPECT_EQ(f.struck, b.Struck) << "button " << i;
+      EXPECT_EQ(f.caption, b.caption) << "button " << i;
+      EXPECT_EQ(f.left, b.left) << "button " << i;
+      EXPECT_EQ(f.top, b.top) << "button " << i;
+      EXPECT_EQ(f.width, b.width) << "button " << i;
+      EXPECT_EQ(f.height, b.height) << "button " << i;
+      EXPECT_EQ(f.visible, b.visible) << "button " << i;
+      EXPECT_EQ(f.struck, b.struck) << "button " << i;
     }
   }
 

@@ -32,22 +32,22 @@ class EditingTest : public DesignerTest {
   }
   // n pointer moves over button 0, each at (x, y) inside it.
   void Moves(int n, int x = 50, int y = 12) {
-    for (int i = 0; i < n; ++i) designer->OnLButtonMouseMove(0, x, y);
+    for (int i = 0; i < n; ++i) designer->OnPreviewPointerMoved(0, x, y);
   }
 };
 
 TEST_F(EditingTest, APressDragsOnlyFromTheSeventhCountedMove) {
-  designer->OnLButtonMouseDown(0);
+  PressButton(0);
   Moves(6, 80, 20);
-  EXPECT_EQ(Button(0).Left, 30);
-  EXPECT_EQ(Button(0).Top, 40);
-  EXPECT_EQ(Preview().MovedIt, 0);
+  EXPECT_EQ(Button(0).left, 30);
+  EXPECT_EQ(Button(0).top, 40);
+  EXPECT_FALSE(Preview().dragged);
 
-  designer->OnLButtonMouseMove(0, 80, 20);
+  designer->OnPreviewPointerMoved(0, 80, 20);
   // The centre goes under the pointer: 100 x 25, so by (80 - 50, 20 - 12.5).
-  EXPECT_EQ(Button(0).Left, 60);
-  EXPECT_EQ(Button(0).Top, 47.5);
-  EXPECT_EQ(Preview().MovedIt, -1);
+  EXPECT_EQ(Button(0).left, 60);
+  EXPECT_EQ(Button(0).top, 47.5);
+  EXPECT_TRUE(Preview().dragged);
   // Vertical first.
   ASSERT_GE(preview_view.first_button_moves.size(), 2u);
   auto last = preview_view.first_button_moves.end();
@@ -55,89 +55,89 @@ TEST_F(EditingTest, APressDragsOnlyFromTheSeventhCountedMove) {
   EXPECT_EQ(*(last - 1), std::make_pair(60.0, 47.5));
 
   // The others keep their places until the release.
-  EXPECT_EQ(Button(1).Left, 30);
-  EXPECT_EQ(Button(1).Top, 70);
-  designer->OnLButtonMouseUp(0);
-  EXPECT_EQ(Button(1).Left, 60);
-  EXPECT_EQ(Button(1).Top, 77.5);
-  EXPECT_EQ(Button(2).Top, 107.5);
-  EXPECT_EQ(Preview().XCount, 0);
-  EXPECT_EQ(Preview().MDown, 0);
+  EXPECT_EQ(Button(1).left, 30);
+  EXPECT_EQ(Button(1).top, 70);
+  ReleaseButton(0);
+  EXPECT_EQ(Button(1).left, 60);
+  EXPECT_EQ(Button(1).top, 77.5);
+  EXPECT_EQ(Button(2).top, 107.5);
+  EXPECT_EQ(Preview().moves_since_release, 0);
+  EXPECT_FALSE(Preview().button_held);
 
   // The Click that ends the drag edits nothing.
   desktop.calls.clear();
-  designer->OnLButtonClick(0);
+  designer->OnPreviewButtonClicked(0);
   EXPECT_TRUE(desktop.calls.empty());
-  EXPECT_EQ(Preview().MovedIt, 0);
-  EXPECT_EQ(Panel().Dirty, -1);
+  EXPECT_FALSE(Preview().dragged);
+  EXPECT_TRUE(Panel().dirty);
   ExpectViewsMatch();
 }
 
 TEST_F(EditingTest, APlainClickWithSixMovesEditsAndDoesNotMove) {
-  designer->OnLButtonMouseDown(0);
+  PressButton(0);
   Moves(6, 90, 2);
-  designer->OnLButtonMouseUp(0);
-  designer->OnLButtonClick(0);
-  EXPECT_EQ(Button(0).Left, 30);
-  EXPECT_EQ(Button(0).Top, 40);
+  ReleaseButton(0);
+  designer->OnPreviewButtonClicked(0);
+  EXPECT_EQ(Button(0).left, 30);
+  EXPECT_EQ(Button(0).top, 40);
   EXPECT_THAT(BoxTitles(), ElementsAre("Button Text", "Link Information", "No Path Information!"));
 }
 
 TEST_F(EditingTest, MovesWithoutAHeldButtonCountToo) {
   Moves(7);
-  EXPECT_EQ(Button(0).Left, 30);  // nothing held: no drag
-  designer->OnLButtonMouseDown(0);
+  EXPECT_EQ(Button(0).left, 30);  // nothing held: no drag
+  PressButton(0);
   Moves(1, 60, 12);
-  EXPECT_EQ(Button(0).Left, 40);  // the first move of the press drags
-  designer->OnLButtonMouseUp(0);
+  EXPECT_EQ(Button(0).left, 40);  // the first move of the press drags
+  ReleaseButton(0);
   desktop.calls.clear();
-  designer->OnLButtonClick(0);
+  designer->OnPreviewButtonClicked(0);
   EXPECT_TRUE(BoxTitles().empty());
-  EXPECT_EQ(Panel().Dirty, -1);
+  EXPECT_TRUE(Panel().dirty);
 }
 
 TEST_F(EditingTest, MovesOverOtherButtonsDoNothing) {
-  designer->OnLButtonMouseDown(1);
-  for (int i = 0; i < 10; ++i) designer->OnLButtonMouseMove(1, 90, 20);
-  EXPECT_EQ(Preview().XCount, 0);
-  EXPECT_EQ(Button(1).Top, 70);
-  designer->OnLButtonMouseUp(1);
-  EXPECT_EQ(Preview().Outer, (PixelSize{400, 300}));
+  PressButton(1);
+  for (int i = 0; i < 10; ++i) designer->OnPreviewPointerMoved(1, 90, 20);
+  EXPECT_EQ(Preview().moves_since_release, 0);
+  EXPECT_EQ(Button(1).top, 70);
+  ReleaseButton(1);
+  EXPECT_EQ(Preview().outer, (PixelSize{400, 300}));
 }
 
 TEST_F(EditingTest, ADragEndingWithoutAClickSwallowsTheNextClickOnAnyButton) {
-  designer->OnLButtonMouseDown(0);
+  PressButton(0);
   Moves(8, 70, 12);
-  designer->OnLButtonMouseUp(0);  // released off the button: no Click
-  designer->OnCommand2Click();    // Dirty 0
+  ReleaseButton(0);            // released off the button: no Click
+  designer->OnWriteClicked();  // no longer changed
   desktop.calls.clear();
 
-  designer->OnLButtonClick(2);
+  designer->OnPreviewButtonClicked(2);
   EXPECT_TRUE(BoxTitles().empty());
-  EXPECT_EQ(Preview().MovedIt, 0);
-  EXPECT_EQ(Panel().Dirty, -1);
-  designer->OnLButtonClick(2);
+  EXPECT_FALSE(Preview().dragged);
+  EXPECT_TRUE(Panel().dirty);
+  designer->OnPreviewButtonClicked(2);
   EXPECT_THAT(BoxTitles(), ElementsAre("Button Text", "Link Information", "No Path Information!"));
 }
 
 TEST_F(EditingTest, AnOddSizeKeepsTheHalfPixelUpToTheFile) {
-  SetSliderTo(kSliderWidth, 101);
-  designer->OnLButtonMouseDown(0);
+  SetSliderTo(Slider::kWidth, 101);
+  PressButton(0);
   Moves(7, 50, 12);
-  designer->OnLButtonMouseUp(0);
-  EXPECT_EQ(Button(0).Left, 29.5);
-  EXPECT_EQ(Button(0).Top, 39.5);
-  designer->OnCommand2Click();
+  ReleaseButton(0);
+  EXPECT_EQ(Button(0).left, 29.5);
+  EXPECT_EQ(Button(0).top, 39.5);
+  designer->OnWriteClicked();
   std::string text = desktop.files[kMenuPath];
   EXPECT_NE(text.find("\r\n39.5\r\n29.5\r\n"), std::string::npos) << text;
 }
 
 TEST_F(EditingTest, TheCountersNeverWrapOverAVeryLongHover) {
-  for (int i = 0; i < 70000; ++i) designer->OnLButtonMouseMove(0, 50, 12);
-  EXPECT_EQ(Preview().XCount, 70000);
-  designer->OnLButtonMouseDown(0);
-  designer->OnLButtonMouseMove(0, 51, 12);
-  EXPECT_EQ(Button(0).Left, 31);
+  for (int i = 0; i < 70000; ++i) designer->OnPreviewPointerMoved(0, 50, 12);
+  EXPECT_EQ(Preview().moves_since_release, 70000);
+  PressButton(0);
+  designer->OnPreviewPointerMoved(0, 51, 12);
+  EXPECT_EQ(Button(0).left, 31);
 }
 
 // The caption box, then the link loop.
@@ -159,11 +159,11 @@ TEST_P(ClickTest, EditsCaptionAndLink) {
   Start();
   desktop.input_answers.assign(c.inputs.begin(), c.inputs.end());
   desktop.message_answers.assign(c.answers.begin(), c.answers.end());
-  designer->OnLButtonClick(0);
-  EXPECT_EQ(Button(0).Caption, c.caption);
-  EXPECT_EQ(Panel().ButtonLinks[0], c.link);
+  designer->OnPreviewButtonClicked(0);
+  EXPECT_EQ(Button(0).caption, c.caption);
+  EXPECT_EQ(Panel().links[0], c.link);
   EXPECT_EQ(BoxTitles(), c.boxes);
-  EXPECT_EQ(Panel().Dirty, -1);
+  EXPECT_TRUE(Panel().dirty);
   // Every link box offers the old link.
   for (std::size_t i = 1; i < desktop.input_defaults.size(); ++i)
     EXPECT_EQ(desktop.input_defaults[i], c.old_link) << i;
@@ -253,7 +253,7 @@ TEST_F(DesignerTest, TheBoxesOfAClickHaveTheirExactTexts) {
   desktop.input_answers = {"", "", ""};
   desktop.message_answers = {MessageAnswer::kOk, MessageAnswer::kNo, MessageAnswer::kOk,
                              MessageAnswer::kYes};
-  designer->OnLButtonClick(0);
+  designer->OnPreviewButtonClicked(0);
   EXPECT_THAT(
       desktop.calls,
       ElementsAre(
@@ -267,32 +267,75 @@ TEST_F(DesignerTest, TheBoxesOfAClickHaveTheirExactTexts) {
 }
 
 TEST_F(EditingTest, AClickThatChangesNothingStillMarksTheDesignChanged) {
-  designer->OnLButtonClick(1);  // the fake answers each box with its default
-  EXPECT_EQ(Button(1).Caption, "Button 1");
-  EXPECT_EQ(Panel().ButtonLinks[1], "%doc1.txt");
-  EXPECT_EQ(Panel().Dirty, -1);
+  designer->OnPreviewButtonClicked(1);  // the fake answers each box with its default
+  EXPECT_EQ(Button(1).caption, "Button 1");
+  EXPECT_EQ(Panel().links[1], "%doc1.txt");
+  EXPECT_TRUE(Panel().dirty);
 }
 
 TEST_F(DesignerTest, AKeyboardClickEditsWithoutAReChain) {
   Start();
   desktop.input_answers = {"&New", "\\x.txt"};
-  designer->OnLButtonClick(0);
-  EXPECT_EQ(Button(0).Caption, "&New");
-  EXPECT_EQ(Panel().ButtonLinks[0], "\\x.txt");
+  designer->OnPreviewButtonClicked(0);
+  EXPECT_EQ(Button(0).caption, "&New");
+  EXPECT_EQ(Panel().links[0], "\\x.txt");
   // A re-chain would have given the window the placeholder's own size.
-  EXPECT_EQ(Preview().Outer, (PixelSize{270, 222}));
+  EXPECT_EQ(Preview().outer, (PixelSize{270, 222}));
 }
 
 TEST_F(EditingTest, AnEmptiedLinkIsStruckThroughFromTheNextRelease) {
   desktop.input_answers = {"Quit", ""};
   desktop.message_answers = {MessageAnswer::kOk, MessageAnswer::kYes};
-  designer->OnLButtonClick(1);
-  EXPECT_EQ(Panel().ButtonLinks[1], "");
-  EXPECT_FALSE(Button(1).Struck);
-  designer->OnLButtonMouseDown(2);
-  designer->OnLButtonMouseUp(2);
-  EXPECT_TRUE(Button(1).Struck);
+  designer->OnPreviewButtonClicked(1);
+  EXPECT_EQ(Panel().links[1], "");
+  EXPECT_FALSE(Button(1).struck);
+  PressButton(2);
+  ReleaseButton(2);
+  EXPECT_TRUE(Button(1).struck);
   ExpectViewsMatch();
+}
+
+// The toolkit clicks a button for its access key with a made-up press and
+// release: no re-chain, no drag, but the Click edits.
+TEST_F(EditingTest, AProgramsOwnClickMakesUpMouseEventsThatAreNotTheUsers) {
+  preview_view.outer_sets = 0;
+  for (int i = 0; i < 7; ++i) designer->OnPreviewPointerMoved(0, 80, 20);
+  const int moves = static_cast<int>(Preview().moves_since_release);
+  designer->OnProgramClickBegins();
+  PressButton(0);
+  designer->OnPreviewPointerMoved(0, 80, 20);
+  ReleaseButton(0);
+  desktop.input_answers = {"&Keys", "\\k.txt"};
+  designer->OnPreviewButtonClicked(0);
+  designer->OnProgramClickEnds();
+
+  EXPECT_EQ(preview_view.outer_sets, 0) << "no re-chain";
+  EXPECT_EQ(Preview().moves_since_release, moves);
+  EXPECT_FALSE(Preview().button_held);
+  EXPECT_EQ(Button(0).left, 30);
+  EXPECT_EQ(Button(0).top, 40);
+  EXPECT_EQ(Button(0).caption, "&Keys");
+  EXPECT_EQ(Panel().links[0], "\\k.txt");
+}
+
+TEST_F(EditingTest, TheUsersMouseCountsAgainAfterAProgramsClick) {
+  preview_view.outer_sets = 0;
+  designer->OnProgramClickBegins();
+  designer->OnProgramClickEnds();
+  PressButton(1);
+  ReleaseButton(1);
+  EXPECT_EQ(preview_view.outer_sets, 1);
+}
+
+// The nudge keys are no buttons the toolkit clicks: a press on them during
+// a program click (while its boxes are open) is the user's.
+TEST_F(EditingTest, AProgramsClickLeavesTheNudgeKeysAlone) {
+  designer->OnProgramClickBegins();
+  PressNudgeKey(5);
+  EXPECT_EQ(Panel().nudge.timer_period, 40);
+  ReleaseNudgeKey(5);
+  EXPECT_EQ(Panel().nudge.timer_period, 0);
+  designer->OnProgramClickEnds();
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "designer/designer_view.h"
+#include "designer/panel_view.h"
+#include "designer/preview_layout.h"
+#include "designer/preview_view.h"
 #include "desktop/fake/fake_desktop.h"
 
 namespace lumo {
@@ -20,25 +23,28 @@ class FakePanelView : public PanelView {
 
   PixelSize outer{215, 542};
 
-  // State as shown. Index 1 to 4 for the sliders and their labels.
-  std::array<int, 5> slider{{0, 1, 5, 100, 25}};
-  std::array<std::string, 5> label{{"", "1", "5", "100", "25"}};
-  std::string text1 = "logo.bmp";
-  std::string text5 = "lumoplay.ini";
-  bool text5_enabled = true;
-  int option1 = 0;
-  int option2 = -1;
-  int check1 = 0;
-  int check2 = 0;
+  // State as shown, by SliderIndex for the sliders and their labels.
+  std::array<int, kSliderKinds> slider{{1, 5, 100, 25}};
+  std::array<std::string, kSliderKinds> label{{"1", "5", "100", "25"}};
+  std::string bitmap_name = "logo.bmp";
+  std::string menu_name = "lumoplay.ini";
+  bool menu_name_enabled = true;
+  int position = 0;
+  int orientation = -1;
+  int exit_after_launch = 0;
+  bool default_name = false;
   bool information = false;
   int information_left = 224, information_top = 8;
   std::array<bool, 9> border{};
   int timer_period = 0;
   int left = -1, top = -1;
   int restored = 0;
-  int focus_text1 = 0;
+  int focus_bitmap_name = 0;
+  // Set by a test: what the box does when it is given a text, as a toolkit
+  // box that reports every change of its text (the echo).
+  std::function<void(NameBox, const std::string&)> on_text_set;
 
-  WindowRef Handle() override { return this; }
+  WindowRef Ref() override { return this; }
   void SetTopmost(bool topmost) override {
     desktop_.calls.push_back({"topmost", "", topmost ? "on" : "off", ""});
   }
@@ -48,15 +54,19 @@ class FakePanelView : public PanelView {
     top = t;
   }
   void RestoreNormal() override { ++restored; }
-  void SetSliderValue(int k, int value) override { slider.at(k) = value; }
-  void SetValueLabel(int k, const std::string& text) override { label.at(k) = text; }
-  void SetText1(const std::string& text) override { text1 = text; }
-  void SetText5(const std::string& text) override { text5 = text; }
-  void SetText5Enabled(bool enabled) override { text5_enabled = enabled; }
-  void SetOption1Selected(int index) override { option1 = index; }
-  void SetOption2Selected(int index) override { option2 = index; }
-  void SetCheck1(int value) override { check1 = value; }
-  void SetCheck2(int value) override { check2 = value; }
+  void SetSliderValue(Slider s, int value) override { slider.at(SliderIndex(s)) = value; }
+  void SetValueLabel(Slider s, const std::string& text) override {
+    label.at(SliderIndex(s)) = text;
+  }
+  void SetNameBoxText(NameBox box, const std::string& text) override {
+    (box == NameBox::kBitmap ? bitmap_name : menu_name) = text;
+    if (on_text_set) on_text_set(box, text);
+  }
+  void SetMenuNameEnabled(bool enabled) override { menu_name_enabled = enabled; }
+  void SetPositionSelected(int code) override { position = code; }
+  void SetOrientationSelected(int index) override { orientation = index; }
+  void SetExitAfterLaunch(int value) override { exit_after_launch = value; }
+  void SetDefaultName(bool checked) override { default_name = checked; }
   void ShowInformation(bool shown) override {
     information = shown;
     desktop_.calls.push_back({"panel.information", shown ? "on" : "off", "", "", 0});
@@ -65,13 +75,13 @@ class FakePanelView : public PanelView {
     information_left = l;
     information_top = t;
   }
-  void SetNudgeBorder(int k, bool on) override {
+  void SetNudgeKeyBorder(int k, bool on) override {
     border.at(k) = on;
     desktop_.calls.push_back({"panel.border", on ? "on" : "off", "", "", k});
   }
-  void SetTimerPeriod(int ms) override { timer_period = ms; }
-  void FocusText1() override {
-    ++focus_text1;
+  void SetNudgeTimerPeriod(int ms) override { timer_period = ms; }
+  void FocusBitmapName() override {
+    ++focus_bitmap_name;
     desktop_.calls.push_back({"panel.focus", "", "", "", 0});
   }
 
@@ -103,16 +113,15 @@ class FakePreviewView : public PreviewView {
   bool shown = false;
   std::array<FakePreviewButton, 20> buttons;
   std::vector<std::string> loads;  // every LoadPicture path, in order
+  int outer_sets = 0;              // SetOuterSize calls
   // Button 0's rectangle after each SetButtonRect on it.
   std::vector<std::pair<double, double>> first_button_moves;  // (left, top)
 
   void Create() override {
     created = true;
-    outer = OuterSizeFor({268, 220});
-    buttons[0] = {true, "Blank Button", 0, 0, 73, 25, true, false};
-  }
-  PixelSize OuterSizeFor(PixelSize client) override {
-    return {client.width + 2, client.height + 2};
+    outer = MenuWindowOuterSize(kPreviewFirstClient);
+    buttons[0] = {true, kBlankCaption, 0, 0, kFirstButtonSize.width, kFirstButtonSize.height,
+                  true, false};
   }
   std::optional<PixelSize> LoadPicture(const std::string& path) override {
     loads.push_back(path);
@@ -122,7 +131,10 @@ class FakePreviewView : public PreviewView {
     image = it->second;
     return it->second;
   }
-  void SetOuterSize(PixelSize o) override { outer = o; }
+  void SetOuterSize(PixelSize o) override {
+    outer = o;
+    ++outer_sets;
+  }
   void MoveTo(int l, int t) override {
     left = l;
     top = t;

@@ -17,14 +17,14 @@ class NudgeTest : public DesignerTest {
     h.top = "100";
     h.left = "200";
     StartWithMenu(MenuWithEntries(3, 2, h));
-    designer->OnCommand2Click();  // Dirty 0
+    designer->OnWriteClicked();  // no longer changed
     desktop.calls.clear();
   }
   void Ticks(int n) {
-    for (int i = 0; i < n; ++i) designer->OnTimer1Timer();
+    for (int i = 0; i < n; ++i) designer->OnNudgeTimerTick();
   }
-  double Top() const { return Button(0).Top; }
-  double Left() const { return Button(0).Left; }
+  double Top() const { return Button(0).top; }
+  double Left() const { return Button(0).left; }
 };
 
 // After n ticks of a held "up" arrow, pressed with the counter at 0.
@@ -36,21 +36,21 @@ struct TickCase {
 class NudgeTickTest : public NudgeTest, public ::testing::WithParamInterface<TickCase> {};
 
 TEST_P(NudgeTickTest, StepsOnTheFirstTickThenAfterAPause) {
-  designer->OnNudgeMouseDown(1);
-  EXPECT_EQ(Panel().Timer1Period, 40);
-  EXPECT_TRUE(Panel().NudgeBorder[1]);
+  PressNudgeKey(1);
+  EXPECT_EQ(Panel().nudge.timer_period, 40);
+  EXPECT_TRUE(Panel().nudge.border[1]);
   Ticks(GetParam().ticks);
   EXPECT_EQ(Top(), 100 - GetParam().steps);
   EXPECT_EQ(Left(), 200);
-  EXPECT_EQ(Button(1).Top, 130) << "the others wait for the release";
+  EXPECT_EQ(Button(1).top, 130) << "the others wait for the release";
 
-  designer->OnNudgeMouseUp(1);
+  ReleaseNudgeKey(1);
   EXPECT_EQ(Top(), 100 - GetParam().steps);
-  EXPECT_EQ(Button(1).Top, 130 - GetParam().steps);
-  EXPECT_EQ(Panel().Timer1Period, 0);
-  EXPECT_FALSE(Panel().NudgeBorder[1]);
-  EXPECT_EQ(Panel().L, 0);
-  EXPECT_EQ(Panel().Dirty, -1) << "the release redraws, also when nothing moved";
+  EXPECT_EQ(Button(1).top, 130 - GetParam().steps);
+  EXPECT_EQ(Panel().nudge.timer_period, 0);
+  EXPECT_FALSE(Panel().nudge.border[1]);
+  EXPECT_EQ(Panel().nudge.ticks, 0);
+  EXPECT_TRUE(Panel().dirty) << "the release redraws, also when nothing moved";
   ExpectViewsMatch();
 }
 
@@ -67,7 +67,7 @@ class NudgeDirectionTest : public NudgeTest, public ::testing::WithParamInterfac
 
 TEST_P(NudgeDirectionTest, StepsByItsArrowTopFirst) {
   const DirectionCase& c = GetParam();
-  designer->OnNudgeMouseDown(c.k);
+  PressNudgeKey(c.k);
   preview_view.first_button_moves.clear();
   Ticks(1);
   EXPECT_EQ(Top(), 100 + c.down);
@@ -76,7 +76,7 @@ TEST_P(NudgeDirectionTest, StepsByItsArrowTopFirst) {
   if (c.down != 0) expected.push_back({200, 100 + c.down});
   if (c.right != 0) expected.push_back({200 + c.right, 100 + c.down});
   EXPECT_EQ(preview_view.first_button_moves, expected);
-  designer->OnNudgeMouseUp(c.k);
+  ReleaseNudgeKey(c.k);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, NudgeDirectionTest,
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, NudgeDirectionTest,
                                            DirectionCase{8, 1, 1}));
 
 TEST_F(NudgeTest, TheCentreShowsTheHintAndMovesNothing) {
-  designer->OnNudgeMouseDown(4);
+  PressNudgeKey(4);
   EXPECT_THAT(desktop.calls,
               ElementsAre(DesktopCall{"panel.border", "on", "", "", 4},
                           DesktopCall{"message",
@@ -96,44 +96,44 @@ TEST_F(NudgeTest, TheCentreShowsTheHintAndMovesNothing) {
                                       "form,\r\nby clicking and dragging the topmost button.",
                                       "Handy Hints", "information"},
                           DesktopCall{"panel.border", "off", "", "", 4}));
-  EXPECT_EQ(Panel().Timer1Period, 40) << "the timer goes on ticking";
+  EXPECT_EQ(Panel().nudge.timer_period, 40) << "the timer goes on ticking";
   Ticks(30);
   EXPECT_EQ(Top(), 100);
   EXPECT_EQ(Left(), 200);
-  EXPECT_EQ(Panel().L, 30);
-  designer->OnNudgeMouseUp(4);
-  EXPECT_EQ(Panel().L, 0);
-  EXPECT_EQ(Panel().Timer1Period, 0);
+  EXPECT_EQ(Panel().nudge.ticks, 30);
+  ReleaseNudgeKey(4);
+  EXPECT_EQ(Panel().nudge.ticks, 0);
+  EXPECT_EQ(Panel().nudge.timer_period, 0);
 }
 
 TEST_F(NudgeTest, APressWithoutAReleaseContinuesTheCount) {
-  designer->OnNudgeMouseDown(7);
-  Ticks(12);                      // 1 + 3 steps
-  designer->OnNudgeMouseDown(5);  // no release came in between
-  EXPECT_EQ(Panel().L, 12);
+  PressNudgeKey(7);
+  Ticks(12);         // 1 + 3 steps
+  PressNudgeKey(5);  // no release came in between
+  EXPECT_EQ(Panel().nudge.ticks, 12);
   Ticks(3);  // a step at every tick, no pause
   EXPECT_EQ(Top(), 104);
   EXPECT_EQ(Left(), 203);
-  EXPECT_EQ(Panel().L, 15);
+  EXPECT_EQ(Panel().nudge.ticks, 15);
 }
 
 TEST_F(NudgeTest, TheCounterStopsAtItsTopAndTheStepsGoOn) {
-  designer->OnNudgeMouseDown(5);
+  PressNudgeKey(5);
   Ticks(40000);
-  EXPECT_EQ(Panel().L, 32767);
+  EXPECT_EQ(Panel().nudge.ticks, 32767);
   EXPECT_EQ(Left(), 200 + 40000 - 8);
   Ticks(1);
   EXPECT_EQ(Left(), 200 + 40001 - 8);
-  designer->OnNudgeMouseUp(5);
-  EXPECT_EQ(Panel().L, 0);
+  ReleaseNudgeKey(5);
+  EXPECT_EQ(Panel().nudge.ticks, 0);
 }
 
 TEST_F(NudgeTest, ATickAfterTheReleaseDoesNothing) {
-  designer->OnNudgeMouseDown(1);
-  designer->OnNudgeMouseUp(1);
+  PressNudgeKey(1);
+  ReleaseNudgeKey(1);
   Ticks(3);
   EXPECT_EQ(Top(), 100);
-  EXPECT_EQ(Panel().L, 0);
+  EXPECT_EQ(Panel().nudge.ticks, 0);
 }
 
 }  // namespace

@@ -13,40 +13,40 @@ using ::testing::ElementsAre;
 TEST_F(DesignerTest, StartsWithTheStartValuesWhenThereIsNoMenuFile) {
   Start(false);
   const PanelState& p = Panel();
-  EXPECT_EQ(p.HScroll[1].value, 1);
-  EXPECT_EQ(p.HScroll[2].value, 5);
-  EXPECT_EQ(p.HScroll[3].value, 100);
-  EXPECT_EQ(p.HScroll[4].value, 25);
-  EXPECT_THAT(p.ValueLabel, ElementsAre("", "1", "5", "100", "25"));
-  EXPECT_EQ(p.Text1, "logo.bmp");
-  EXPECT_EQ(p.Text5, "lumoplay.ini");
-  EXPECT_EQ(p.Option1, 0);
-  EXPECT_FALSE(p.Option2.has_value());
-  EXPECT_FALSE(p.AlignVal.has_value());
-  EXPECT_EQ(p.Check1, 0);
-  for (const auto& link : p.ButtonLinks) EXPECT_EQ(link, "");
-  EXPECT_EQ(p.Dirty, 0);
-  EXPECT_TRUE(p.NoImage);  // no bitmap was found
+  EXPECT_EQ(p.slider_value(Slider::kCount), 1);
+  EXPECT_EQ(p.slider_value(Slider::kGap), 5);
+  EXPECT_EQ(p.slider_value(Slider::kWidth), 100);
+  EXPECT_EQ(p.slider_value(Slider::kHeight), 25);
+  EXPECT_THAT(p.value_labels, ElementsAre("1", "5", "100", "25"));
+  EXPECT_EQ(p.bitmap_name, "logo.bmp");
+  EXPECT_EQ(p.menu_name, "lumoplay.ini");
+  EXPECT_EQ(p.position_code, 0);
+  EXPECT_FALSE(p.orientation_option.has_value());
+  EXPECT_FALSE(p.orientation.has_value());
+  EXPECT_EQ(p.exit_after_launch, 0);
+  for (const auto& link : p.links) EXPECT_EQ(link, "");
+  EXPECT_FALSE(p.dirty);
+  EXPECT_TRUE(p.reload_bitmap);  // no bitmap was found
 
   // The panel at the left edge, centred vertically, made topmost.
   EXPECT_EQ(panel_view.left, 0);
   EXPECT_EQ(panel_view.top, (768 - 542) / 2);
   ASSERT_EQ(desktop.CallsOf("topmost").size(), 1u);
   EXPECT_EQ(desktop.CallsOf("topmost")[0].detail, "on");
-  EXPECT_EQ(p.Frame4Left, 8);
-  EXPECT_EQ(p.Frame4Top, 8);
+  EXPECT_EQ(p.information_left, 8);
+  EXPECT_EQ(p.information_top, 8);
 
   // The preview: the placeholder's window, centred, only button 0 shown.
-  EXPECT_EQ(Preview().Outer, (PixelSize{270, 222}));
-  EXPECT_EQ(Preview().Left, (1024 - 270) / 2);
-  EXPECT_EQ(Preview().Top, (768 - 222) / 2);
-  EXPECT_TRUE(Preview().Shown);
-  EXPECT_TRUE(Button(0).Visible);
-  EXPECT_TRUE(Button(0).Struck);  // no link yet: an exit button
-  for (int i = 1; i < 20; ++i) EXPECT_FALSE(Button(i).Visible) << i;
-  EXPECT_EQ(Button(0).Caption, "Blank Button");
-  EXPECT_EQ(Button(0).Width, 100);
-  EXPECT_EQ(Button(0).Height, 25);
+  EXPECT_EQ(Preview().outer, (PixelSize{270, 222}));
+  EXPECT_EQ(Preview().left, (1024 - 270) / 2);
+  EXPECT_EQ(Preview().top, (768 - 222) / 2);
+  EXPECT_TRUE(Preview().shown);
+  EXPECT_TRUE(Button(0).visible);
+  EXPECT_TRUE(Button(0).struck);  // no link yet: an exit button
+  for (int i = 1; i < 20; ++i) EXPECT_FALSE(Button(i).visible) << i;
+  EXPECT_EQ(Button(0).caption, "Blank Button");
+  EXPECT_EQ(Button(0).width, 100);
+  EXPECT_EQ(Button(0).height, 25);
   ExpectViewsMatch();
   EXPECT_TRUE(desktop.CallsOf("message").empty());
 }
@@ -78,33 +78,33 @@ TEST_F(DesignerTest, ReadsAThreeEntryMenuIntoThePanelAndThePreview) {
   StartWithMenu(MenuWithEntries(3, 2, h));
 
   const PanelState& p = Panel();
-  EXPECT_EQ(p.HScroll[1].value, 3);
-  EXPECT_EQ(p.ValueLabel[1], "3");
-  EXPECT_EQ(p.Option1, 3);
-  EXPECT_EQ(p.ValueLabel[2], "7");
-  EXPECT_EQ(p.ValueLabel[3], "120");
-  EXPECT_EQ(p.ValueLabel[4], "30");
-  EXPECT_EQ(p.AlignVal, 1);
-  EXPECT_EQ(p.Option2, 1);
-  EXPECT_EQ(p.Check1, 1);
-  EXPECT_EQ(p.Reserved1, "first reserved");
-  EXPECT_EQ(p.Reserved2, "second reserved");
+  EXPECT_EQ(p.slider_value(Slider::kCount), 3);
+  EXPECT_EQ(p.value_label(Slider::kCount), "3");
+  EXPECT_EQ(p.position_code, 3);
+  EXPECT_EQ(p.value_label(Slider::kGap), "7");
+  EXPECT_EQ(p.value_label(Slider::kWidth), "120");
+  EXPECT_EQ(p.value_label(Slider::kHeight), "30");
+  EXPECT_EQ(p.orientation, 1);
+  EXPECT_EQ(p.orientation_option, 1);
+  EXPECT_EQ(p.exit_after_launch, 1);
+  EXPECT_EQ(p.reserved1, "first reserved");
+  EXPECT_EQ(p.reserved2, "second reserved");
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(Button(i).Caption, "Button " + std::to_string(i));
-    EXPECT_EQ(p.ButtonLinks[i], "%doc" + std::to_string(i) + ".txt");
+    EXPECT_EQ(Button(i).caption, "Button " + std::to_string(i));
+    EXPECT_EQ(p.links[i], "%doc" + std::to_string(i) + ".txt");
   }
-  EXPECT_EQ(Button(3).Caption, "Blank Button");
-  EXPECT_EQ(p.ButtonLinks[3], "");
-  EXPECT_EQ(p.Dirty, 0);
+  EXPECT_EQ(Button(3).caption, "Blank Button");
+  EXPECT_EQ(p.links[3], "");
+  EXPECT_FALSE(p.dirty);
 
   // A row from (30, 40), 120 x 30 with a gap of 7.
-  EXPECT_EQ(Button(0).Left, 30);
-  EXPECT_EQ(Button(0).Top, 40);
-  EXPECT_EQ(Button(2).Left, 30 + 2 * 127);
-  EXPECT_EQ(Button(2).Top, 40);
-  EXPECT_TRUE(Button(2).Visible);
-  EXPECT_FALSE(Button(3).Visible);
-  EXPECT_FALSE(Button(0).Struck);
+  EXPECT_EQ(Button(0).left, 30);
+  EXPECT_EQ(Button(0).top, 40);
+  EXPECT_EQ(Button(2).left, 30 + 2 * 127);
+  EXPECT_EQ(Button(2).top, 40);
+  EXPECT_TRUE(Button(2).visible);
+  EXPECT_FALSE(Button(3).visible);
+  EXPECT_FALSE(Button(0).struck);
   ExpectViewsMatch();
 }
 
@@ -123,21 +123,21 @@ class EntriesTest : public DesignerTest, public ::testing::WithParamInterface<En
 TEST_P(EntriesTest, TakesTheEntriesBeforeTheClosingPair) {
   const EntriesCase& c = GetParam();
   StartWithMenu(MenuWithEntries(c.entries, c.closing));
-  EXPECT_EQ(Panel().HScroll[1].value, c.count);
-  EXPECT_EQ(Panel().ValueLabel[1], std::to_string(c.count));
+  EXPECT_EQ(Panel().slider_value(Slider::kCount), c.count);
+  EXPECT_EQ(Panel().value_label(Slider::kCount), std::to_string(c.count));
   int captions = std::min(c.entries, 20);
   for (int i = 0; i < captions; ++i) {
     if (i == c.blank) continue;
-    EXPECT_EQ(Button(i).Caption, "Button " + std::to_string(i)) << i;
+    EXPECT_EQ(Button(i).caption, "Button " + std::to_string(i)) << i;
   }
   if (c.blank >= 0) {
-    EXPECT_EQ(Button(c.blank).Caption, "Blank Button");
+    EXPECT_EQ(Button(c.blank).caption, "Blank Button");
   }
   for (int i = 0; i < 21; ++i) {
     std::string expected = i < c.links_kept ? "%doc" + std::to_string(i) + ".txt" : "";
-    EXPECT_EQ(Panel().ButtonLinks[i], expected) << "slot " << i;
+    EXPECT_EQ(Panel().links[i], expected) << "slot " << i;
   }
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(Button(i).Visible, i < c.count) << i;
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(Button(i).visible, i < c.count) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -158,9 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
 struct RefusedCase {
   const char* name;
   Header header;
-  int option1, gap, wide, high, check1;
+  int position, gap, wide, high, exit_after_launch;
   double top, left;
-  int align;  // AlignVal and the selected Option2 afterwards
+  int align;  // the orientation and the selected orientation option afterwards
 };
 
 Header With(void (*change)(Header&)) {
@@ -175,19 +175,19 @@ TEST_P(RefusedValueTest, KeepsTheControlAndReadsOn) {
   const RefusedCase& c = GetParam();
   StartWithMenu(MenuWithEntries(2, 2, c.header));
   const PanelState& p = Panel();
-  EXPECT_EQ(p.Option1, c.option1);
-  EXPECT_EQ(p.HScroll[2].value, c.gap);
-  EXPECT_EQ(p.ValueLabel[2], std::to_string(c.gap));
-  EXPECT_EQ(p.HScroll[3].value, c.wide);
-  EXPECT_EQ(p.HScroll[4].value, c.high);
-  EXPECT_EQ(p.Check1, c.check1);
-  EXPECT_EQ(Button(0).Top, c.top);
-  EXPECT_EQ(Button(0).Left, c.left);
-  EXPECT_EQ(p.AlignVal, c.align);
-  EXPECT_EQ(p.Option2, c.align);
+  EXPECT_EQ(p.position_code, c.position);
+  EXPECT_EQ(p.slider_value(Slider::kGap), c.gap);
+  EXPECT_EQ(p.value_label(Slider::kGap), std::to_string(c.gap));
+  EXPECT_EQ(p.slider_value(Slider::kWidth), c.wide);
+  EXPECT_EQ(p.slider_value(Slider::kHeight), c.high);
+  EXPECT_EQ(p.exit_after_launch, c.exit_after_launch);
+  EXPECT_EQ(Button(0).top, c.top);
+  EXPECT_EQ(Button(0).left, c.left);
+  EXPECT_EQ(p.orientation, c.align);
+  EXPECT_EQ(p.orientation_option, c.align);
   // The lines after the refused one were read.
-  EXPECT_EQ(p.HScroll[1].value, 2);
-  EXPECT_EQ(p.Reserved2, "r2");
+  EXPECT_EQ(p.slider_value(Slider::kCount), 2);
+  EXPECT_EQ(p.reserved2, "r2");
   ExpectViewsMatch();
 }
 
@@ -223,13 +223,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DesignerTest, AShortFileSetsWhatItHasAndStillChoosesAColumn) {
   StartWithMenu(Lines({"other.bmp", "2", "9"}));
-  EXPECT_EQ(Panel().Text1, "other.bmp");
-  EXPECT_EQ(Panel().Option1, 2);
-  EXPECT_EQ(Panel().HScroll[2].value, 9);
-  EXPECT_EQ(Panel().HScroll[3].value, 100);
-  EXPECT_EQ(Panel().AlignVal, 0);
-  EXPECT_EQ(Panel().HScroll[1].value, 1);
-  EXPECT_EQ(Button(0).Caption, "Blank Button");
+  EXPECT_EQ(Panel().bitmap_name, "other.bmp");
+  EXPECT_EQ(Panel().position_code, 2);
+  EXPECT_EQ(Panel().slider_value(Slider::kGap), 9);
+  EXPECT_EQ(Panel().slider_value(Slider::kWidth), 100);
+  EXPECT_EQ(Panel().orientation, 0);
+  EXPECT_EQ(Panel().slider_value(Slider::kCount), 1);
+  EXPECT_EQ(Button(0).caption, "Blank Button");
 }
 
 // Every line read fails, but the orientation step still selects
@@ -239,12 +239,12 @@ class NothingReadTest : public DesignerTest, public ::testing::WithParamInterfac
 TEST_P(NothingReadTest, ChangesNothingButTheOrientation) {
   if (GetParam()) desktop.unreadable.insert(kMenuPath);
   StartWithMenu("");
-  EXPECT_EQ(Panel().Text1, "logo.bmp");
-  EXPECT_EQ(Panel().HScroll[1].value, 1);
-  EXPECT_EQ(Panel().Option2, 0);
-  EXPECT_EQ(Panel().AlignVal, 0);
-  EXPECT_EQ(Button(0).Caption, "Blank Button");
-  EXPECT_EQ(Panel().Dirty, 0);
+  EXPECT_EQ(Panel().bitmap_name, "logo.bmp");
+  EXPECT_EQ(Panel().slider_value(Slider::kCount), 1);
+  EXPECT_EQ(Panel().orientation_option, 0);
+  EXPECT_EQ(Panel().orientation, 0);
+  EXPECT_EQ(Button(0).caption, "Blank Button");
+  EXPECT_FALSE(Panel().dirty);
   EXPECT_TRUE(desktop.CallsOf("message").empty());
   ExpectViewsMatch();
 }
@@ -276,11 +276,11 @@ TEST_P(CommandLineTest, ReadsFromThePathAndWritesTheNameIntoTheProgramFolder) {
   desktop.files[c.command_line] = MenuWithEntries(2);
   desktop.files[kMenuPath] = MenuWithEntries(5);  // must not be read
   Start();
-  EXPECT_EQ(Panel().Text5, c.name);
-  EXPECT_EQ(panel_view.text5, c.name);
-  EXPECT_EQ(Panel().HScroll[1].value, 2);
+  EXPECT_EQ(Panel().menu_name, c.name);
+  EXPECT_EQ(panel_view.menu_name, c.name);
+  EXPECT_EQ(Panel().slider_value(Slider::kCount), 2);
 
-  designer->OnCommand2Click();
+  designer->OnWriteClicked();
   EXPECT_EQ(desktop.CallsOf("write").at(0).text, std::string("D:\\MENU\\") + c.name);
   EXPECT_EQ(desktop.files[c.command_line], MenuWithEntries(2)) << "the source stays untouched";
 }
@@ -295,8 +295,8 @@ TEST_F(DesignerTest, ACommandLineNamingNoFileReadsNothingButShowsTheName) {
   desktop.command_line = "C:\\MENUS\\gone.ini";
   desktop.files[kMenuPath] = MenuWithEntries(5);
   Start();
-  EXPECT_EQ(Panel().Text5, "gone.ini");
-  EXPECT_EQ(Panel().HScroll[1].value, 1);
+  EXPECT_EQ(Panel().menu_name, "gone.ini");
+  EXPECT_EQ(Panel().slider_value(Slider::kCount), 1);
   EXPECT_TRUE(desktop.CallsOf("message").empty());
 }
 
@@ -311,7 +311,7 @@ constexpr char kFirstUseText[] =
 TEST_F(DesignerTest, FirstUseShowsTheInformationAndTheNoticeAndLeavesTheFlag) {
   desktop.files.erase("LUMOedit.ini");
   Start(false);
-  EXPECT_TRUE(Panel().Frame4Visible);
+  EXPECT_TRUE(Panel().information_shown);
   auto messages = desktop.CallsOf("message");
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], (DesktopCall{"message", kFirstUseText, "Please Note", "information"}));
@@ -328,12 +328,12 @@ TEST_F(DesignerTest, FirstUseShowsTheInformationAndTheNoticeAndLeavesTheFlag) {
   EXPECT_LT(shown, frame);
   EXPECT_LT(frame, notice);
   EXPECT_NE(pending, kinds.end());
-  EXPECT_EQ(Panel().Dirty, 0);
+  EXPECT_FALSE(Panel().dirty);
 
   // The second start finds the flag.
   desktop.calls.clear();
   Start(false);
-  EXPECT_FALSE(Panel().Frame4Visible);
+  EXPECT_FALSE(Panel().information_shown);
   EXPECT_TRUE(desktop.CallsOf("message").empty());
 }
 
@@ -345,30 +345,30 @@ TEST_F(DesignerTest, AFlagThatCannotBeCreatedBringsTheNoticeBackSilently) {
   desktop.calls.clear();
   Start(false);
   EXPECT_EQ(desktop.CallsOf("message").size(), 1u);
-  EXPECT_TRUE(Panel().Frame4Visible);
+  EXPECT_TRUE(Panel().information_shown);
 }
 
 TEST_F(DesignerTest, MoreInfoAndThanksShowAndHideTheInformationOnly) {
   Start();
-  designer->OnLabel8Click();
-  EXPECT_TRUE(Panel().Frame4Visible);
-  designer->OnCommand4Click();
-  EXPECT_FALSE(Panel().Frame4Visible);
-  EXPECT_EQ(Panel().Dirty, 0);
+  designer->OnMoreInfoClicked();
+  EXPECT_TRUE(Panel().information_shown);
+  designer->OnDoneReadingClicked();
+  EXPECT_FALSE(Panel().information_shown);
+  EXPECT_FALSE(Panel().dirty);
   ExpectViewsMatch();
 }
 
 TEST_F(DesignerTest, ReadmeOpensMaximisedThroughTheShell) {
   desktop.files["D:\\MENU\\lumoread.txt"] = "read me";
   Start();
-  designer->OnCommand6Click();
+  designer->OnViewReadmeClicked();
   EXPECT_THAT(desktop.calls,
               ElementsAre(DesktopCall{"open", "D:\\MENU\\lumoread.txt", "", "maximized"}));
 }
 
 TEST_F(DesignerTest, AMissingReadmeIsReported) {
   Start();
-  designer->OnCommand6Click();
+  designer->OnViewReadmeClicked();
   EXPECT_THAT(
       desktop.calls,
       ElementsAre(DesktopCall{
@@ -379,7 +379,7 @@ TEST_F(DesignerTest, AMissingReadmeIsReported) {
 // ---- Path characters in the two name boxes ----
 
 struct PathKeyCase {
-  TextBox box;
+  NameBox box;
   char key;
   const char* fourth_line;
 };
@@ -389,7 +389,7 @@ class PathKeyTest : public DesignerTest, public ::testing::WithParamInterface<Pa
 TEST_P(PathKeyTest, ShowsTheMessageAndRefusesTheKey) {
   const PathKeyCase& c = GetParam();
   Start();
-  EXPECT_TRUE(designer->OnTextKeyPress(c.box, c.key));
+  EXPECT_TRUE(designer->OnNameKeyTyped(c.box, c.key));
   std::string text = std::string(
                          "You cannot enter path information into this box\r\n"
                          "So just don't you try...\r\n"
@@ -400,42 +400,43 @@ TEST_P(PathKeyTest, ShowsTheMessageAndRefusesTheKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, PathKeyTest,
-    ::testing::Values(PathKeyCase{TextBox::Text1, '\\', "You have to move the image to the"},
-                      PathKeyCase{TextBox::Text1, '/', "You have to move the image to the"},
-                      PathKeyCase{TextBox::Text1, ':', "You have to move the image to the"},
-                      PathKeyCase{TextBox::Text5, '\\', "You have to save the INI file to the"},
-                      PathKeyCase{TextBox::Text5, '/', "You have to save the INI file to the"},
-                      PathKeyCase{TextBox::Text5, ':', "You have to save the INI file to the"}));
+    ::testing::Values(PathKeyCase{NameBox::kBitmap, '\\', "You have to move the image to the"},
+                      PathKeyCase{NameBox::kBitmap, '/', "You have to move the image to the"},
+                      PathKeyCase{NameBox::kBitmap, ':', "You have to move the image to the"},
+                      PathKeyCase{NameBox::kMenuFile, '\\', "You have to save the INI file to the"},
+                      PathKeyCase{NameBox::kMenuFile, '/', "You have to save the INI file to the"},
+                      PathKeyCase{NameBox::kMenuFile, ':',
+                                  "You have to save the INI file to the"}));
 
 TEST_F(DesignerTest, OtherKeysPassUnremarked) {
   Start();
   for (char key : std::string("az.09 _-%&\b"))
-    EXPECT_FALSE(designer->OnTextKeyPress(TextBox::Text1, key)) << key;
+    EXPECT_FALSE(designer->OnNameKeyTyped(NameBox::kBitmap, key)) << key;
   EXPECT_TRUE(desktop.calls.empty());
 }
 
 // An edit box as a front end has it: a key the designer refuses is dropped;
 // any other goes in at the caret (the end).
-std::string TypeIntoBox(Designer& d, TextBox box, std::string text, char key) {
-  if (d.OnTextKeyPress(box, key)) return text;
+std::string TypeIntoBox(Designer& d, NameBox box, std::string text, char key) {
+  if (d.OnNameKeyTyped(box, key)) return text;
   text += key;
-  if (box == TextBox::Text1)
-    d.OnText1Edited(text);
+  if (box == NameBox::kBitmap)
+    d.OnNameEdited(NameBox::kBitmap, text);
   else
-    d.OnText5Edited(text);
+    d.OnNameEdited(NameBox::kMenuFile, text);
   return text;
 }
 
 TEST_F(DesignerTest, ARefusedKeyLeavesTheBoxAsItWas) {
   AddBitmap();
   Start();
-  EXPECT_EQ(TypeIntoBox(*designer, TextBox::Text1, "logo.bmp", ':'), "logo.bmp");
-  EXPECT_EQ(Panel().Text1, "logo.bmp");
-  designer->OnText5Edited("menu.ini");
-  EXPECT_EQ(TypeIntoBox(*designer, TextBox::Text5, "menu.ini", '\\'), "menu.ini");
-  EXPECT_EQ(Panel().Text5, "menu.ini");
+  EXPECT_EQ(TypeIntoBox(*designer, NameBox::kBitmap, "logo.bmp", ':'), "logo.bmp");
+  EXPECT_EQ(Panel().bitmap_name, "logo.bmp");
+  designer->OnNameEdited(NameBox::kMenuFile, "menu.ini");
+  EXPECT_EQ(TypeIntoBox(*designer, NameBox::kMenuFile, "menu.ini", '\\'), "menu.ini");
+  EXPECT_EQ(Panel().menu_name, "menu.ini");
   // A plain key stays.
-  EXPECT_EQ(TypeIntoBox(*designer, TextBox::Text5, "menu.ini", 'x'), "menu.inix");
+  EXPECT_EQ(TypeIntoBox(*designer, NameBox::kMenuFile, "menu.ini", 'x'), "menu.inix");
 }
 
 // ---- E&XIT and the close box ----
@@ -452,7 +453,7 @@ class ExitTest : public DesignerTest, public ::testing::WithParamInterface<ExitC
  protected:
   void Prepare() {
     Start();
-    if (GetParam().changed) StepSlider(kSliderGap);
+    if (GetParam().changed) StepSlider(Slider::kGap);
     desktop.calls.clear();
     desktop.message_answers.assign(GetParam().answers.begin(), GetParam().answers.end());
   }
@@ -473,14 +474,14 @@ class ExitTest : public DesignerTest, public ::testing::WithParamInterface<ExitC
 
 TEST_P(ExitTest, ExitButtonAsksOnlyAfterAChange) {
   Prepare();
-  CheckOutcome(designer->OnCommand1Click());
+  CheckOutcome(designer->OnExitClicked());
 }
 
 // The close box asks the same question, so changes are not lost without a
 // word; with No the designer stays open.
 TEST_P(ExitTest, CloseBoxAsksLikeTheExitButton) {
   Prepare();
-  CheckOutcome(designer->OnForm2CloseRequest());
+  CheckOutcome(designer->OnPanelCloseRequested());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -492,10 +493,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DesignerTest, ExitAfterAWriteAsksNothing) {
   Start();
-  StepSlider(kSliderGap);
-  designer->OnCommand2Click();
+  StepSlider(Slider::kGap);
+  designer->OnWriteClicked();
   desktop.calls.clear();
-  EXPECT_EQ(designer->OnCommand1Click(), AfterEvent::kEndProgram);
+  EXPECT_EQ(designer->OnExitClicked(), AfterEvent::kEndProgram);
   EXPECT_TRUE(desktop.calls.empty());
 }
 
@@ -503,12 +504,12 @@ TEST_F(DesignerTest, ExitAfterAWriteAsksNothing) {
 
 TEST_F(DesignerTest, DefaultCheckDisablesTheNameBox) {
   Start();
-  designer->OnCheck2Click();
-  EXPECT_EQ(Panel().Check2, 1);
-  EXPECT_FALSE(Panel().Text5Enabled);
-  designer->OnCheck2Click();
-  EXPECT_EQ(Panel().Check2, 0);
-  EXPECT_TRUE(Panel().Text5Enabled);
+  designer->OnDefaultNameClicked();
+  EXPECT_TRUE(Panel().default_name);
+  EXPECT_FALSE(Panel().menu_name_enabled);
+  designer->OnDefaultNameClicked();
+  EXPECT_FALSE(Panel().default_name);
+  EXPECT_TRUE(Panel().menu_name_enabled);
   ExpectViewsMatch();
 }
 
@@ -516,30 +517,77 @@ TEST_F(DesignerTest, ExitCheckTogglesAndAGreyedOneBecomesChecked) {
   Header h;
   h.exit = "2";
   StartWithMenu(MenuWithEntries(1, 2, h));
-  EXPECT_EQ(Panel().Check1, 2);
-  designer->OnCheck1Click();
-  EXPECT_EQ(Panel().Check1, 1);
-  designer->OnCheck1Click();
-  EXPECT_EQ(Panel().Check1, 0);
-  EXPECT_EQ(Panel().Dirty, 0);  // no redraw
+  EXPECT_EQ(Panel().exit_after_launch, 2);
+  designer->OnExitAfterLaunchClicked();
+  EXPECT_EQ(Panel().exit_after_launch, 1);
+  designer->OnExitAfterLaunchClicked();
+  EXPECT_EQ(Panel().exit_after_launch, 0);
+  EXPECT_FALSE(Panel().dirty);  // no redraw
   ExpectViewsMatch();
 }
 
 TEST_F(DesignerTest, MinimisingHidesThePreviewAndRestoringShowsIt) {
   Start();
-  designer->OnForm2Resize(PanelWindowState::Minimized);
+  designer->OnPanelResized(WindowSizeState::kMinimised);
   EXPECT_FALSE(preview_view.shown);
-  designer->OnForm2Resize(PanelWindowState::Normal);
+  designer->OnPanelResized(WindowSizeState::kNormal);
   EXPECT_TRUE(preview_view.shown);
   EXPECT_EQ(panel_view.restored, 0);
-  designer->OnForm2Resize(PanelWindowState::Maximized);
+  designer->OnPanelResized(WindowSizeState::kMaximised);
   EXPECT_TRUE(preview_view.shown);
   EXPECT_EQ(panel_view.restored, 1);
 }
 
+// The panel is shown during its load (it is made topmost, and events run);
+// its size reports count only once the load has returned.
+TEST_F(DesignerTest, ResizesDuringTheLoadAreDropped) {
+  AddBitmap();
+  desktop.on_pending = [this] {
+    designer->OnPanelResized(WindowSizeState::kMinimised);
+    designer->OnPanelResized(WindowSizeState::kMaximised);
+  };
+  designer = std::make_unique<Designer>(desktop.services(), panel_view, preview_view);
+  designer->OnPanelLoad();
+  desktop.on_pending = nullptr;
+  EXPECT_TRUE(preview_view.shown) << "the start-up's redraw showed it";
+  EXPECT_EQ(panel_view.restored, 0);
+  EXPECT_EQ(desktop.CallsOf("preview.hide").size(), 1u) << "only the start-up hid it";
+
+  designer->OnPanelResized(WindowSizeState::kMinimised);
+  EXPECT_FALSE(preview_view.shown);
+}
+
+TEST_F(DesignerTest, ThePreviewsCloseRequestIsIgnored) {
+  Start();
+  StepSlider(Slider::kGap);  // changed: the panel's close would ask
+  desktop.calls.clear();
+  EXPECT_EQ(designer->OnPreviewCloseRequested(), AfterEvent::kKeepRunning);
+  EXPECT_TRUE(desktop.calls.empty());
+  EXPECT_TRUE(preview_view.shown);
+}
+
+// A toolkit box reports the text the Designer gives it as an edit: that
+// echo changes nothing.
+TEST_F(DesignerTest, TheEchoOfATextTheDesignerSetRaisesNothing) {
+  AddBitmap("D:\\MENU\\other.bmp", {320, 240});
+  desktop.command_line = "C:\\MENUS\\lumo2.ini";
+  Header h;
+  h.logo = "other.bmp";
+  desktop.files[desktop.command_line] = MenuWithEntries(1, 2, h);
+  panel_view.on_text_set = [this](NameBox box, const std::string& text) {
+    designer->OnNameEdited(box, text);
+  };
+  Start(false);
+  EXPECT_EQ(preview_view.loads.size(), 1u) << "the name read is loaded once";
+  EXPECT_EQ(Panel().bitmap_name, "other.bmp");
+  EXPECT_EQ(Panel().menu_name, "lumo2.ini");
+  EXPECT_FALSE(Panel().dirty);
+  ExpectViewsMatch();
+}
+
 struct ScrollCase {
   const char* name;
-  int slider;
+  Slider slider;
   ScrollAction action;
   int position;
   int start;     // value set first (by the thumb), before the action
@@ -552,60 +600,60 @@ TEST_P(ScrollTest, MovesByItsStepsAndRedrawsOnlyOnAChange) {
   const ScrollCase& c = GetParam();
   Start();
   SetSliderTo(c.slider, c.start);
-  designer->OnCommand2Click();  // Dirty back to 0
-  designer->OnHScroll(c.slider, c.action, c.position);
-  EXPECT_EQ(Panel().HScroll[c.slider].value, c.expected);
-  EXPECT_EQ(Panel().ValueLabel[c.slider], std::to_string(c.expected));
-  EXPECT_EQ(Panel().Dirty, c.expected == c.start ? 0 : -1);
+  designer->OnWriteClicked();  // no longer changed
+  designer->OnSliderScrolled(c.slider, c.action, c.position);
+  EXPECT_EQ(Panel().slider_value(c.slider), c.expected);
+  EXPECT_EQ(Panel().value_label(c.slider), std::to_string(c.expected));
+  EXPECT_EQ(Panel().dirty, c.expected != c.start);
   ExpectViewsMatch();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, ScrollTest,
-    ::testing::Values(ScrollCase{"CountArrowRight", 1, ScrollAction::LineRight, 0, 1, 2},
-                      ScrollCase{"CountTrackRight", 1, ScrollAction::PageRight, 0, 1, 3},
-                      ScrollCase{"CountTrackRightAtTheEnd", 1, ScrollAction::PageRight, 0, 19, 20},
-                      ScrollCase{"CountArrowLeftAtTheStart", 1, ScrollAction::LineLeft, 0, 1, 1},
-                      ScrollCase{"GapTrackLeft", 2, ScrollAction::PageLeft, 0, 50, 45},
-                      ScrollCase{"WidthTrackRight", 3, ScrollAction::PageRight, 0, 100, 120},
-                      ScrollCase{"HeightTrackLeft", 4, ScrollAction::PageLeft, 0, 25, 20},
-                      ScrollCase{"WidthHome", 3, ScrollAction::ToMin, 0, 100, 20},
-                      ScrollCase{"WidthEnd", 3, ScrollAction::ToMax, 0, 100, 500},
-                      ScrollCase{"HeightEndAtTheEnd", 4, ScrollAction::ToMax, 0, 100, 100},
-                      // While the thumb is dragged nothing changes; its release does.
-                      ScrollCase{"GapThumbDragged", 2, ScrollAction::ThumbTrack, 80, 5, 5},
-                      ScrollCase{"GapThumbReleased", 2, ScrollAction::ThumbPosition, 80, 5, 80},
-                      ScrollCase{"GapThumbReleasedInPlace", 2, ScrollAction::ThumbPosition, 5, 5,
-                                 5}),
+    ::testing::Values(
+        ScrollCase{"CountArrowRight", Slider::kCount, ScrollAction::kLineRight, 0, 1, 2},
+        ScrollCase{"CountTrackRight", Slider::kCount, ScrollAction::kPageRight, 0, 1, 3},
+        ScrollCase{"CountTrackRightAtTheEnd", Slider::kCount, ScrollAction::kPageRight, 0, 19, 20},
+        ScrollCase{"CountArrowLeftAtTheStart", Slider::kCount, ScrollAction::kLineLeft, 0, 1, 1},
+        ScrollCase{"GapTrackLeft", Slider::kGap, ScrollAction::kPageLeft, 0, 50, 45},
+        ScrollCase{"WidthTrackRight", Slider::kWidth, ScrollAction::kPageRight, 0, 100, 120},
+        ScrollCase{"HeightTrackLeft", Slider::kHeight, ScrollAction::kPageLeft, 0, 25, 20},
+        ScrollCase{"WidthHome", Slider::kWidth, ScrollAction::kToMin, 0, 100, 20},
+        ScrollCase{"WidthEnd", Slider::kWidth, ScrollAction::kToMax, 0, 100, 500},
+        ScrollCase{"HeightEndAtTheEnd", Slider::kHeight, ScrollAction::kToMax, 0, 100, 100},
+        // While the thumb is dragged nothing changes; its release does.
+        ScrollCase{"GapThumbDragged", Slider::kGap, ScrollAction::kThumbTrack, 80, 5, 5},
+        ScrollCase{"GapThumbReleased", Slider::kGap, ScrollAction::kThumbPosition, 80, 5, 80},
+        ScrollCase{"GapThumbReleasedInPlace", Slider::kGap, ScrollAction::kThumbPosition, 5, 5, 5}),
     CaseName());
 
 TEST_F(DesignerTest, TheLabelIsUpdatedBeforeTheRedraw) {
   Start();
-  SetSliderTo(kSliderWidth, 240);
-  SetSliderTo(kSliderHeight, 40);
-  SetSliderTo(kSliderCount, 2);
-  EXPECT_EQ(Button(0).Width, 240);
-  EXPECT_EQ(Button(1).Height, 40);
-  EXPECT_TRUE(Button(1).Visible);
+  SetSliderTo(Slider::kWidth, 240);
+  SetSliderTo(Slider::kHeight, 40);
+  SetSliderTo(Slider::kCount, 2);
+  EXPECT_EQ(Button(0).width, 240);
+  EXPECT_EQ(Button(1).height, 40);
+  EXPECT_TRUE(Button(1).visible);
 }
 
 TEST_F(DesignerTest, AnOptionRedrawsOnlyWhenItWasNotSelected) {
   Start();
-  designer->OnOption1Click(0);  // already selected
-  designer->OnOption2Click(5);  // no such option
-  EXPECT_EQ(Panel().Dirty, 0);
-  designer->OnOption1Click(4);
-  EXPECT_EQ(Panel().Dirty, -1);
-  EXPECT_EQ(Preview().Left, 1024 - 270);
-  EXPECT_EQ(Preview().Top, 768 - 222);
+  designer->OnPositionOptionClicked(0);     // already selected
+  designer->OnOrientationOptionClicked(5);  // no such option
+  EXPECT_FALSE(Panel().dirty);
+  designer->OnPositionOptionClicked(4);
+  EXPECT_TRUE(Panel().dirty);
+  EXPECT_EQ(Preview().left, 1024 - 270);
+  EXPECT_EQ(Preview().top, 768 - 222);
 
-  designer->OnCommand2Click();
-  designer->OnOption2Click(1);
-  EXPECT_EQ(Panel().AlignVal, 1);
-  EXPECT_EQ(Panel().Dirty, -1);
-  designer->OnCommand2Click();
-  designer->OnOption2Click(1);
-  EXPECT_EQ(Panel().Dirty, 0);
+  designer->OnWriteClicked();
+  designer->OnOrientationOptionClicked(1);
+  EXPECT_EQ(Panel().orientation, 1);
+  EXPECT_TRUE(Panel().dirty);
+  designer->OnWriteClicked();
+  designer->OnOrientationOptionClicked(1);
+  EXPECT_FALSE(Panel().dirty);
   ExpectViewsMatch();
 }
 

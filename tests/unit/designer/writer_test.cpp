@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tests/support/test_menus.h"
 #include "tests/unit/designer/designer_fixture.h"
 
 namespace lumo {
@@ -13,13 +14,13 @@ constexpr char kWriteFailed[] = "Unable to write, please check filename entered 
 
 TEST_F(DesignerTest, AFreshDesignWritesAnEmptyOrientationLineAndAnExitButton) {
   Start();
-  designer->OnCommand2Click();
+  designer->OnWriteClicked();
   EXPECT_THAT(desktop.CallsOf("write"), ElementsAre(DesktopCall{"write", kMenuPath, "", ""}));
   // Line 8 empty; the only button has no link, so three empty lines end it.
   EXPECT_EQ(desktop.files[kMenuPath],
             "logo.bmp\r\n0\r\n5\r\n100\r\n25\r\n0\r\n0\r\n\r\n0\r\n\r\n\r\nBlank Button\r\n\r\n"
             "\r\n\r\n");
-  EXPECT_EQ(Panel().Dirty, 0);
+  EXPECT_FALSE(Panel().dirty);
 }
 
 TEST_F(DesignerTest, WritesThePanelAndThePreview) {
@@ -29,17 +30,17 @@ TEST_F(DesignerTest, WritesThePanelAndThePreview) {
   h.reserved1 = "kept one";
   h.reserved2 = "kept two";
   StartWithMenu(MenuWithEntries(5, 2, h));
-  designer->OnOption1Click(2);
-  designer->OnOption2Click(1);
-  SetSliderTo(kSliderGap, 12);
-  SetSliderTo(kSliderWidth, 140);
-  SetSliderTo(kSliderHeight, 30);
-  SetSliderTo(kSliderCount, 3);  // lowered from 5: only 0 to 2 are written
-  designer->OnCheck1Click();
+  designer->OnPositionOptionClicked(2);
+  designer->OnOrientationOptionClicked(1);
+  SetSliderTo(Slider::kGap, 12);
+  SetSliderTo(Slider::kWidth, 140);
+  SetSliderTo(Slider::kHeight, 30);
+  SetSliderTo(Slider::kCount, 3);  // lowered from 5: only 0 to 2 are written
+  designer->OnExitAfterLaunchClicked();
   desktop.input_answers = {"E&xit", ""};
   desktop.message_answers = {MessageAnswer::kOk, MessageAnswer::kYes};
-  designer->OnLButtonClick(2);
-  designer->OnCommand2Click();
+  designer->OnPreviewButtonClicked(2);
+  designer->OnWriteClicked();
   EXPECT_EQ(desktop.files[kMenuPath],
             Lines({"back.bmp", "2", "12", "140", "30", "0", "0", "1", "1", "kept one", "kept two",
                    "Button 0", "%doc0.txt", "Button 1", "%doc1.txt", "E&xit", "", "", ""}));
@@ -48,25 +49,25 @@ TEST_F(DesignerTest, WritesThePanelAndThePreview) {
 TEST_F(DesignerTest, AFractionOfAPixelReachesLinesSixAndSeven) {
   AddBitmap();
   Start();
-  designer->OnLButtonMouseDown(0);
-  for (int i = 0; i < 7; ++i) designer->OnLButtonMouseMove(0, 71, 20);
-  designer->OnLButtonMouseUp(0);
-  ASSERT_EQ(Button(0).Top, 7.5);
-  ASSERT_EQ(Button(0).Left, 21);
-  designer->OnCommand2Click();
+  PressButton(0);
+  for (int i = 0; i < 7; ++i) designer->OnPreviewPointerMoved(0, 71, 20);
+  ReleaseButton(0);
+  ASSERT_EQ(Button(0).top, 7.5);
+  ASSERT_EQ(Button(0).left, 21);
+  designer->OnWriteClicked();
   std::string text = desktop.files[kMenuPath];
   EXPECT_EQ(text.substr(0, text.find("\r\n\r\n")), "logo.bmp\r\n0\r\n5\r\n100\r\n25\r\n7.5\r\n21");
 }
 
 TEST_F(DesignerTest, WritingTwiceReplacesTheFileAndClearsTheFlagEachTime) {
   Start();
-  StepSlider(kSliderGap);
-  designer->OnCommand2Click();
-  EXPECT_EQ(Panel().Dirty, 0);
-  StepSlider(kSliderGap);
-  EXPECT_EQ(Panel().Dirty, -1);
-  designer->OnCommand2Click();
-  EXPECT_EQ(Panel().Dirty, 0);
+  StepSlider(Slider::kGap);
+  designer->OnWriteClicked();
+  EXPECT_FALSE(Panel().dirty);
+  StepSlider(Slider::kGap);
+  EXPECT_TRUE(Panel().dirty);
+  designer->OnWriteClicked();
+  EXPECT_FALSE(Panel().dirty);
   EXPECT_EQ(desktop.CallsOf("write").size(), 2u);
   EXPECT_EQ(desktop.files[kMenuPath].substr(0, 14), "logo.bmp\r\n0\r\n7");
 }
@@ -83,17 +84,17 @@ class WritePathTest : public DesignerTest, public ::testing::WithParamInterface<
 TEST_P(WritePathTest, ChoosesTheNameOrFails) {
   const PathCase& c = GetParam();
   Start();
-  StepSlider(kSliderGap);
-  designer->OnText5Edited(c.text5);
-  if (c.default_checked) designer->OnCheck2Click();
+  StepSlider(Slider::kGap);
+  designer->OnNameEdited(NameBox::kMenuFile, c.text5);
+  if (c.default_checked) designer->OnDefaultNameClicked();
   desktop.calls.clear();
-  designer->OnCommand2Click();
+  designer->OnWriteClicked();
   if (std::string(c.path).empty()) {
     EXPECT_THAT(desktop.calls, ElementsAre(DesktopCall{"message", kWriteFailed, "", ""}));
-    EXPECT_EQ(Panel().Dirty, -1);
+    EXPECT_TRUE(Panel().dirty);
   } else {
     EXPECT_THAT(desktop.calls, ElementsAre(DesktopCall{"write", c.path, "", ""}));
-    EXPECT_EQ(Panel().Dirty, 0);
+    EXPECT_FALSE(Panel().dirty);
   }
 }
 
@@ -110,18 +111,18 @@ TEST_F(DesignerTest, AFailedWriteKeepsTheFlagAndTheOldFile) {
   desktop.files[kMenuPath] = MenuWithEntries(2);
   Start();
   desktop.unwritable.insert(kMenuPath);
-  StepSlider(kSliderGap);
+  StepSlider(Slider::kGap);
   desktop.calls.clear();
-  designer->OnCommand2Click();
+  designer->OnWriteClicked();
   EXPECT_THAT(desktop.Kinds(), ElementsAre("write", "message"));
   EXPECT_EQ(desktop.CallsOf("message")[0].text, kWriteFailed);
-  EXPECT_EQ(Panel().Dirty, -1);
+  EXPECT_TRUE(Panel().dirty);
   EXPECT_EQ(desktop.files[kMenuPath], MenuWithEntries(2));
 
   // Corrected, the next write goes through.
   desktop.unwritable.clear();
-  designer->OnCommand2Click();
-  EXPECT_EQ(Panel().Dirty, 0);
+  designer->OnWriteClicked();
+  EXPECT_FALSE(Panel().dirty);
 }
 
 // A menu as the designer writes it comes back byte for byte.
@@ -130,7 +131,7 @@ class RoundTripTest : public DesignerTest, public ::testing::WithParamInterface<
 TEST_P(RoundTripTest, ReadAtStartUpAndWrittenAgainGivesTheSameBytes) {
   AddBitmap("D:\\MENU\\logo.bmp", {640, 480});
   StartWithMenu(GetParam());
-  designer->OnCommand2Click();
+  designer->OnWriteClicked();
   EXPECT_EQ(desktop.files[kMenuPath], GetParam());
 }
 
@@ -142,6 +143,67 @@ INSTANTIATE_TEST_SUITE_P(Menus, RoundTripTest,
                                                   "0", "", "", "One", "http://example.org", "Two",
                                                   "lumo2.ini", "Three", "\\docs\\a.txt", "", ""}),
                                            MenuWithEntries(20)));
+
+}  // namespace
+}  // namespace lumo
+
+namespace lumo {
+namespace {
+
+// The encoding a menu is written in: 8-bit text as before while it fits
+// the code page and was read as such; otherwise UTF-8 with the mark.
+struct EncodingCase {
+  const char* name;
+  std::string file;     // empty: no menu file to read
+  std::string caption;  // typed for button 0; empty: none typed
+  std::string written;  // the bytes of the file written
+};
+
+class WriterEncodingTest : public DesignerTest,
+                           public ::testing::WithParamInterface<EncodingCase> {};
+
+TEST_P(WriterEncodingTest, KeepsEightBitTextWhileItFits) {
+  const EncodingCase& c = GetParam();
+  AddBitmap();
+  if (!c.file.empty()) desktop.files[kMenuPath] = c.file;
+  Start();
+  if (!c.caption.empty()) {
+    desktop.input_answers = {c.caption, "%a.txt"};
+    designer->OnPreviewButtonClicked(0);
+  }
+  designer->OnWriteClicked();
+  EXPECT_EQ(desktop.files[kMenuPath], c.written);
+}
+
+const std::string kMark = "\xEF\xBB\xBF";
+// A one-button menu as the designer writes it; line 8 is empty when no
+// orientation was chosen (no file was read).
+std::string File(const std::string& caption, const std::string& link,
+                 const std::string& orientation = "0") {
+  return test_menus::Join({"logo.bmp", "0", "5", "100", "25", "0", "0", orientation, "0", "", "",
+                           caption, link, "", ""});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, WriterEncodingTest,
+    ::testing::Values(
+        // An 8-bit file with an e acute is read and written back byte for byte.
+        EncodingCase{"EightBitUnchanged", File("Caf\xE9", "%caf\xE9.txt"), "",
+                     File("Caf\xE9", "%caf\xE9.txt")},
+        // A caption the code page holds keeps the file 8-bit.
+        EncodingCase{"EightBitFits", File("A", "%a.txt"), "R\xC3\xA9sum\xC3\xA9",
+                     File("R\xE9sum\xE9", "%a.txt")},
+        // One that it does not hold makes the whole file UTF-8.
+        EncodingCase{"EightBitToUtf8", File("Caf\xE9", "%a.txt"), "\xCE\xA9mega",
+                     kMark + File("\xCE\xA9mega", "%a.txt")},
+        EncodingCase{"NoFileEightBit", "", "&Caf\xC3\xA9", File("&Caf\xE9", "%a.txt", "")},
+        // A file read as UTF-8 is written as UTF-8 with the mark, with or
+        // without one before.
+        EncodingCase{"Utf8WithMark", kMark + File("\xE6\x97\xA5", "x"), "",
+                     kMark + File("\xE6\x97\xA5", "x")},
+        EncodingCase{"Utf8WithoutMark", File("Caf\xC3\xA9", "x"), "",
+                     kMark + File("Caf\xC3\xA9", "x")}),
+    CaseName());
 
 }  // namespace
 }  // namespace lumo

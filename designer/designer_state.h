@@ -1,0 +1,86 @@
+// What the designer holds: every setting of the menu being designed, on the
+// settings panel and on the preview's buttons.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "designer/nudge_pad.h"
+#include "designer/panel_layout.h"
+#include "designer/placeholder.h"
+#include "designer/preview_layout.h"
+#include "menu/layout.h"
+#include "menu/menu_definition.h"
+#include "menu/text_encoding.h"
+
+namespace lumo {
+
+// The settings panel: its controls' values and its variables.
+struct PanelState {
+  PanelState();
+
+  // The sliders' values, by SliderIndex; their ranges are the layout's.
+  std::array<int, kSliderKinds> slider_values;
+  // The value labels' texts: each its slider's value in decimal, set before
+  // the redraw that the value's change brings.
+  std::array<std::string, kSliderKinds> value_labels;
+
+  std::string bitmap_name = kStartBitmapName;
+  std::string menu_name = kDefaultMenuFileName;
+  bool menu_name_enabled = true;
+  int position_code = kStartPositionCode;  // the selected position option
+  std::optional<int> orientation_option;   // the selected orientation option
+  int exit_after_launch = 0;               // 0 unchecked, 1 checked, 2 greyed
+  bool default_name = false;               // "Default": write as lumoplay.ini
+  bool information_shown = false;
+  int information_left = kInformationFrameAtStart.left;
+  int information_top = kInformationFrameAtStart.top;
+  int left = 0;  // outer place on the screen
+  int top = 0;
+
+  std::optional<int> orientation;  // the chain's direction; unset counts as 0
+  bool dirty = false;              // changed since read or written
+  std::array<std::string, kLinkSlots> links;
+  // The two reserved lines, kept from the file read; empty when none was.
+  std::string reserved1;
+  std::string reserved2;
+  // The encoding the menu file was read in (8-bit when none was): the
+  // writer keeps an 8-bit file 8-bit while its text fits the code page.
+  MenuEncoding file_encoding = MenuEncoding::EightBit;
+  // The next redraw loads the bitmap, if its file exists.
+  bool reload_bitmap = false;
+
+  NudgePadState nudge;
+
+  int slider_value(Slider s) const { return slider_values[SliderIndex(s)]; }
+  const std::string& value_label(Slider s) const { return value_labels[SliderIndex(s)]; }
+};
+
+// One button of the preview.
+struct PreviewButton {
+  std::string caption = kBlankCaption;
+  double left = 0;  // inside the client area; button 0 may hold a fraction
+  double top = 0;
+  int width = kFirstButtonSize.width;
+  int height = kFirstButtonSize.height;
+  bool visible = false;
+  bool struck = false;  // caption font struck through
+};
+
+// The preview window.
+struct PreviewState {
+  std::array<PreviewButton, kMaxButtons> buttons;
+  PixelSize outer;  // outer size, border included
+  int left = 0;     // outer place on the screen
+  int top = 0;
+  bool shown = false;
+  PixelSize picture = kPlaceholderSize;  // the picture's size
+  int applied_position_code = 0;         // the code the last re-chain placed it by
+  std::int64_t moves_since_release = 0;  // pointer moves over button 0
+  bool button_held = false;              // from a press on a button to its release
+  bool dragged = false;                  // a drag moved button 0; its Click edits nothing
+};
+
+}  // namespace lumo

@@ -1,0 +1,152 @@
+// The settings panel's layout as data: every control with its place and size
+// in pixels at 96 dots per inch, the frame that holds it, its caption or
+// first text, and what a front end needs to create it (slider ranges, tab
+// stops, the default button, the option selected at start). A front end
+// creates the panel from PanelLayout(), scaling the pixels to its screen;
+// the Designer takes its start values from the same constants.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "designer/geometry.h"
+#include "menu/layout.h"
+
+namespace lumo {
+
+inline constexpr char kPanelTitle[] = "LUMOmenu Programmer";
+// The panel's client area; the border and the title bar come on top.
+inline constexpr PixelSize kPanelClientSize{209, 513};
+
+// The four sliders, top to bottom: the number of buttons, the gap between
+// them, their width and their height. Each shows its value in a label.
+enum class Slider { kCount, kGap, kWidth, kHeight };
+inline constexpr int kSliderKinds = 4;
+inline constexpr std::array<Slider, kSliderKinds> kAllSliders{Slider::kCount, Slider::kGap,
+                                                              Slider::kWidth, Slider::kHeight};
+inline constexpr int SliderIndex(Slider slider) {
+  return static_cast<int>(slider);
+}
+
+struct SliderRange {
+  int min;
+  int max;
+  int large_step;  // a click on the track; the arrows step by 1
+  int start;
+};
+inline constexpr std::array<SliderRange, kSliderKinds> kSliderRanges{{
+    {1, 20, 2, 1},       // count
+    {0, 100, 5, 5},      // gap
+    {20, 500, 20, 100},  // width
+    {15, 100, 5, 25},    // height
+}};
+inline constexpr const SliderRange& RangeOf(Slider slider) {
+  return kSliderRanges[SliderIndex(slider)];
+}
+
+// The two file-name boxes. The menu-file box starts with
+// kDefaultMenuFileName (menu/menu_definition.h).
+enum class NameBox { kBitmap, kMenuFile };
+inline constexpr char kStartBitmapName[] = "logo.bmp";
+
+// The position picker's five option buttons (index = position code) and the
+// two orientation options (0 "Horizontal", 1 "Vertical", none at start).
+inline constexpr int kPositionOptions = 5;
+inline constexpr int kOrientationOptions = 2;
+inline constexpr int kStartPositionCode = 0;
+
+// The information frame lies beside the panel's controls until the
+// start-up moves it onto the panel's left margin.
+inline constexpr PixelRect kInformationFrameAtStart{224, 8, 193, 497};
+inline constexpr int kInformationFrameLeft = 8;
+
+// "More Info": blue, underlined, 8.25 points.
+inline constexpr char kLinkFontFace[] = "MS Sans Serif";
+inline constexpr int kLinkFontPixels = 11;
+inline constexpr Colour kLinkColour{0, 0, 255};
+
+// The nudge pad's top-left corner inside its frame (designer/nudge_pad.h
+// has its cells).
+inline constexpr int kNudgePadLeft = 8;
+inline constexpr int kNudgePadTop = 16;
+
+// Every control of the panel, by its role. Groups (the option buttons, the
+// nudge keys) are one role with an index.
+enum class PanelControl {
+  kCountCaption,
+  kCountValue,
+  kCountSlider,
+  kGapCaption,
+  kGapValue,
+  kGapSlider,
+  kWidthCaption,
+  kWidthValue,
+  kWidthSlider,
+  kHeightCaption,
+  kHeightValue,
+  kHeightSlider,
+  kBitmapCaption,
+  kMoreInfoLink,
+  kBitmapNameBox,
+  kExitAfterLaunchCheck,
+  kOrientationFrame,
+  kOrientationOption,
+  kMenuNameCaption,
+  kDefaultNameCheck,
+  kMenuNameBox,
+  kNudgeFrame,
+  kNudgeKey,
+  kPositionFrame,
+  kPositionOption,
+  kMonitorScreen,
+  kMonitorNeck,
+  kMonitorFoot,
+  kWriteButton,
+  kExitButton,
+  kInformationFrame,
+  kInformationBox,
+  kDoneReadingButton,
+  kReadmeButton,
+};
+
+enum class ControlKind {
+  kLabel,         // one line of text
+  kLink,          // a clickable label in the link font and colour
+  kSlider,        // horizontal, range and start value from `slider`
+  kTextBox,       // one line, editable
+  kReadOnlyText,  // several lines, read-only, with a vertical scroll bar
+  kCheckBox,
+  kFrame,         // a captioned box; the rows that name it as frame lie in it
+  kOptionButton,  // selected only when the Designer says so
+  kPushButton,
+  kFilledRect,  // black
+  kNudgeKey,    // one cell of the nudge pad's picture, pressed with the mouse
+};
+
+struct LayoutRow {
+  PanelControl control = PanelControl::kCountCaption;
+  int index = 0;  // the member of a group; 0 otherwise
+  ControlKind kind = ControlKind::kLabel;
+  std::optional<PanelControl> frame;  // none: on the panel itself
+  PixelRect place;                    // inside the frame, or the panel's client area
+  std::string caption;                // a text box's first text
+  bool right_aligned = false;         // labels
+  bool box_after_caption = false;     // check boxes: the box right of the caption
+  bool dark_background = false;       // black behind the control
+  bool tab_stop = false;
+  bool starts_group = false;     // the first control of a group of the tab order
+  bool default_button = false;   // Enter presses it
+  bool selected = false;         // option buttons: selected at start
+  bool hidden = false;           // hidden at start
+  std::optional<Slider> slider;  // sliders and their value labels
+  std::optional<NameBox> name_box;
+};
+
+// The panel's controls in the order they are created: a frame before what
+// it holds, and in each frame and on the panel the earlier control above
+// the later one where they overlap.
+std::vector<LayoutRow> PanelLayout();
+
+}  // namespace lumo

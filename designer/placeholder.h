@@ -1,0 +1,58 @@
+// The preview's placeholder picture, which it shows until a bitmap has been
+// loaded. A front end draws it from this description: a striped area with a
+// black frame, and two grey boxes with orange borders holding black text.
+// Outside the frame it paints nothing.
+#pragma once
+
+#include <array>
+
+#include "designer/geometry.h"
+#include "menu/layout.h"
+
+namespace lumo {
+
+// The picture's own size: one pixel wider and higher than the preview's
+// first client area.
+inline constexpr PixelSize kPlaceholderSize{269, 221};
+
+inline constexpr Colour kPlaceholderOrange{0xFF, 0xCC, 0x66};
+inline constexpr Colour kPlaceholderGrey{0xB2, 0xB2, 0xB2};
+
+// The striped area, framed by a one-pixel black line along its edge.
+inline constexpr PixelCorners kStripedArea{2, 2, 265, 217};
+// The stripes come from an 8 x 8 tile whose origin is the picture's corner:
+// in each row three orange pixels and five grey, the orange run one pixel
+// further left on each row down, so the stripes rise to the right.
+inline constexpr int kStripeTile = 8;
+inline constexpr bool IsStripeOrange(int x, int y) {
+  return ((x + y) % kStripeTile + kStripeTile) % kStripeTile < 3;
+}
+
+// A grey box whose orange border of `border` pixels lies inside `corners`.
+struct PlaceholderBox {
+  PixelCorners corners;
+  int border;
+};
+inline constexpr PlaceholderBox kHeadingBox{{42, 26, 227, 78}, 4};
+inline constexpr PlaceholderBox kNoticeBox{{18, 98, 250, 199}, 3};
+
+// Black "Arial" text, drawn without a background, each line starting at x
+// on its baseline.
+inline constexpr char kPlaceholderFont[] = "Arial";
+struct PlaceholderText {
+  const char* text;
+  int x;
+  int baseline;
+};
+inline constexpr int kHeadingPixels = 32;  // bold
+inline constexpr PlaceholderText kHeading{"NO IMAGE", 54, 64};
+inline constexpr int kNoticePixels = 13;  // regular
+inline constexpr std::array<PlaceholderText, 5> kNotice{{
+    {"Background logo image not found", 29, 117},
+    {"Please type the name and path into", 29, 141},
+    {"the \"Bitmap to be used\" field and", 29, 157},
+    {"click on \"More Info\" for... well...", 29, 173},
+    {"more info.", 29, 189},
+}};
+
+}  // namespace lumo

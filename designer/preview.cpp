@@ -1,0 +1,180 @@
+// The live preview: its creation, the bitmap-name box's Change, and the
+// three routines that bring the preview into line with the panel.
+#include <cmath>
+
+#include "designer/designer.h"
+#include "menu/layout.h"
+
+namespace lumo {
+namespace {
+
+constexpr double kFitDivisor = 15;
+
+constexpr char kFitText[] =
+    "The Buttons appeared to be placed off the form,\r"
+    "and so have been readjusted to appear on the form";
+
+}  // namespace
+
+void Designer::PreviewLoaded() {
+  preview_.outer = MenuWindowOuterSize(kPreviewFirstClient);
+  const PreviewButton& first = preview_.buttons[0];
+  for (int i = 1; i < kMaxButtons; ++i) {
+    PreviewButton copy = first;
+    copy.visible = false;
+    preview_.buttons[i] = copy;
+    preview_view_.CreateButton(i);
+  }
+}
+
+std::string Designer::BitmapPath() const {
+  return InProgramFolder(panel_.bitmap_name);
+}
+
+bool Designer::BitmapExists() {
+  // An empty name names no file (and would name the folder itself).
+  return !panel_.bitmap_name.empty() && desktop_.files.Exists(BitmapPath());
+}
+
+int Designer::ValueLabelNumber(Slider slider) const {
+  // The label always shows its slider's value.
+  return panel_.slider_value(slider);
+}
+
+void Designer::BitmapNameChanged() {
+  if (BitmapExists()) {
+    // Read the file again even when the same name was loaded before.
+    panel_.reload_bitmap = true;
+    RefreshPreview();
+  }
+  panel_view_.FocusBitmapName();
+}
+
+void Designer::PushButtonRect(int index) {
+  const PreviewButton& b = preview_.buttons[index];
+  preview_view_.SetButtonRect(index, b.left, b.top, b.width, b.height);
+}
+
+void Designer::SetButtonPosition(int index, double left, double top) {
+  preview_.buttons[index].left = left;
+  preview_.buttons[index].top = top;
+  PushButtonRect(index);
+}
+
+void Designer::SetButtonStruck(int index) {
+  // An exit button: no link.
+  preview_.buttons[index].struck = panel_.links[index].empty();
+  preview_view_.SetButtonStruck(index, preview_.buttons[index].struck);
+}
+
+void Designer::ChainButtons(bool set_height) {
+  const int count = ValueLabelNumber(Slider::kCount);
+  const int gap = ValueLabelNumber(Slider::kGap);
+  const int width = ValueLabelNumber(Slider::kWidth);
+  const int height = ValueLabelNumber(Slider::kHeight);
+  const int align = panel_.orientation.value_or(0);
+  for (int i = 1; i < kMaxButtons; ++i) {
+    PreviewButton& b = preview_.buttons[i];
+    if (i < count) {
+      SetButtonStruck(i);
+      b.width = width;
+      if (set_height) b.height = height;
+      // From the previous button as it stands, its own size included.
+      const PreviewButton& p = preview_.buttons[i - 1];
+      ButtonPlace<double> place =
+          NextInChain<double>({p.left, p.top}, p.width, p.height, gap, align);
+      b.left = place.left;
+      b.top = place.top;
+      PushButtonRect(i);
+      b.visible = true;
+      preview_view_.SetButtonVisible(i, true);
+    } else {
+      b.visible = false;
+      preview_view_.SetButtonVisible(i, false);
+    }
+  }
+}
+
+void Designer::PlacePreview(int position_code) {
+  PixelSize screen = desktop_.environment.Screen();
+  ScreenPlace place = PlaceOnScreen(position_code, preview_.outer.width, preview_.outer.height,
+                                    screen.width, screen.height);
+  preview_.left = place.left;
+  preview_.top = place.top;
+  preview_view_.MoveTo(place.left, place.top);
+}
+
+void Designer::RefreshPreview() {
+  const bool exists = BitmapExists();
+  if (!exists && !panel_.reload_bitmap) {
+    desktop_.events.RunPending();
+    for (int i = 0; i < kMaxButtons; ++i) {
+      preview_.buttons[i].visible = false;
+      preview_view_.SetButtonVisible(i, false);
+    }
+    panel_.reload_bitmap = true;
+    return;
+  }
+  if (exists && panel_.reload_bitmap) {
+    if (std::optional<PixelSize> size = preview_view_.LoadPicture(BitmapPath())) {
+      preview_.picture = *size;
+      preview_.outer = *size;
+      preview_view_.SetOuterSize(*size);
+      desktop_.events.RunPending();
+      panel_.reload_bitmap = false;
+    }
+    // A file that is no picture leaves the old picture and the window's size
+    // as they are, and the flag set: the next redraw tries the file again, so
+    // a repaired bitmap shows without retyping its name.
+  }
+
+  PreviewButton& first = preview_.buttons[0];
+  first.width = ValueLabelNumber(Slider::kWidth);
+  first.height = ValueLabelNumber(Slider::kHeight);
+  PushButtonRect(0);
+  first.visible = true;
+  preview_view_.SetButtonVisible(0, true);
+  SetButtonStruck(0);
+
+  ChainButtons(true);
+  PlacePreview(panel_.position_code);
+  panel_.dirty = true;
+  preview_.shown = true;
+  preview_view_.Show();
+}
+
+void Designer::RelayoutPreview() {
+  preview_.outer = preview_.picture;
+  preview_view_.SetOuterSize(preview_.outer);
+
+  PreviewButton& first = preview_.buttons[0];
+  first.width = ValueLabelNumber(Slider::kWidth);
+  PushButtonRect(0);
+  SetButtonStruck(0);
+
+  ChainButtons(false);
+  preview_.applied_position_code = panel_.position_code;
+  PlacePreview(preview_.applied_position_code);
+}
+
+void Designer::FitButtonsOnPreview() {
+  PreviewButton& first = preview_.buttons[0];
+  auto off = [this, &first] {
+    return first.left > preview_.outer.width || first.top > preview_.outer.height;
+  };
+  if (!off()) return;
+  // Each quotient is cut to its whole pixels, so button 0 stays on whole
+  // pixels as the file gave them. A negative coordinate is left alone.
+  auto divide = [](double v) { return v > 0 ? std::floor(v / kFitDivisor) : v; };
+  while (off()) {
+    double left = divide(first.left);
+    double top = divide(first.top);
+    if (left == first.left && top == first.top) break;  // a window too small to get onto
+    first.left = left;
+    first.top = top;
+  }
+  PushButtonRect(0);
+  ShowMessage(kFitText, MessageIcon::kNone, "");
+}
+
+}  // namespace lumo

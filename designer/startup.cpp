@@ -1,0 +1,129 @@
+// The start-up: the command line, the preview's creation, the panel's place,
+// reading the menu file into the panel, and the first-use notice.
+#include "designer/designer.h"
+#include "menu/menu_text.h"
+
+namespace lumo {
+namespace {
+
+// Relative on purpose: the flag lives in the current directory, which need
+// not be the program folder.
+constexpr char kFlagFile[] = "LUMOedit.ini";
+
+constexpr char kFlagText[] =
+    "This file is a flag that just says you have previously used the program, delete it to "
+    "bring up the first use message.\r\n";
+
+constexpr char kFirstUseTitle[] = "Please Note";
+constexpr char kFirstUseText[] =
+    "Before begining, please read the Information screen fully,\r\n"
+    "it will allow you to make full use of LUMOmenu in a minimum time.\r\n"
+    "Scroll down to read the text fully.\r\n"
+    "\r\n"
+    "Remember you can click \"More Info\" (the blue text) to bring\r\n"
+    "the Information Screen up again";
+
+}  // namespace
+
+std::string MenuNameFromCommandLine(const std::string& command_line) {
+  std::size_t cut = command_line.find_last_of("\\:");
+  return cut == std::string::npos ? command_line : command_line.substr(cut + 1);
+}
+
+void Designer::OnPanelLoad() {
+  std::string command_line = desktop_.environment.CommandLine();
+  std::string path;
+  if (!command_line.empty()) {
+    path = command_line;
+    panel_.menu_name = MenuNameFromCommandLine(command_line);
+    panel_view_.SetNameBoxText(NameBox::kMenuFile, panel_.menu_name);
+  } else {
+    path = InProgramFolder(kDefaultMenuFileName);
+  }
+
+  // The first redraw must load the bitmap.
+  panel_.reload_bitmap = true;
+
+  preview_view_.Create();
+  PreviewLoaded();
+  preview_.shown = false;
+  preview_view_.Hide();
+
+  PixelSize outer = panel_view_.OuterSize();
+  panel_.left = 0;
+  panel_.top = (desktop_.environment.Screen().height - outer.height) / 2;
+  panel_view_.MoveTo(panel_.left, panel_.top);
+
+  panel_view_.SetTopmost(true);
+
+  panel_.information_left = kInformationFrameLeft;
+  panel_view_.MoveInformation(panel_.information_left, panel_.information_top);
+
+  if (desktop_.files.Exists(path)) ReadMenuIntoPanel(path);
+
+  FitButtonsOnPreview();
+  RefreshPreview();
+  FirstUseNotice();
+  desktop_.events.RunPending();
+  panel_.dirty = false;
+  load_returned_ = true;
+}
+
+void Designer::ReadMenuIntoPanel(const std::string& path) {
+  std::string content;
+  // A file that cannot be opened fails every read: each line's step is
+  // skipped, but the orientation step and the last step still run.
+  if (!desktop_.files.Read(path, &content)) content.clear();
+  const DecodedText decoded = DecodeMenuBytes(content, desktop_.code_page);
+  panel_.file_encoding = decoded.encoding;
+  const MenuText text(decoded.utf8);
+  // A line past the end of the file, or one that holds no number, leaves
+  // its setting as it is.
+  auto whole = [&text](int line) { return text.Number(line).Whole(); };
+  PreviewButton& first = preview_.buttons[0];
+
+  if (text.HasLine(kPictureLine)) SetBitmapName(text.Line(kPictureLine));
+  if (auto v = whole(kPositionLine)) SelectPositionOption(*v);
+  if (auto v = whole(kGapLine)) SetSlider(Slider::kGap, *v);
+  if (auto v = whole(kWidthLine)) SetSlider(Slider::kWidth, *v);
+  if (auto v = whole(kHeightLine)) SetSlider(Slider::kHeight, *v);
+  if (auto v = whole(kFirstTopLine)) SetButtonPosition(0, first.left, *v);
+  if (auto v = whole(kFirstLeftLine)) SetButtonPosition(0, *v, first.top);
+  if (auto v = whole(kOrientationLine)) panel_.orientation = *v;
+  // An unset orientation counts as 0.
+  SelectOrientationOption(panel_.orientation.value_or(0) == 0 ? 0 : 1);
+  if (auto v = text.Number(kExitAfterLaunchLine).Rounded(); v && *v >= 0 && *v <= 2) {
+    panel_.exit_after_launch = *v;
+    panel_view_.SetExitAfterLaunch(*v);
+  }
+  if (text.HasLine(kReserved1Line)) panel_.reserved1 = text.Line(kReserved1Line);
+  if (text.HasLine(kReserved2Line)) panel_.reserved2 = text.Line(kReserved2Line);
+
+  // The closing empty lines come in as one more pair, which the last step
+  // turns back into a blank button. Entries past the last button are read
+  // and dropped; slot 20 takes the 21st link.
+  int i = 0;
+  for (int line = kFirstEntryLine; text.HasLine(line); line += 2, ++i) {
+    if (i < kMaxButtons) {
+      preview_.buttons[i].caption = text.Line(line);
+      preview_view_.SetButtonCaption(i, text.Line(line));
+    }
+    if (text.HasLine(line + 1) && i < kLinkSlots) panel_.links[i] = text.Line(line + 1);
+  }
+  if (i - 1 >= 0 && i - 1 < kMaxButtons) {
+    preview_.buttons[i - 1].caption = kBlankCaption;
+    preview_view_.SetButtonCaption(i - 1, kBlankCaption);
+  }
+  SetSlider(Slider::kCount, i - 1);
+}
+
+void Designer::FirstUseNotice() {
+  if (desktop_.files.Exists(kFlagFile)) return;
+  panel_.information_shown = true;
+  panel_view_.ShowInformation(true);
+  ShowMessage(kFirstUseText, MessageIcon::kInformation, kFirstUseTitle);
+  // Not being able to leave the flag only means the notice comes again.
+  (void)desktop_.files.WriteSafely(kFlagFile, kFlagText);
+}
+
+}  // namespace lumo

@@ -1,0 +1,238 @@
+#include "designer/win32/preview_view.h"
+
+#include <windowsx.h>
+
+#include <cmath>
+
+#include "designer/designer.h"
+#include "designer/placeholder.h"
+#include "designer/preview_layout.h"
+#include "designer/win32/control_ids.h"
+#include "designer/win32/mouse_buttons.h"
+#include "designer/win32/pictures.h"
+#include "desktop/win32/ansi_code_page.h"
+#include "desktop/win32/picture.h"
+#include "desktop/win32/win32_desktop.h"
+#include "desktop/win32/window_class.h"
+
+namespace lumo {
+namespace {
+
+// The menu window's thin border (kMenuWindowBorder) and no title bar.
+constexpr DWORD kPreviewStyle = WS_POPUP | WS_BORDER | WS_CLIPCHILDREN;
+
+// A button at a fraction of a pixel is drawn where the player will put it:
+// the menu file keeps the fraction and its readers drop it (floor).
+int ToPixel(double v) {
+  return static_cast<int>(std::floor(v));
+}
+
+}  // namespace
+
+Win32PreviewView::~Win32PreviewView() {
+  if (picture_) DeleteObject(picture_);
+  if (struck_) DeleteObject(struck_);
+}
+
+void Win32PreviewView::Create() {
+  if (hwnd_) return;
+  win32::RegisterWindowClass(instance_, ids::kPreviewClassW, Proc, true);
+  win32::RegisterWindowClass(instance_, ids::kImageClassW, PictureProc, false);
+
+  plain_ = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  LOGFONTA lf = {};
+  GetObjectA(plain_, sizeof(lf), &lf);
+  lf.lfStrikeOut = TRUE;
+  struck_ = CreateFontIndirectA(&lf);
+
+  const PixelSize outer = MenuWindowOuterSize(kPreviewFirstClient);
+  hwnd_ = CreateWindowExW(0, ids::kPreviewClassW, L"", kPreviewStyle, 0, 0, outer.width,
+                          outer.height, nullptr, nullptr, instance_, this);
+  if (!hwnd_) return;
+  picture_window_ = CreateWindowExW(
+      0, ids::kImageClassW, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0,
+      kPlaceholderSize.width, kPlaceholderSize.height, hwnd_,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids::kPicture)), instance_, nullptr);
+  buttons_[0] = NewButton(0, kBlankCaption, 0, 0, kFirstButtonSize.width, kFirstButtonSize.height,
+                          plain_, true);
+}
+
+HWND Win32PreviewView::NewButton(int index, const std::string& caption, int x, int y, int w, int h,
+                                 HFONT font, bool visible) {
+  HWND button = CreateWindowExW(
+      0, L"BUTTON", win32::Widen(caption).c_str(),
+      WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | BS_PUSHBUTTON | (visible ? WS_VISIBLE : 0), x, y, w,
+      h, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids::kPreviewButtonFirst + index)),
+      instance_, nullptr);
+  if (!button) return nullptr;
+  SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  SetWindowLongPtrW(button, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  const auto previous = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ButtonProc)));
+  if (!button_default_) button_default_ = previous;
+  // The picture stays under every button.
+  if (picture_window_)
+    SetWindowPos(picture_window_, HWND_BOTTOM, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  return button;
+}
+
+std::optional<PixelSize> Win32PreviewView::LoadPicture(const std::string& path) {
+  // The player's loader: both programs take and refuse the same files.
+  Picture loaded;
+  if (!LoadBmpPicture(path, &loaded)) return std::nullopt;
+  if (picture_) DeleteObject(picture_);
+  picture_ = loaded.bitmap;
+  picture_size_ = {loaded.width, loaded.height};
+  if (picture_window_) {
+    SetWindowPos(picture_window_, nullptr, 0, 0, loaded.width, loaded.height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(picture_window_, nullptr, TRUE);
+  }
+  return picture_size_;
+}
+
+void Win32PreviewView::SetOuterSize(PixelSize outer) {
+  win32::SetOuterSize(hwnd_, outer);
+}
+
+void Win32PreviewView::MoveTo(int left, int top) {
+  win32::MoveWindowTo(hwnd_, left, top);
+}
+
+void Win32PreviewView::Show() {
+  if (!IsWindowVisible(hwnd_)) ShowWindow(hwnd_, SW_SHOWNA);
+}
+
+void Win32PreviewView::Hide() {
+  ShowWindow(hwnd_, SW_HIDE);
+}
+
+void Win32PreviewView::CreateButton(int index) {
+  if (index < 1 || index >= kMaxButtons || buttons_[index] || !buttons_[0]) return;
+  const std::string caption = win32::TextOf(buttons_[0]);
+  RECT r = {};
+  GetWindowRect(buttons_[0], &r);
+  MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&r), 2);
+  is_struck_[index] = is_struck_[0];
+  buttons_[index] = NewButton(index, caption, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                              is_struck_[0] ? struck_ : plain_, false);
+}
+
+void Win32PreviewView::SetButtonCaption(int index, const std::string& caption) {
+  if (Valid(index)) win32::SetTextOf(buttons_[index], caption);
+}
+
+void Win32PreviewView::SetButtonRect(int index, double left, double top, int width, int height) {
+  if (!Valid(index)) return;
+  SetWindowPos(buttons_[index], nullptr, ToPixel(left), ToPixel(top), width, height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32PreviewView::SetButtonVisible(int index, bool visible) {
+  if (!Valid(index)) return;
+  if ((IsWindowVisible(buttons_[index]) != FALSE) != visible)
+    ShowWindow(buttons_[index], visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void Win32PreviewView::SetButtonStruck(int index, bool struck) {
+  if (!Valid(index) || is_struck_[index] == struck) return;
+  is_struck_[index] = struck;
+  SendMessageW(buttons_[index], WM_SETFONT, reinterpret_cast<WPARAM>(struck ? struck_ : plain_),
+               TRUE);
+}
+
+LRESULT CALLBACK Win32PreviewView::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTW*>(lp);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* view = reinterpret_cast<Win32PreviewView*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  Designer* designer = view ? view->designer_ : nullptr;
+  switch (msg) {
+    case WM_COMMAND: {
+      const int index = LOWORD(wp) - ids::kPreviewButtonFirst;
+      if (designer && HIWORD(wp) == BN_CLICKED && index >= 0 && index < kMaxButtons)
+        designer->OnPreviewButtonClicked(index);
+      return 0;
+    }
+    case WM_CLOSE:
+      if (designer && designer->OnPreviewCloseRequested() == AfterEvent::kEndProgram)
+        win32::EndProgramNow();
+      return 0;
+  }
+  return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+LRESULT CALLBACK Win32PreviewView::PictureProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_PAINT) {
+    auto* view =
+        reinterpret_cast<Win32PreviewView*>(GetWindowLongPtrW(GetParent(hwnd), GWLP_USERDATA));
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    if (view) view->PaintPicture(dc);
+    EndPaint(hwnd, &ps);
+    return 0;
+  }
+  if (msg == WM_NCHITTEST) return HTTRANSPARENT;
+  return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+void Win32PreviewView::PaintPicture(HDC dc) {
+  if (!picture_) {
+    DrawPlaceholder(dc, 0, 0);
+    return;
+  }
+  HDC memory = CreateCompatibleDC(dc);
+  HGDIOBJ old = SelectObject(memory, picture_);
+  BitBlt(dc, 0, 0, picture_size_.width, picture_size_.height, memory, 0, 0, SRCCOPY);
+  SelectObject(memory, old);
+  DeleteDC(memory);
+}
+
+LRESULT CALLBACK Win32PreviewView::ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  auto* view = reinterpret_cast<Win32PreviewView*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  const WNDPROC original = view->button_default_;
+  Designer* designer = view->designer_;
+  const int index = GetDlgCtrlID(hwnd) - ids::kPreviewButtonFirst;
+  switch (msg) {
+    case BM_CLICK: {
+      // The dialog manager clicks a button for its access key with BM_CLICK,
+      // which makes up a press and a release of its own.
+      if (designer) designer->OnProgramClickBegins();
+      const LRESULT result = CallWindowProcW(original, hwnd, msg, wp, lp);
+      if (designer) designer->OnProgramClickEnds();
+      return result;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      if (designer) designer->OnPreviewButtonPressed(index, MouseButton::kLeft);
+      break;  // the button's own handling takes the mouse
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+      // Every mouse button presses and releases a preview button; only the
+      // left one clicks it.
+      SetCapture(hwnd);
+      if (designer) designer->OnPreviewButtonPressed(index, ButtonOf(msg));
+      return 0;
+    case WM_MOUSEMOVE:
+      if (designer) designer->OnPreviewPointerMoved(index, GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
+      break;
+    case WM_LBUTTONUP:
+      if (designer) designer->OnPreviewButtonReleased(index, MouseButton::kLeft);
+      break;  // the button's own handling raises the Click
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+      if (designer) designer->OnPreviewButtonReleased(index, ButtonOf(msg));
+      LetGoOnceNoButtonIsDown(hwnd, wp);
+      return 0;
+    case WM_CAPTURECHANGED:
+      if (designer && LostTheMouse(hwnd, lp)) designer->OnPreviewButtonLostMouse(index);
+      break;  // the button's own handling lets go of its pressed look
+  }
+  return CallWindowProcW(original, hwnd, msg, wp, lp);
+}
+
+}  // namespace lumo

@@ -1,0 +1,65 @@
+// The preview on Win32: a thin-bordered window without title bar holding
+// the picture and the 20 buttons. It shows what the Designer tells it and
+// forwards the buttons' mouse events, raw, and their clicks.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+
+#include "designer/preview_view.h"
+#include "menu/menu_definition.h"
+
+namespace lumo {
+
+class Designer;
+
+class Win32PreviewView : public PreviewView {
+ public:
+  explicit Win32PreviewView(HINSTANCE instance) : instance_(instance) {}
+  ~Win32PreviewView() override;
+  Win32PreviewView(const Win32PreviewView&) = delete;
+  Win32PreviewView& operator=(const Win32PreviewView&) = delete;
+
+  void Connect(Designer* designer) { designer_ = designer; }
+  HWND hwnd() const { return hwnd_; }
+
+  // PreviewView
+  void Create() override;
+  std::optional<PixelSize> LoadPicture(const std::string& path) override;
+  void SetOuterSize(PixelSize outer) override;
+  void MoveTo(int left, int top) override;
+  void Show() override;
+  void Hide() override;
+  void CreateButton(int index) override;
+  void SetButtonCaption(int index, const std::string& caption) override;
+  void SetButtonRect(int index, double left, double top, int width, int height) override;
+  void SetButtonVisible(int index, bool visible) override;
+  void SetButtonStruck(int index, bool struck) override;
+
+ private:
+  static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+  static LRESULT CALLBACK PictureProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+  // The buttons' own procedure, replaced directly (GWLP_WNDPROC): under Wine
+  // the common controls' subclass chain costs a property look-up in the
+  // server for every message, which made each redraw twice as slow.
+  static LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+  HWND NewButton(int index, const std::string& caption, int x, int y, int w, int h, HFONT font,
+                 bool visible);
+  void PaintPicture(HDC dc);
+  bool Valid(int index) const { return index >= 0 && index < kMaxButtons && buttons_[index]; }
+
+  HINSTANCE instance_;
+  Designer* designer_ = nullptr;
+  HWND hwnd_ = nullptr;
+  HWND picture_window_ = nullptr;
+  HBITMAP picture_ = nullptr;  // null: the placeholder
+  PixelSize picture_size_{};
+  HFONT plain_ = nullptr;  // the toolkit's default font (not owned)
+  HFONT struck_ = nullptr;
+  WNDPROC button_default_ = nullptr;  // the system's button procedure
+  std::array<HWND, kMaxButtons> buttons_{};
+  std::array<bool, kMaxButtons> is_struck_{};
+};
+
+}  // namespace lumo

@@ -1,0 +1,48 @@
+// WRITE: the menu file from the panel and the preview, into the program
+// folder.
+#include <algorithm>
+
+#include "designer/designer.h"
+#include "menu/menu_writer.h"
+#include "menu/text_encoding.h"
+
+namespace lumo {
+namespace {
+
+constexpr char kWriteFailed[] = "Unable to write, please check filename entered and try again";
+
+}  // namespace
+
+void Designer::OnWriteClicked() {
+  MenuDefinition menu;
+  menu.picture = panel_.bitmap_name;
+  menu.position_code = panel_.position_code;
+  menu.button_gap = ValueLabelNumber(Slider::kGap);
+  menu.button_width = ValueLabelNumber(Slider::kWidth);
+  menu.button_height = ValueLabelNumber(Slider::kHeight);
+  menu.first_top = static_cast<float>(preview_.buttons[0].top);
+  menu.first_left = static_cast<float>(preview_.buttons[0].left);
+  menu.orientation = panel_.orientation;
+  menu.exit_after_launch = panel_.exit_after_launch;
+  menu.reserved1 = panel_.reserved1;
+  menu.reserved2 = panel_.reserved2;
+  const int count = std::clamp(ValueLabelNumber(Slider::kCount), 0, kMaxButtons);
+  for (int i = 0; i < count; ++i)
+    menu.buttons.push_back({preview_.buttons[i].caption, panel_.links[i]});
+
+  const std::string name =
+      panel_.default_name ? std::string(kDefaultMenuFileName) : panel_.menu_name;
+  // An empty name would name the program folder itself: never a file.
+  const bool written =
+      !name.empty() &&
+      desktop_.files.WriteSafely(
+          InProgramFolder(name),
+          EncodeMenuText(WriteMenuText(menu), panel_.file_encoding, desktop_.code_page));
+  if (!written) {
+    ShowMessage(kWriteFailed, MessageIcon::kNone, "");
+    return;
+  }
+  panel_.dirty = false;
+}
+
+}  // namespace lumo

@@ -1,0 +1,101 @@
+#include "disc/autorun.h"
+
+#include "disc/names.h"
+#include "disc/players.h"
+#include "menu/utf8.h"
+
+namespace lumo::disc {
+
+namespace {
+
+std::string WithSeparator(std::string_view path, char separator) {
+  std::string out(path);
+  for (char& c : out)
+    if (c == '/' || c == '\\') c = separator;
+  return out;
+}
+
+// The player's folder, relative to the root; empty for the root itself.
+std::string FolderOf(const std::string& player) {
+  const std::size_t cut = player.rfind('/');
+  return cut == std::string::npos ? std::string() : player.substr(0, cut);
+}
+
+}  // namespace
+
+std::string AutorunInfText(std::string_view player, std::string_view label) {
+  const std::string path = WithSeparator(player, '\\');
+  const std::string open = path.find(' ') == std::string::npos ? path : "\"" + path + "\"";
+  return "[autorun]\r\nopen=" + open + "\r\nicon=" + path + "\r\nlabel=" + std::string(label) +
+         "\r\naction=Start the menu\r\n";
+}
+
+std::string Utf16LeWithMark(std::string_view utf8) {
+  std::string out = "\xFF\xFE";
+  auto put = [&out](char32_t unit) {
+    out.push_back(static_cast<char>(unit & 0xFF));
+    out.push_back(static_cast<char>(unit >> 8 & 0xFF));
+  };
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const Utf8Char c = ReadUtf8Char(utf8, pos);
+    pos += c.size;
+    if (c.code_point >= 0x10000) {
+      put(0xD800 + ((c.code_point - 0x10000) >> 10));
+      put(0xDC00 + ((c.code_point - 0x10000) & 0x3FF));
+    } else {
+      put(c.code_point);
+    }
+  }
+  return out;
+}
+
+std::string ShellQuoted(std::string_view text) {
+  std::string out = "'";
+  for (char c : text) {
+    if (c == '\'') {
+      out += "'\\''";
+    } else {
+      out += c;
+    }
+  }
+  return out + "'";
+}
+
+AutorunFiles MakeAutorunFiles(std::string_view player, std::string_view label) {
+  AutorunFiles files;
+  const std::string inf = AutorunInfText(player, label);
+  files.inf = IsAscii(inf) ? inf : Utf16LeWithMark(inf);
+
+  const std::string folder = FolderOf(WithSeparator(player, '/'));
+  const std::string name =
+      WithSeparator(player, '/').substr(folder.empty() ? 0 : folder.size() + 1);
+  const std::string dir = folder.empty() ? "\"$medium\"" : "\"$medium\"/" + ShellQuoted(folder);
+  files.sh =
+      "#!/bin/sh\n"
+      "# Starts the menu of this medium on a Linux desktop: the Linux player when it\n"
+      "# is there and runnable, else the Windows player under Wine, else the\n"
+      "# player's folder in the file manager.\n"
+      "medium=$(cd \"$(dirname \"$0\")\" && pwd) || exit 1\n"
+      "folder=" +
+      dir +
+      "\n"
+      "if [ -f \"$folder/" +
+      std::string(kLinuxPlayerName) + "\" ] && [ -x \"$folder/" + kLinuxPlayerName +
+      "\" ]; then\n"
+      "  cd \"$folder\" && exec ./" +
+      kLinuxPlayerName +
+      "\n"
+      "fi\n"
+      "if command -v wine >/dev/null 2>&1; then\n"
+      "  cd \"$folder\" && exec wine ./" +
+      ShellQuoted(name) +
+      "\n"
+      "fi\n"
+      "if command -v xdg-open >/dev/null 2>&1; then\n"
+      "  exec xdg-open \"$folder\"\n"
+      "fi\n"
+      "exec gio open \"$folder\"\n";
+  return files;
+}
+
+}  // namespace lumo::disc

@@ -1,0 +1,30 @@
+// The files that start a medium's menu: "autorun.inf" for Windows and an
+// "autorun.sh" for Linux desktops.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace lumo::disc {
+
+inline constexpr char kAutorunScriptName[] = "autorun.sh";
+
+struct AutorunFiles {
+  std::string inf;  // the bytes: 8-bit text when all ASCII, else UTF-16 LE with its mark
+  std::string sh;   // LF lines
+};
+
+// The files for the Windows player at `player` (relative to the medium's
+// root, "/" or "\" between its parts), with the medium's `label`.
+AutorunFiles MakeAutorunFiles(std::string_view player, std::string_view label);
+
+// The text of "autorun.inf", CR LF lines, as UTF-8.
+std::string AutorunInfText(std::string_view player, std::string_view label);
+
+// UTF-8 as UTF-16 LE bytes after the byte-order mark.
+std::string Utf16LeWithMark(std::string_view utf8);
+
+// Text as one word of the shell: in single quotes, each quote written '\''.
+std::string ShellQuoted(std::string_view text);
+
+}  // namespace lumo::disc

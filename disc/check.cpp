@@ -1,0 +1,392 @@
+#include "disc/check.h"
+
+#include <algorithm>
+#include <map>
+
+#include "desktop/wav_check.h"
+#include "disc/menu_set.h"
+#include "disc/names.h"
+#include "menu/layout.h"
+#include "menu/menu_definition.h"
+#include "menu/utf8.h"
+
+namespace lumo::disc {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Quoted(const std::string& text) {
+  return "\"" + text + "\"";
+}
+
+class Checker {
+ public:
+  Checker(const Medium& medium, MediumTree& tree, std::vector<Problem>* problems)
+      : medium_(medium), tree_(tree), problems_(problems) {}
+
+  void Menu(const MenuFile& file) {
+    file_ = &file;
+    Canonical();
+    Picture();
+    Numbers();
+    Buttons();
+  }
+
+  void Folder(const MenuSet& set) {
+    file_ = nullptr;
+    const std::string start_name = set.menus.front().name;
+    if (set.start_menu.case_mismatch)
+      Add(start_name, 0, Severity::kWarning, "case-mismatch",
+          "the player looks for " + Quoted(kDefaultMenuFileName) + " and finds " +
+              Quoted(start_name) + " only where case does not matter (not on Linux)");
+    if (medium_.folder == medium_.root)
+      Add(start_name, 0, Severity::kError, "player-in-root",
+          "the player's folder is the medium's root, and the player refuses to run there: "
+          "\"This Software is not designed to run from the Root Directory\"");
+    Sounds();
+    AuthoringFiles();
+  }
+
+ private:
+  void Add(const std::string& file, int line, Severity severity, const char* code,
+           std::string message) {
+    problems_->push_back({file, line, severity, code, std::move(message)});
+  }
+  void Add(int line, Severity severity, const char* code, std::string message) {
+    Add(file_->name, line, severity, code, std::move(message));
+  }
+
+  // The designer's form: CR LF after every line, the two closing empty lines.
+  void Canonical() {
+    const std::string& text = file_->text;
+    int bad_line = 0;
+    std::string why;
+    int line = 1;
+    for (std::size_t pos = text.find_first_of("\r\n"); pos != std::string::npos;
+         pos = text.find_first_of("\r\n", pos + 1), ++line) {
+      if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') {
+        ++pos;
+        continue;
+      }
+      bad_line = line;
+      why = text[pos] == '\r' ? "a lone CR" : "a lone LF";
+      break;
+    }
+    const char last = text.empty() ? '\n' : text.back();
+    if (bad_line == 0 && last != '\n' && last != '\r') {
+      bad_line = file_->lines.line_count();
+      why = "no line end";
+    }
+    if (!why.empty()) why = "line " + std::to_string(bad_line) + " ends with " + why;
+
+    const PlayerMenu& menu = file_->menu;
+    int closing_line = 0;
+    switch (menu.list_end) {
+      case ListEnd::kEmptyCaption:
+        if (!file_->lines.HasLine(menu.end_line + 1) ||
+            !file_->lines.Line(menu.end_line + 1).empty())
+          closing_line = menu.end_line;
+        break;
+      case ListEnd::kEndOfFile:
+      case ListEnd::kNoEntries:
+        closing_line = std::max(file_->lines.line_count(), 1);
+        break;
+      case ListEnd::kTooManyButtons:
+        break;
+    }
+    if (closing_line != 0 && (bad_line == 0 || closing_line < bad_line)) {
+      bad_line = closing_line;
+      why = "the list of buttons is not followed by the two closing empty lines";
+    }
+    if (bad_line != 0)
+      Add(bad_line, Severity::kNote, "not-canonical",
+          why +
+              "; the designer writes CR LF after every line and two empty lines after the "
+              "last button");
+  }
+
+  void Picture() {
+    const PlayerMenu& menu = file_->menu;
+    const PictureFinding& picture = file_->picture;
+    if (menu.picture.empty()) {
+      Add(kPictureLine, Severity::kError, "picture-missing", "the menu names no picture");
+      return;
+    }
+    Portable(kPictureLine, menu.picture);
+    switch (picture.found.kind) {
+      case EntryKind::kFile:
+        break;
+      case EntryKind::kOutside:
+        Add(kPictureLine, Severity::kError, "picture-missing",
+            "picture " + Quoted(menu.picture) +
+                " is a symbolic link that leads off the medium: the disc will not have it");
+        return;
+      default:
+        Add(kPictureLine, Severity::kError, "picture-missing",
+            "picture " + Quoted(menu.picture) + " does not exist in the player's folder");
+        return;
+    }
+    if (picture.found.case_mismatch)
+      CaseMismatch(kPictureLine, "picture", menu.picture, picture.found);
+    if (!picture.readable) {
+      Add(kPictureLine, Severity::kError, "picture-unreadable",
+          "picture " + Quoted(menu.picture) + " cannot be read");
+    } else if (!picture.check.ok) {
+      Add(kPictureLine, Severity::kError, "picture-unreadable",
+          "picture " + Quoted(menu.picture) +
+              " is not a picture the players can show: " + picture.check.problem);
+    }
+  }
+
+  void Numbers() {
+    static const std::map<int, const char*> kNames = {
+        {kPositionLine, "the window's position"},
+        {kGapLine, "the gap between buttons"},
+        {kWidthLine, "the buttons' width"},
+        {kHeightLine, "the buttons' height"},
+        {kFirstTopLine, "the first button's top"},
+        {kFirstLeftLine, "the first button's left"},
+        {kOrientationLine, "the buttons' orientation"}};
+    for (const auto& [line, name] : kNames) {
+      if (file_->lines.Number(line).value) continue;
+      // An empty orientation line is the designer's "not chosen": a column.
+      if (line == kOrientationLine && file_->lines.Line(line).empty()) continue;
+      const std::string what = file_->lines.HasLine(line)
+                                   ? "holds no number (" + Quoted(file_->lines.Line(line)) + ")"
+                                   : "is missing";
+      Add(line, Severity::kError, "bad-number",
+          "line " + std::to_string(line) + ", " + name + ", " + what + "; the player takes 0");
+    }
+  }
+
+  void Buttons() {
+    const PlayerMenu& menu = file_->menu;
+    const int count = static_cast<int>(menu.entries.size());
+    if (menu.list_end == ListEnd::kTooManyButtons)
+      Add(menu.end_line, Severity::kError, "too-many-buttons",
+          "a 21st button: the player refuses the menu with \"No more than 20 buttons allowed. "
+          "Please define fewer and restart\"");
+    // A list that ends right after a link never shows its last button
+    // (unless it is the only one).
+    const bool last_hidden = menu.list_end == ListEnd::kEndOfFile && count > 1;
+    if (last_hidden)
+      Add(menu.entries.back().caption_line, Severity::kWarning, "button-hidden",
+          "button " + std::to_string(count) +
+              " is never shown: the file ends right after its link, without the closing "
+              "empty lines");
+    std::map<std::string, int> keys;  // folded access key -> caption line of its first button
+    for (int i = 0; i < count; ++i) {
+      const PlayerMenuEntry& entry = menu.entries[i];
+      if (!(last_hidden && i == count - 1)) Place(i, entry);
+      if (std::optional<char32_t> key = AccessKeyOf(entry.caption)) {
+        std::string text;
+        AppendUtf8(&text, *key);
+        auto [it, first] = keys.emplace(FoldCase(text), entry.caption_line);
+        if (!first)
+          Add(entry.caption_line, Severity::kWarning, "duplicate-access-key",
+              "access key " + Quoted(text) + " of button " + Quoted(entry.caption) +
+                  " is already the key of the button on line " + std::to_string(it->second));
+      }
+      Link(entry, file_->links[i]);
+    }
+  }
+
+  void Place(int index, const PlayerMenuEntry& entry) {
+    const PictureFinding& picture = file_->picture;
+    if (!picture.readable || !picture.check.ok) return;
+    const PlayerMenu& menu = file_->menu;
+    const ButtonPlace<long long> place =
+        ChainPlace<long long>({menu.first_left, menu.first_top}, index, menu.button_width,
+                              menu.button_height, menu.button_gap, menu.orientation);
+    const long long right = place.left + menu.button_width;
+    const long long bottom = place.top + menu.button_height;
+    const long long width = picture.check.width;
+    const long long height = picture.check.height;
+    if (place.left >= 0 && place.top >= 0 && right <= width && bottom <= height) return;
+    const bool wholly = right <= 0 || bottom <= 0 || place.left >= width || place.top >= height;
+    Add(entry.caption_line, Severity::kWarning, "button-outside",
+        "button " + Quoted(entry.caption) + " (left " + std::to_string(place.left) + ", top " +
+            std::to_string(place.top) + ", " + std::to_string(menu.button_width) + " x " +
+            std::to_string(menu.button_height) + ") lies " + (wholly ? "wholly" : "partly") +
+            " outside the " + std::to_string(width) + " x " + std::to_string(height) + " picture");
+  }
+
+  void Link(const PlayerMenuEntry& entry, const LinkFinding& finding) {
+    const int line = entry.caption_line + 1;
+    const std::string& link = entry.link;
+    switch (finding.target.kind) {
+      case LinkKind::kCloseMenu:
+        return;
+      case LinkKind::kAddress:
+        Add(line, Severity::kNote, "not-checked",
+            "internet or mail address " + Quoted(link) + " is not checked");
+        return;
+      case LinkKind::kDrivePath:
+        Add(line, Severity::kWarning, "absolute-link",
+            Quoted(link) +
+                " is a path on this machine's drive, which the user's machine will "
+                "not have; begin it with \"%\" for a file beside the player or with "
+                "\"\\\" for one on the disc");
+        return;
+      case LinkKind::kStartFolder:
+        Add(line, Severity::kNote, "not-checked",
+            Quoted(link) +
+                " is found from the folder the player was started in, so it is not "
+                "checked; begin it with \"%\" for a file beside the player");
+        return;
+      case LinkKind::kChainedMenu:
+        PortableLink(line, link);
+        Menu(line, link, finding);
+        return;
+      case LinkKind::kOnMedium:
+        PortableLink(line, link);
+        Target(line, link, finding.found);
+        return;
+    }
+  }
+
+  void Menu(int line, const std::string& link, const LinkFinding& finding) {
+    const Found& found = finding.found;
+    std::string why;
+    if (found.kind == EntryKind::kOutside) {
+      why = "is a symbolic link that leads off the medium";
+    } else if (found.kind != EntryKind::kFile) {
+      why = "does not exist in the player's folder";
+    } else if (finding.menu_index < 0) {
+      why = "cannot be read";
+    }
+    if (!why.empty()) {
+      Add(line, Severity::kError, "menu-missing",
+          "chained menu " + Quoted(link) + " " + why +
+              ": the player stops with \"That INI File does not exist...\" and the whole menu "
+              "closes");
+      return;
+    }
+    if (found.case_mismatch) CaseMismatch(line, "chained menu", link, found);
+  }
+
+  void Target(int line, const std::string& link, const Found& found) {
+    switch (found.kind) {
+      case EntryKind::kFile:
+      case EntryKind::kFolder:
+        if (found.case_mismatch) CaseMismatch(line, "link", link, found);
+        return;
+      case EntryKind::kOutside:
+        Add(line, Severity::kError, "link-missing",
+            "link " + Quoted(link) + " is a symbolic link that leads off the medium: " +
+                "the disc will not have its target");
+        return;
+      case EntryKind::kOther:
+        Add(line, Severity::kError, "link-missing",
+            "link " + Quoted(link) + " names neither a file nor a folder");
+        return;
+      case EntryKind::kMissing:
+        Add(line, Severity::kError, "link-missing",
+            "link " + Quoted(link) + " names " + Where(link) +
+                ", which does not exist: the player says \"LUMOmenu cannot find the specified "
+                "file\"");
+        return;
+    }
+  }
+
+  // Where the target was looked for, as the author knows it.
+  static std::string Where(const std::string& link) {
+    std::string name = link[0] == '%' ? link.substr(1) : link.substr(1);
+    std::replace(name.begin(), name.end(), '\\', '/');
+    if (link[0] == '%')
+      return name.empty() ? "the player's folder" : name + " in the player's folder";
+    return name + " on the medium";
+  }
+
+  void CaseMismatch(int line, const char* what, const std::string& name, const Found& found) {
+    Add(line, Severity::kWarning, "case-mismatch",
+        std::string(what) + " " + Quoted(name) + " is found only as " + Quoted(found.actual) +
+            ", in another case: it works on Windows but not on Linux nor on some discs");
+  }
+
+  void PortableLink(int line, const std::string& link) {
+    Portable(line, link[0] == '%' ? link.substr(1) : link);
+  }
+
+  void Portable(int line, const std::string& name) {
+    for (const std::string& part : NameParts(name)) {
+      if (part == "..") continue;
+      const std::string why = NotPortableBecause(part);
+      if (!why.empty())
+        Add(line, Severity::kWarning, "name-not-portable", "name " + Quoted(part) + " " + why);
+    }
+  }
+
+  void Sounds() {
+    static const char* const kSounds[] = {"start.wav", "change.wav", "click.wav", "exit.wav"};
+    for (const char* name : kSounds) {
+      const Found found = tree_.Find(medium_.folder, {name});
+      if (found.kind == EntryKind::kOutside) {
+        Add(found.actual, 0, Severity::kWarning, "sound-unreadable",
+            "sound " + Quoted(found.actual) +
+                " is a symbolic link that leads off the medium: the disc will have no sound");
+        continue;
+      }
+      if (found.kind != EntryKind::kFile) continue;
+      if (found.case_mismatch)
+        Add(found.actual, 0, Severity::kWarning, "case-mismatch",
+            std::string("the player plays ") + Quoted(name) + " and finds " + Quoted(found.actual) +
+                " only where case does not matter (not on Linux)");
+      std::string bytes;
+      if (!ReadWholeFile(found.path, kMaxReadBytes, &bytes)) {
+        Add(found.actual, 0, Severity::kWarning, "sound-unreadable",
+            "sound " + Quoted(found.actual) + " cannot be read");
+        continue;
+      }
+      const WavCheck wav =
+          CheckWav(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+      if (!wav.ok)
+        Add(found.actual, 0, Severity::kWarning, "sound-unreadable",
+            "sound " + Quoted(found.actual) + " will not play: " + wav.problem);
+    }
+  }
+
+  void AuthoringFiles() {
+    static const char* const kDesignerFiles[] = {"lumoedit.exe", "lumoedit.ini", "lumoread.txt",
+                                                 "lumoedit"};
+    for (const FolderEntry& entry : tree_.List(medium_.folder)) {
+      if (!entry.regular) continue;
+      const std::string folded = FoldCase(entry.name);
+      for (const char* name : kDesignerFiles) {
+        if (folded == name)
+          Add(entry.name, 0, Severity::kNote, "authoring-file",
+              Quoted(entry.name) +
+                  " is one of the designer's own files; the disc does not need it");
+      }
+    }
+  }
+
+  const Medium& medium_;
+  MediumTree& tree_;
+  std::vector<Problem>* problems_;
+  const MenuFile* file_ = nullptr;
+};
+
+}  // namespace
+
+CheckResult CheckPlayerFolder(const Medium& medium, const EightBitCodePage& code_page) {
+  CheckResult result;
+  MediumTree tree(medium.root);
+  const MenuSet set = ReadMenuSet(medium, tree, code_page);
+  if (!set.ok) {
+    result.failure = set.failure;
+    return result;
+  }
+  result.readable = true;
+  Checker checker(medium, tree, &result.problems);
+  for (const MenuFile& file : set.menus) {
+    checker.Menu(file);
+    result.menus.push_back(file.name);
+  }
+  checker.Folder(set);
+  SortProblems(&result.problems);
+  return result;
+}
+
+}  // namespace lumo::disc

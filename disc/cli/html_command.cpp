@@ -1,0 +1,77 @@
+// lumo html DIR [--root PATH] [--force]
+#include <system_error>
+
+#include "disc/cli/commands.h"
+#include "disc/html_export.h"
+#include "disc/medium_tree.h"
+#include "disc/menu_set.h"
+#include "disc/safe_write.h"
+
+namespace lumo::disc {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A file there that this tool did not write, which it keeps unless forced.
+bool ForeignFile(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(path, ec))) return false;
+  std::string content;
+  return !ReadWholeFile(path, kMaxReadBytes, &content) ||
+         content.find(kPageGenerator) == std::string::npos;
+}
+
+CommandResult RunHtml(const Arguments& args, const Platform& platform) {
+  if (args.positional.size() != 1)
+    return Failure("html",
+                   "give one folder, the player's folder\n" + std::string(kHtmlCommand.usage));
+  std::string why;
+  const std::optional<Medium> medium =
+      OpenPlayerFolder(args.positional[0], args.Value("--root"), platform, &why);
+  if (!medium) return Failure("html", why);
+  MediumTree tree(medium->root);
+  const MenuSet set = ReadMenuSet(*medium, tree, platform.CodePage());
+  if (!set.ok) return Failure("html", set.failure);
+  const std::vector<Page> pages = MakePages(*medium, set);
+  if (!args.Has("--force")) {
+    for (const Page& page : pages)
+      if (ForeignFile(medium->folder / fs::u8path(page.name)))
+        return Failure("html",
+                       "not replacing '" + page.name +
+                           "', which lumo html did not write (--force replaces it); nothing "
+                           "written",
+                       1);
+  }
+  CommandResult result;
+  for (const Page& page : pages) {
+    std::string error;
+    if (!WriteFileSafely(medium->folder / fs::u8path(page.name), page.html, {}, &error))
+      return Failure("html", error);
+    result.out += "wrote " + page.name + "\n";
+  }
+  return result;
+}
+
+}  // namespace
+
+const Command kHtmlCommand = {
+    "html",
+    "write a web page for each menu of a player's folder",
+    "Usage: lumo html [--root PATH] [--force] DIR\n"
+    "\n"
+    "Writes beside the menus of DIR, the player's folder, index.html for\n"
+    "lumoplay.ini and one page per chained menu it reaches (lumo2.ini gives\n"
+    "lumo2.html): the picture at its own size in the middle of the window, each\n"
+    "button a link at the button's place, with its access key. No script.\n"
+    "\n"
+    "  --root PATH   the medium's root, as for lumo check\n"
+    "  --force       replace pages that lumo html did not write\n"
+    "\n"
+    "Exit status: 0 written, 1 a page would replace a file of the author's (nothing\n"
+    "written), 2 DIR or its menu cannot be read or a page cannot be written.\n",
+    {{"--root"}, {"--force"}},
+    RunHtml,
+};
+
+}  // namespace lumo::disc

@@ -1,0 +1,42 @@
+// `lumo html`: a browser copy of a player's menus, for where the player
+// cannot run. One page per menu ("lumoplay.ini" gives "index.html",
+// "lumo2.ini" gives "lumo2.html"): the picture as a panel at its own pixel
+// size, centred in the window, and each button a link at exactly the
+// button's rectangle. No script.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "disc/medium.h"
+#include "disc/menu_set.h"
+
+namespace lumo::disc {
+
+// The marker of a page this tool wrote, which it may replace.
+inline constexpr char kPageGenerator[] = "<meta name=\"generator\" content=\"lumo html\">";
+
+struct Page {
+  std::string name;  // relative to the player's folder, "/" between parts
+  std::string html;
+};
+
+std::vector<Page> MakePages(const Medium& medium, const MenuSet& set);
+
+// The page's name for a menu file's name: "lumo2.ini" gives "lumo2.html".
+std::string PageName(const std::string& menu_name, bool start_menu);
+
+// Text for HTML content and attribute values: & < > " ' escaped, invalid
+// UTF-8 as U+FFFD.
+std::string HtmlText(std::string_view text);
+
+// A relative URL of path parts: each part percent-encoded but for
+// unreserved characters, "/" between them.
+std::string UrlOfParts(const std::vector<std::string>& parts);
+
+// Whether an address is one a page may link to as it is (http, https, ftp,
+// mailto, news, tel, file): never "javascript:" or "data:".
+bool IsSafeAddress(std::string_view address);
+
+}  // namespace lumo::disc

@@ -1,0 +1,65 @@
+// The two folders that matter to a disc: the player's folder (which holds
+// "lumoplay.ini" and the player) and the medium's root (the root of the disc
+// or stick), and what a menu's links name on it by the player's rules.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "menu/menu_paths.h"
+
+namespace lumo::disc {
+
+// The name of the file that starts a disc's program on Windows.
+inline constexpr char kAutorunFileName[] = "autorun.inf";
+
+struct Medium {
+  std::filesystem::path root;    // canonical
+  std::filesystem::path folder;  // the player's folder, canonical, at or below the root
+  // The player's view of its folder, with "/" as the separator on every
+  // platform (the platforms' file calls take it).
+  ProgramFolder program_folder;
+};
+
+// The medium's root for a player's folder: `explicit_root` when given;
+// otherwise the nearest folder at or above it that holds an "autorun.inf";
+// otherwise `mount_point`, the mount point (or drive) that holds it.
+std::filesystem::path FindMediumRoot(const std::filesystem::path& folder,
+                                     const std::optional<std::filesystem::path>& explicit_root,
+                                     const std::filesystem::path& mount_point);
+
+// The medium of a player's folder; nullopt, with the reason, when the folder
+// is no folder or does not lie inside the root.
+std::optional<Medium> OpenMedium(const std::filesystem::path& folder,
+                                 const std::filesystem::path& root, std::string* why);
+
+enum class LinkKind {
+  kCloseMenu,    // empty: closes the menu
+  kChainedMenu,  // a menu file of the player's folder, loaded into the window
+  kOnMedium,     // "%..." or "\...": a file or folder on the medium
+  kAddress,      // an internet or mail address
+  kDrivePath,    // "C:\...": a path on the author's machine
+  kStartFolder,  // anything else: found from the folder the player was started in
+};
+
+struct LinkTarget {
+  LinkKind kind = LinkKind::kCloseMenu;
+  // kChainedMenu, kOnMedium: the target's path from the medium's root.
+  std::vector<std::string> parts;
+  // What the player hands on: the path of the menu file or the text opened.
+  std::string resolved;
+};
+
+// What a link names, by ResolveLink's rules.
+LinkTarget ClassifyLink(std::string_view link, const ProgramFolder& program_folder);
+
+// Whether a link begins with a drive ("C:", any letter).
+bool IsDrivePath(std::string_view link);
+
+// A path relative to `base` with "/" between its parts, from real paths.
+std::string RelativeName(const std::filesystem::path& path, const std::filesystem::path& base);
+
+}  // namespace lumo::disc

@@ -1,0 +1,134 @@
+#include "disc/medium_tree.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "disc/names.h"
+
+namespace lumo::disc {
+
+namespace fs = std::filesystem;
+
+struct MediumTree::Listing {
+  std::vector<FolderEntry> entries;
+  std::unordered_map<std::string, std::size_t> exact;
+  std::unordered_map<std::string, std::size_t> folded;  // the first entry of each folded name
+};
+
+MediumTree::MediumTree(const fs::path& root) {
+  std::error_code ec;
+  root_ = fs::canonical(root, ec);
+  if (ec) root_ = fs::absolute(root, ec).lexically_normal();
+}
+
+MediumTree::~MediumTree() = default;
+
+bool MediumTree::OnMedium(const fs::path& canonical) const {
+  auto r = root_.begin();
+  auto p = canonical.begin();
+  for (; r != root_.end(); ++r, ++p) {
+    if (r->empty()) continue;  // the empty last element of a root such as "C:\"
+    if (p == canonical.end() || *p != *r) return false;
+  }
+  return true;
+}
+
+const MediumTree::Listing& MediumTree::ListingOf(const Native& folder) {
+  auto it = listings_.find(folder);
+  if (it != listings_.end()) return *it->second;
+  auto listing = std::make_unique<Listing>();
+  std::error_code ec;
+  fs::directory_iterator entries(fs::path(folder), ec);
+  if (!ec) {
+    for (const fs::directory_entry& e : entries) {
+      FolderEntry entry;
+      entry.native = e.path().filename().native();
+      entry.name = e.path().filename().u8string();
+      // The types come with the listing: a lookup needs no call of its own.
+      std::error_code type_ec;
+      entry.symlink = e.is_symlink(type_ec);
+      if (!entry.symlink) {
+        entry.folder = e.is_directory(type_ec);
+        entry.regular = e.is_regular_file(type_ec);
+      }
+      const std::size_t index = listing->entries.size();
+      listing->exact.emplace(entry.name, index);
+      listing->folded.emplace(FoldCase(entry.name), index);
+      listing->entries.push_back(std::move(entry));
+    }
+  }
+  return *listings_.emplace(folder, std::move(listing)).first->second;
+}
+
+const std::vector<FolderEntry>& MediumTree::List(const fs::path& folder) {
+  return ListingOf(folder.native()).entries;
+}
+
+Found MediumTree::Find(const fs::path& start, const std::vector<std::string>& parts) {
+  Found found;
+  // The walk works on the platform's strings: it runs for every name of
+  // every menu, and paths cost more than strings.
+  Native current = start.native();
+  EntryKind kind = EntryKind::kFolder;
+  for (const std::string& part : parts) {
+    if (kind != EntryKind::kFolder) return Found{};
+    if (part == "..") {
+      if (fs::path(current) == root_) return Found{};  // above the medium's root
+      current = fs::path(current).parent_path().native();
+      found.actual += found.actual.empty() ? ".." : "/..";
+      continue;
+    }
+    const Listing& listing = ListingOf(current);
+    auto it = listing.exact.find(part);
+    if (it == listing.exact.end()) {
+      it = listing.folded.find(FoldCase(part));
+      if (it == listing.folded.end()) return Found{};
+      found.case_mismatch = true;
+    }
+    const FolderEntry& entry = listing.entries[it->second];
+    found.actual += (found.actual.empty() ? "" : "/") + entry.name;
+    if (current.empty() || current.back() != fs::path::preferred_separator)
+      current += fs::path::preferred_separator;
+    current += entry.native;
+    if (entry.symlink) {
+      // canonical() ends every loop of links with an error.
+      std::error_code ec;
+      const fs::path real = fs::canonical(fs::path(current), ec);
+      if (ec) return Found{};
+      if (!OnMedium(real)) {
+        found.kind = EntryKind::kOutside;
+        return found;
+      }
+      current = real.native();
+      const fs::file_status status = fs::status(real, ec);
+      kind = fs::is_directory(status)      ? EntryKind::kFolder
+             : fs::is_regular_file(status) ? EntryKind::kFile
+                                           : EntryKind::kOther;
+    } else {
+      kind = entry.folder    ? EntryKind::kFolder
+             : entry.regular ? EntryKind::kFile
+                             : EntryKind::kOther;
+    }
+  }
+  found.kind = kind;
+  found.path = fs::path(current);
+  return found;
+}
+
+bool ReadWholeFile(const fs::path& path, std::size_t max_bytes, std::string* content) {
+  std::error_code ec;
+  // Only a regular file: a pipe or a device could block the read for ever.
+  if (!fs::is_regular_file(path, ec)) return false;
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (ec || size > max_bytes) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  if (in.bad()) return false;
+  *content = std::move(bytes);
+  return true;
+}
+
+}  // namespace lumo::disc

@@ -1,0 +1,132 @@
+#include "disc/menu_set.h"
+
+#include <deque>
+#include <map>
+#include <system_error>
+
+#include "disc/names.h"
+#include "menu/menu_definition.h"
+
+namespace lumo::disc {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The folder's own parts from the root, before the parts of a name in it.
+std::vector<std::string> InFolderParts(const Medium& medium, const std::string& name) {
+  std::vector<std::string> parts = NameParts(medium.program_folder.below);
+  for (std::string& part : NameParts(name)) parts.push_back(std::move(part));
+  return parts;
+}
+
+// The name of a file found from the root, relative to the player's folder.
+std::string NameInFolder(const Medium& medium, const Found& found) {
+  std::string below;
+  for (const std::string& part : NameParts(medium.program_folder.below)) below += part + "/";
+  if (found.actual.compare(0, below.size(), below) == 0) return found.actual.substr(below.size());
+  return RelativeName(found.path, medium.folder);
+}
+
+class Reader {
+ public:
+  Reader(const Medium& medium, MediumTree& tree, const EightBitCodePage& code_page)
+      : medium_(medium), tree_(tree), code_page_(code_page) {}
+
+  MenuSet Read() {
+    MenuSet set;
+    set.start_menu = tree_.Find(tree_.root(), InFolderParts(medium_, kDefaultMenuFileName));
+    if (set.start_menu.kind != EntryKind::kFile ||
+        !AddMenu(set.start_menu, kDefaultMenuFileName, &set)) {
+      set.failure = "cannot read '" + std::string(kDefaultMenuFileName) + "' in '" +
+                    medium_.folder.u8string() + "'";
+      return set;
+    }
+    set.ok = true;
+    for (std::size_t i = 0; i < set.menus.size(); ++i) {
+      for (std::size_t e = 0; e < set.menus[i].menu.entries.size(); ++e) {
+        LinkFinding finding = FindLink(set.menus[i].menu.entries[e].link);
+        if (finding.target.kind == LinkKind::kChainedMenu && finding.found.kind == EntryKind::kFile)
+          finding.menu_index = MenuIndex(finding.found, &set);
+        set.menus[i].links.push_back(std::move(finding));
+      }
+    }
+    return set;
+  }
+
+ private:
+  LinkFinding FindLink(const std::string& link) {
+    LinkFinding finding;
+    finding.target = ClassifyLink(link, medium_.program_folder);
+    if (finding.target.kind == LinkKind::kChainedMenu || finding.target.kind == LinkKind::kOnMedium)
+      finding.found = tree_.Find(tree_.root(), finding.target.parts);
+    return finding;
+  }
+
+  // The chained menu's place in the set, read when first reached; -1 when
+  // it cannot be read.
+  int MenuIndex(const Found& found, MenuSet* set) {
+    // Found paths are real already (links resolved), so each file has one.
+    const std::string key = found.path.u8string();
+    auto it = index_.find(key);
+    if (it != index_.end()) return it->second;
+    const int index = AddMenu(found, NameInFolder(medium_, found), set)
+                          ? static_cast<int>(set->menus.size()) - 1
+                          : -1;
+    index_.emplace(key, index);
+    return index;
+  }
+
+  bool AddMenu(const Found& found, const std::string& name, MenuSet* set) {
+    std::string bytes;
+    if (!ReadWholeFile(found.path, kMaxReadBytes, &bytes)) return false;
+    index_.emplace(found.path.u8string(), static_cast<int>(set->menus.size()));
+    MenuFile file;
+    file.name = set->menus.empty() ? found.actual.substr(found.actual.rfind('/') + 1) : name;
+    file.path = found.path;
+    DecodedText decoded = DecodeMenuBytes(bytes, code_page_);
+    file.text = std::move(decoded.utf8);
+    file.encoding = decoded.encoding;
+    file.lines = MenuText(file.text);
+    file.menu = ReadPlayerMenu(file.lines);
+    file.picture = FindPicture(file.menu.picture);
+    set->menus.push_back(std::move(file));
+    return true;
+  }
+
+  PictureFinding FindPicture(const std::string& name) {
+    PictureFinding finding;
+    if (name.empty()) return finding;
+    finding.found = tree_.Find(tree_.root(), InFolderParts(medium_, name));
+    if (finding.found.kind != EntryKind::kFile) return finding;
+    const std::string key = finding.found.path.u8string();
+    auto it = pictures_.find(key);
+    if (it == pictures_.end()) {
+      std::pair<bool, PictureCheck> result{false, PictureCheck{}};
+      std::string bytes;
+      if (ReadWholeFile(finding.found.path, kMaxReadBytes, &bytes)) {
+        result.first = true;
+        result.second =
+            CheckPicture(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+      }
+      it = pictures_.emplace(key, result).first;
+    }
+    finding.readable = it->second.first;
+    finding.check = it->second.second;
+    return finding;
+  }
+
+  const Medium& medium_;
+  MediumTree& tree_;
+  const EightBitCodePage& code_page_;
+  std::map<std::string, int> index_;  // real path of each menu read or refused
+  std::map<std::string, std::pair<bool, PictureCheck>> pictures_;
+};
+
+}  // namespace
+
+MenuSet ReadMenuSet(const Medium& medium, MediumTree& tree, const EightBitCodePage& code_page) {
+  return Reader(medium, tree, code_page).Read();
+}
+
+}  // namespace lumo::disc

@@ -1,0 +1,23 @@
+// The players on a medium: the Windows player's files, and the folders that
+// hold a menu and a player.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace lumo::disc {
+
+inline constexpr char kWindowsPlayerName[] = "LUMOplay.exe";
+inline constexpr char kLinuxPlayerName[] = "lumoplay";
+
+// Every "LUMOplay.exe" (in any case) under `root`, as paths relative to it
+// with "/" between their parts, sorted. Symbolic links to folders are not
+// followed.
+std::vector<std::string> FindWindowsPlayers(const std::filesystem::path& root);
+
+// Every folder at or under `root` that holds "lumoplay.ini" and a player
+// ("LUMOplay.exe" or "lumoplay"), names in any case, sorted.
+std::vector<std::filesystem::path> FindPlayerFolders(const std::filesystem::path& root);
+
+}  // namespace lumo::disc

@@ -1,0 +1,101 @@
+// The built `lumo` as a user runs it: the demo passes, the exit codes and
+// streams, and autorun.sh run by the shell in each of its three cases.
+#include <sys/wait.h>
+
+#include "tests/disc/tool_runner.h"
+
+namespace lumo::disc::testing {
+namespace {
+
+TEST(Command, TheDemoPasses) {
+  TempFolder temp;
+  const Ran ran = Shell(Word(Lumo()) + " check " + Word(LUMO_SOURCE_DIR "/demo"), temp.path());
+  EXPECT_EQ(0, ran.exit_code) << ran.err;
+  EXPECT_EQ("0 errors, 0 warnings, 0 notes\n", ran.out);
+  EXPECT_EQ("", ran.err);
+}
+
+TEST(Command, ExitCodesAndStreams) {
+  MediumFixture fixture;
+  fixture.WriteMenu("lumo2.ini", BaseMenu());
+  MenuDefinition broken = BaseMenu();
+  broken.buttons[0].link = "lumo3.ini";
+  fixture.WriteMenu("lumoplay.ini", broken);
+  const std::string dir = Word(fixture.folder().u8string());
+  struct Row {
+    std::string args;
+    int exit_code;
+    bool out;
+    bool err;
+  } rows[] = {
+      {"check " + dir, 1, true, false},
+      {"check --json " + dir, 1, true, false},
+      {"check " + Word((fixture.root() / "none").u8string()), 2, false, true},
+      {"check --json " + Word((fixture.root() / "none").u8string()), 2, false, true},
+      {"check", 2, false, true},
+      {"--help", 0, true, false},
+      {"check --help", 0, true, false},
+      {"iso --help", 0, true, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.args);
+    const Ran ran = Shell(Word(Lumo()) + " " + row.args, fixture.root() / ".." / "scratch");
+    EXPECT_EQ(row.exit_code, ran.exit_code);
+    EXPECT_EQ(row.out, !ran.out.empty()) << ran.out;
+    EXPECT_EQ(row.err, !ran.err.empty()) << ran.err;
+  }
+  const Ran json = Shell(Word(Lumo()) + " check --json " + dir, fixture.root() / ".." / "scratch");
+  EXPECT_EQ('[', json.out.front());
+  EXPECT_EQ("]\n", json.out.substr(json.out.size() - 2));
+  EXPECT_NE(std::string::npos, json.out.find("\"code\": \"menu-missing\""));
+}
+
+// A stub program that writes its name and arguments, then its current
+// folder, to `log`.
+void Stub(const fs::path& path, const fs::path& log) {
+  WriteFile(path, "#!/bin/sh\n{ echo \"$(basename \"$0\") $*\"; pwd; } >> " + Word(log.u8string()) +
+                      "\n");
+  fs::permissions(path, fs::perms::owner_all);
+}
+
+std::string FirstLine(const std::string& text) {
+  return text.substr(0, text.find('\n'));
+}
+
+TEST(Command, AutorunShStartsTheBestPlayerThere) {
+  TempFolder temp;
+  const fs::path root = temp.path() / "My Disc";
+  const fs::path folder = root / "the menu";
+  const fs::path bin = temp.path() / "bin";
+  const fs::path log = temp.path() / "log.txt";
+  WriteFile(folder / "LUMOplay.exe", "MZ");
+  ASSERT_EQ(0, Shell(Word(Lumo()) + " autorun " + Word(root.u8string()), temp.path()).exit_code);
+  // Only the stubs and the few tools the script needs are on the PATH.
+  fs::create_directories(bin);
+  for (const char* tool : {"dirname", "basename"})
+    fs::create_symlink(fs::path("/usr/bin") / tool, bin / tool);
+  Stub(bin / "xdg-open", log);
+  const std::string run =
+      "PATH=" + Word(bin.u8string()) + " /bin/sh " + Word((root / "autorun.sh").u8string());
+
+  // No Linux player and no Wine: the folder in the file manager.
+  ASSERT_EQ(0, Shell(run, temp.path()).exit_code);
+  EXPECT_EQ("xdg-open " + folder.u8string(), FirstLine(ReadFile(log)));
+  fs::remove(log);
+  // Wine: the Windows player, in its folder.
+  Stub(bin / "wine", log);
+  ASSERT_EQ(0, Shell(run, temp.path()).exit_code);
+  EXPECT_EQ("wine ./LUMOplay.exe\n" + folder.u8string() + "\n", ReadFile(log));
+  fs::remove(log);
+  // A Linux player that cannot run is passed over; one that can is started.
+  WriteFile(folder / "lumoplay", "#!/bin/sh\n");
+  ASSERT_EQ(0, Shell(run, temp.path()).exit_code);
+  EXPECT_EQ("wine ./LUMOplay.exe\n" + folder.u8string() + "\n", ReadFile(log));
+  fs::remove(log);
+  Stub(folder / "lumoplay", log);
+  ASSERT_EQ(0, Shell(run, temp.path()).exit_code);
+  EXPECT_EQ("lumoplay \n" + folder.u8string() + "\n", ReadFile(log));
+}
+
+}  // namespace
+}  // namespace lumo::disc::testing

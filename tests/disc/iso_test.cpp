@@ -1,0 +1,180 @@
+// `lumo iso` read back with isoinfo: every file with its name and case under
+// Rock Ridge and Joliet, the execute bits, and the same check result on the
+// image's files as on the folder.
+#include <sys/wait.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "tests/disc/tool_runner.h"
+
+namespace lumo::disc::testing {
+namespace {
+
+class Iso : public ::testing::Test {
+ protected:
+  void SetUp() override {
+#ifndef LUMO_HAVE_LIBISOFS
+    GTEST_SKIP() << "lumo was built without libisofs (apt-get install libisofs-dev), so it "
+                    "writes no images";
+#endif
+    if (!HaveProgram("isoinfo"))
+      GTEST_SKIP() << "isoinfo is not installed (apt-get install genisoimage)";
+    const fs::path menu = Root() / "Menu";
+    WriteFile(menu / "LUMOplay.exe", "MZ");
+    WriteFile(menu / "lumoplay", "#!/bin/sh\n");
+    fs::permissions(menu / "lumoplay", fs::perms::owner_all | fs::perms::group_read |
+                                           fs::perms::group_exec | fs::perms::others_read |
+                                           fs::perms::others_exec);
+    WriteFile(menu / "logo.bmp", Bmp(400, 300));
+    WriteFile(menu / "docs" / "readme.txt", "read me\r\n");
+    WriteFile(menu / "docs" / "A Rather Long Document Name, With Mixed Case.txt", "x");
+    WriteFile(Root() / "Setup" / "Setup.exe", "MZ");
+    MenuDefinition menu_file = BaseMenu();
+    menu_file.buttons = {{"&Read", "%DOCS\\readme.txt"},
+                         {"&Long", "%docs\\A Rather Long Document Name, With Mixed Case.txt"},
+                         {"&Setup", "\\Setup\\Setup.exe"},
+                         {"&More", "lumo2.ini"},
+                         {"E&xit", ""}};
+    WriteFile(menu / "lumoplay.ini", MenuFileText(menu_file));
+    menu_file.buttons = {{"&Back", "lumoplay.ini"}};
+    WriteFile(menu / "lumo2.ini", MenuFileText(menu_file));
+    ASSERT_EQ(0, Run("autorun " + Word(Root().u8string())).exit_code);
+  }
+
+  fs::path Root() const {
+    return temp_.path() / "Disc";
+  }
+  fs::path Image() const {
+    return temp_.path() / "disc.iso";
+  }
+  Ran Run(const std::string& args) {
+    return Shell(Word(Lumo()) + " " + args, temp_.path() / "out");
+  }
+  Ran IsoInfo(const std::string& args) {
+    return Shell("isoinfo -i " + Word(Image().u8string()) + " " + args, temp_.path() / "out");
+  }
+
+  // Every file and folder under the root: path -> mode string ("-rwxr-xr-x").
+  std::map<std::string, std::string> Tree() {
+    std::map<std::string, std::string> tree;
+    for (const auto& e : fs::recursive_directory_iterator(Root())) {
+      const fs::perms p = fs::status(e.path()).permissions();
+      tree[e.path().lexically_relative(Root()).generic_u8string()] =
+          std::string(e.is_directory() ? "d" : "-") + Bits(p);
+    }
+    return tree;
+  }
+  static std::string Bits(fs::perms p) {
+    std::string bits;
+    const fs::perms order[] = {
+        fs::perms::owner_read,  fs::perms::owner_write,  fs::perms::owner_exec,
+        fs::perms::group_read,  fs::perms::group_write,  fs::perms::group_exec,
+        fs::perms::others_read, fs::perms::others_write, fs::perms::others_exec};
+    for (int i = 0; i < 9; ++i) bits += (p & order[i]) != fs::perms::none ? "rwx"[i % 3] : '-';
+    return bits;
+  }
+
+  // isoinfo's "ls -lR" form: path -> mode string.
+  std::map<std::string, std::string> Listed(const std::string& listing) {
+    std::map<std::string, std::string> files;
+    std::istringstream lines(listing);
+    std::string line;
+    std::string folder;
+    const std::string heading = "Directory listing of /";
+    while (std::getline(lines, line)) {
+      if (line.rfind(heading, 0) == 0) {
+        folder = line.substr(heading.size());
+        continue;
+      }
+      const std::size_t bracket = line.find("]  ");
+      if (bracket == std::string::npos) continue;
+      std::string name = line.substr(bracket + 3);
+      while (!name.empty() && name.back() == ' ') name.pop_back();
+      if (name.empty() || name == "." || name == "..") continue;
+      files[folder + name] = line.substr(0, 10);
+    }
+    return files;
+  }
+
+  TempFolder temp_;
+};
+
+TEST_F(Iso, EveryFileWithItsNameCaseAndModes) {
+  const Ran ran = Run("iso " + Word(Root().u8string()) + " -o " + Word(Image().u8string()) +
+                      " --label 'Test Disc'");
+  ASSERT_EQ(0, ran.exit_code) << ran.out << ran.err;
+  // The check ran on the player's folder, with the folder named from the root.
+  EXPECT_NE(std::string::npos, ran.out.find("Menu/lumoplay.ini:13: warning: "));
+  EXPECT_NE(std::string::npos, ran.out.find("[case-mismatch]"));
+
+  const std::map<std::string, std::string> tree = Tree();
+  std::map<std::string, std::string> rock_ridge = Listed(IsoInfo("-R -l").out);
+  std::map<std::string, std::string> files_only;
+  for (const auto& [path, mode] : tree)
+    if (mode[0] == '-') files_only[path] = mode;
+  std::map<std::string, std::string> listed_files;
+  for (const auto& [path, mode] : rock_ridge)
+    if (mode[0] == '-') listed_files[path] = mode;
+  EXPECT_EQ(files_only, listed_files);
+  EXPECT_EQ("-rwxr-xr-x", rock_ridge["autorun.sh"]);
+  EXPECT_EQ("-rwxr-xr-x", rock_ridge["Menu/lumoplay"]);
+
+  // Joliet, which Windows reads: the same names in the same case.
+  std::set<std::string> joliet;
+  std::istringstream lines(IsoInfo("-J -f").out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.size() > 2 && line.compare(line.size() - 2, 2, ";1") == 0)
+      line.resize(line.size() - 2);
+    joliet.insert(line.substr(1));
+  }
+  std::set<std::string> names;
+  for (const auto& [path, mode] : tree) names.insert(path);
+  EXPECT_EQ(names, joliet);
+
+  EXPECT_NE(std::string::npos, IsoInfo("-d").out.find("Volume id: TEST_DISC"));
+}
+
+TEST_F(Iso, TheImageChecksAsTheFolderDoes) {
+  ASSERT_EQ(0, Run("iso " + Word(Root().u8string()) + " -o " + Word(Image().u8string())).exit_code);
+  // The image's files as isoinfo reads them back, modes and all.
+  const fs::path copy = temp_.path() / "read back";
+  for (const auto& [path, mode] : Listed(IsoInfo("-R -l").out)) {
+    if (mode[0] == 'd') {
+      fs::create_directories(copy / path);
+      continue;
+    }
+    fs::create_directories((copy / path).parent_path());
+    const Ran read = IsoInfo("-R -x " + Word("/" + path));
+    ASSERT_EQ(0, read.exit_code) << path;
+    WriteFile(copy / path, read.out);
+  }
+  const Ran on_folder = Run("check " + Word((Root() / "Menu").u8string()));
+  const Ran on_image = Run("check " + Word((copy / "Menu").u8string()));
+  EXPECT_EQ(0, on_folder.exit_code) << on_folder.out;
+  EXPECT_EQ(on_folder.out, on_image.out);
+  EXPECT_EQ(on_folder.exit_code, on_image.exit_code);
+}
+
+TEST_F(Iso, ErrorsRefuseTheImageUnlessForced) {
+  MenuDefinition broken = BaseMenu();
+  broken.buttons[0].link = "lumo9.ini";
+  WriteFile(Root() / "Menu" / "lumoplay.ini", MenuFileText(broken));
+  const std::string args = "iso " + Word(Root().u8string()) + " -o " + Word(Image().u8string());
+  Ran ran = Run(args);
+  EXPECT_EQ(1, ran.exit_code);
+  EXPECT_NE(std::string::npos, ran.out.find("Menu/lumoplay.ini:13: error: "));
+  EXPECT_NE(std::string::npos, ran.err.find("--force"));
+  EXPECT_FALSE(fs::exists(Image()));
+  ran = Run(args + " --force");
+  EXPECT_EQ(0, ran.exit_code) << ran.err;
+  EXPECT_TRUE(fs::exists(Image()));
+  // Never inside the tree it images.
+  EXPECT_EQ(2,
+            Run("iso " + Word(Root().u8string()) + " -o " + Word((Root() / "self.iso").u8string()))
+                .exit_code);
+}
+
+}  // namespace
+}  // namespace lumo::disc::testing

@@ -1,0 +1,176 @@
+// The panel's layout table, the nudge pad's cells and picture, and the
+// placeholder's stripes: the data a front end draws the designer from.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <utility>
+
+#include "designer/designer_state.h"
+#include "designer/nudge_pad.h"
+#include "designer/panel_layout.h"
+#include "designer/placeholder.h"
+
+namespace lumo {
+namespace {
+
+bool Inside(const PixelRect& inner, PixelSize outer) {
+  return inner.left >= 0 && inner.top >= 0 && inner.left + inner.width <= outer.width &&
+         inner.top + inner.height <= outer.height;
+}
+
+TEST(PanelLayout, EveryControlOnceAndInsideWhatHoldsIt) {
+  std::map<PanelControl, PixelSize> frames;
+  std::set<std::pair<PanelControl, int>> seen;
+  for (const LayoutRow& row : PanelLayout()) {
+    SCOPED_TRACE(static_cast<int>(row.control) * 100 + row.index);
+    EXPECT_TRUE(seen.insert({row.control, row.index}).second) << "twice";
+    if (row.frame) {
+      ASSERT_EQ(frames.count(*row.frame), 1u) << "its frame comes first";
+      EXPECT_TRUE(Inside(row.place, frames[*row.frame]));
+    } else if (!row.hidden) {
+      EXPECT_TRUE(Inside(row.place, kPanelClientSize));
+    }
+    if (row.kind == ControlKind::kFrame) frames[row.control] = {row.place.width, row.place.height};
+  }
+  // Every role has its control.
+  for (int c = 0; c <= static_cast<int>(PanelControl::kReadmeButton); ++c)
+    EXPECT_EQ(seen.count({static_cast<PanelControl>(c), 0}), 1u) << c;
+}
+
+TEST(PanelLayout, TheInformationFrameWaitsBesideThePanelUntilTheStartUpMovesIt) {
+  for (const LayoutRow& row : PanelLayout()) {
+    if (row.control != PanelControl::kInformationFrame) continue;
+    EXPECT_TRUE(row.hidden);
+    EXPECT_EQ(row.place, kInformationFrameAtStart);
+    PixelRect moved = row.place;
+    moved.left = kInformationFrameLeft;
+    EXPECT_TRUE(Inside(moved, kPanelClientSize));
+  }
+}
+
+TEST(PanelLayout, OneDefaultButtonAndTheCentreSelected) {
+  std::vector<std::pair<PanelControl, int>> defaults, selected;
+  for (const LayoutRow& row : PanelLayout()) {
+    if (row.default_button) defaults.push_back({row.control, row.index});
+    if (row.selected) selected.push_back({row.control, row.index});
+  }
+  EXPECT_THAT(defaults, ::testing::ElementsAre(std::make_pair(PanelControl::kWriteButton, 0)));
+  EXPECT_THAT(selected, ::testing::ElementsAre(
+                            std::make_pair(PanelControl::kPositionOption, kStartPositionCode)));
+}
+
+// The table and the Designer start from the same values.
+TEST(PanelLayout, StartValuesAreTheDesignersOwn) {
+  const PanelState start;
+  std::map<Slider, int> bars, labels;
+  for (const LayoutRow& row : PanelLayout()) {
+    if (row.slider && row.kind == ControlKind::kSlider) ++bars[*row.slider];
+    if (row.slider && row.kind == ControlKind::kLabel) {
+      ++labels[*row.slider];
+      EXPECT_EQ(row.caption, start.value_label(*row.slider));
+      EXPECT_TRUE(row.right_aligned);
+    }
+    if (row.name_box == NameBox::kBitmap) {
+      EXPECT_EQ(row.caption, start.bitmap_name);
+    }
+    if (row.name_box == NameBox::kMenuFile) {
+      EXPECT_EQ(row.caption, start.menu_name);
+    }
+  }
+  for (Slider s : kAllSliders) {
+    EXPECT_EQ(bars[s], 1) << SliderIndex(s);
+    EXPECT_EQ(labels[s], 1) << SliderIndex(s);
+    EXPECT_EQ(start.slider_value(s), RangeOf(s).start);
+    EXPECT_LE(RangeOf(s).min, RangeOf(s).start);
+    EXPECT_LE(RangeOf(s).start, RangeOf(s).max);
+  }
+  EXPECT_EQ(start.bitmap_name, "logo.bmp");
+  EXPECT_EQ(start.menu_name, "lumoplay.ini");
+  EXPECT_EQ(start.information_left, kInformationFrameAtStart.left);
+}
+
+// The nine cells touch and fill the pad, and each key stands where its cell
+// says inside the nudge frame.
+TEST(NudgePad, CellsTileThePad) {
+  std::vector<int> covered(kNudgePadSide * kNudgePadSide, 0);
+  for (int k = 0; k < kNudgeKeys; ++k) {
+    const PixelRect c = NudgeCell(k);
+    for (int y = c.top; y < c.top + c.height; ++y)
+      for (int x = c.left; x < c.left + c.width; ++x) ++covered.at(y * kNudgePadSide + x);
+  }
+  EXPECT_THAT(covered, ::testing::Each(1));
+  EXPECT_EQ(NudgeCell(0), (PixelRect{0, 0, 17, 17}));
+  EXPECT_EQ(NudgeCell(4), (PixelRect{17, 17, 16, 16}));
+  EXPECT_EQ(NudgeCell(8), (PixelRect{33, 33, 16, 16}));
+
+  for (const LayoutRow& row : PanelLayout()) {
+    if (row.control != PanelControl::kNudgeKey) continue;
+    PixelRect cell = NudgeCell(row.index);
+    cell.left += kNudgePadLeft;
+    cell.top += kNudgePadTop;
+    EXPECT_EQ(row.place, cell) << row.index;
+  }
+}
+
+class NudgePadPicture : public ::testing::Test {
+ protected:
+  std::vector<Colour> pixels = NudgePadPixels();
+  Colour At(int x, int y) const { return pixels.at(y * kNudgePadSide + x); }
+};
+
+TEST_F(NudgePadPicture, BlackLinesAroundOrangeKeys) {
+  ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kNudgePadSide * kNudgePadSide));
+  for (int line : {0, 16, 32, 48}) {
+    for (int along = 0; along < kNudgePadSide; ++along) {
+      EXPECT_EQ(At(line, along), kBlack) << line << "," << along;
+      EXPECT_EQ(At(along, line), kBlack) << along << "," << line;
+    }
+  }
+  for (int key : {1, 17, 33}) {
+    EXPECT_EQ(At(key, key), kNudgeKeyOrange);
+    EXPECT_EQ(At(key + 14, key + 14), kNudgeKeyOrange);
+  }
+  for (const Colour& c : pixels) EXPECT_TRUE(c == kBlack || c == kNudgeKeyOrange);
+}
+
+TEST_F(NudgePadPicture, EachArrowIsTheUpArrowTurned) {
+  // Up: the tip in the middle of the key's top row; down: at its bottom.
+  EXPECT_EQ(At(17 + 7, 1 + 1), kBlack);
+  EXPECT_EQ(At(17 + 7, 33 + 13), kBlack);
+  // Left and right: the up arrow's tip turned to the key's side.
+  EXPECT_EQ(At(1 + 1, 17 + 7), kBlack);
+  EXPECT_EQ(At(33 + 13, 17 + 7), kBlack);
+  // Up-right is up-left mirrored; down-left is up-left upside down.
+  for (int y = 0; y < kNudgeKeySide; ++y) {
+    for (int x = 0; x < kNudgeKeySide; ++x) {
+      EXPECT_EQ(At(33 + 14 - x, 1 + y), At(1 + x, 1 + y)) << x << "," << y;
+      EXPECT_EQ(At(1 + x, 33 + 14 - y), At(1 + x, 1 + y)) << x << "," << y;
+    }
+  }
+  // The question mark's arc passes the top of the centre key.
+  EXPECT_EQ(At(17 + 7, 17 + 1), kBlack);
+}
+
+TEST(Placeholder, StripesOfThreeOrangePixelsRisingToTheRight) {
+  int previous_start = -1;
+  for (int y = 0; y < kStripeTile; ++y) {
+    int orange = 0, start = -1;
+    for (int x = 0; x < kStripeTile; ++x) {
+      if (IsStripeOrange(x, y)) {
+        ++orange;
+        if (!IsStripeOrange((x + kStripeTile - 1) % kStripeTile, y)) start = x;
+      }
+    }
+    EXPECT_EQ(orange, 3) << y;
+    if (previous_start >= 0) {
+      EXPECT_EQ(start, (previous_start + kStripeTile - 1) % kStripeTile);
+    }
+    previous_start = start;
+  }
+  EXPECT_EQ(kPlaceholderSize, (PixelSize{269, 221}));
+}
+
+}  // namespace
+}  // namespace lumo

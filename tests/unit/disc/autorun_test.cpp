@@ -1,0 +1,138 @@
+// `lumo autorun`: the two files, their encodings and line ends, and when
+// nothing is written.
+#include "disc/autorun.h"
+#include "disc/cli/lumo_cli.h"
+#include "disc/names.h"
+#include "tests/unit/disc/disc_fixture.h"
+
+namespace lumo::disc::testing {
+namespace {
+
+TEST(AutorunInf, ContentForEachPlayerPlace) {
+  struct Row {
+    const char* player;
+    const char* label;
+    const char* open;
+    const char* icon;
+  } rows[] = {
+      {"menu/LUMOplay.exe", "Demo", "open=menu\\LUMOplay.exe", "icon=menu\\LUMOplay.exe"},
+      {"a b/menu/LUMOplay.exe", "Demo", "open=\"a b\\menu\\LUMOplay.exe\"",
+       "icon=a b\\menu\\LUMOplay.exe"},
+      {"menu\\de\\LUMOplay.exe", "", "open=menu\\de\\LUMOplay.exe", "icon=menu\\de\\LUMOplay.exe"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.player);
+    EXPECT_EQ(std::string("[autorun]\r\n") + row.open + "\r\n" + row.icon +
+                  "\r\nlabel=" + row.label + "\r\naction=Start the menu\r\n",
+              AutorunInfText(row.player, row.label));
+  }
+}
+
+TEST(AutorunInf, EightBitWhenAsciiElseUtf16WithItsMark) {
+  EXPECT_EQ(AutorunInfText("m/LUMOplay.exe", "Disc"),
+            MakeAutorunFiles("m/LUMOplay.exe", "Disc").inf);
+  const std::string inf = MakeAutorunFiles("m/LUMOplay.exe", "Caf\xC3\xA9 \xF0\x9F\x8E\xB5").inf;
+  ASSERT_GE(inf.size(), 2u);
+  EXPECT_EQ("\xFF\xFE", inf.substr(0, 2));
+  EXPECT_EQ(std::string("[\0a\0", 4), inf.substr(2, 4));
+  // é as one unit, the note (U+1F3B5) as a surrogate pair, then CR LF.
+  EXPECT_NE(std::string::npos, inf.find(std::string("\xE9\0 \0\x3C\xD8\xB5\xDF\r\0\n\0", 12)));
+}
+
+TEST(AutorunSh, ShellScriptWithLfLines) {
+  const std::string sh = MakeAutorunFiles("my menu/LUMOplay.exe", "x").sh;
+  EXPECT_EQ(0u, sh.rfind("#!/bin/sh\n", 0));
+  EXPECT_EQ(std::string::npos, sh.find('\r'));
+  EXPECT_NE(std::string::npos, sh.find("folder=\"$medium\"/'my menu'\n"));
+  EXPECT_NE(std::string::npos, sh.find("exec ./lumoplay"));
+  EXPECT_NE(std::string::npos, sh.find("exec wine ./'LUMOplay.exe'"));
+  EXPECT_NE(std::string::npos, sh.find("xdg-open"));
+  EXPECT_EQ("'it'\\''s'", ShellQuoted("it's"));
+}
+
+class AutorunCommand : public ::testing::Test {
+ protected:
+  CommandResult Run(std::vector<std::string> args) {
+    const TestPlatform platform(temp_.path());
+    return RunLumo(args, platform);
+  }
+  fs::path Root() const { return temp_.path() / "Disc One"; }
+  std::string RootArg() const { return Root().u8string(); }
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(Root()))
+      if (e.is_regular_file()) names.push_back(e.path().filename().u8string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  TempFolder temp_;
+};
+
+TEST_F(AutorunCommand, WritesBothFilesForTheOnePlayer) {
+  WriteFile(Root() / "menu" / "LUMOplay.exe", "MZ");
+  const CommandResult result = Run({"autorun", RootArg()});
+  EXPECT_EQ(0, result.exit_code) << result.err;
+  EXPECT_EQ((std::vector<std::string>{"autorun.inf", "autorun.sh"}), Files());
+  EXPECT_EQ(AutorunInfText("menu/LUMOplay.exe", "Disc One"), ReadFile(Root() / "autorun.inf"));
+#ifndef _WIN32
+  const fs::perms perms = fs::status(Root() / "autorun.sh").permissions();
+  EXPECT_NE(fs::perms::none, perms & fs::perms::owner_exec);
+  EXPECT_NE(fs::perms::none, perms & fs::perms::others_exec);
+#endif
+}
+
+TEST_F(AutorunCommand, LabelAndPlayerGiven) {
+  WriteFile(Root() / "en" / "LUMOplay.exe", "MZ");
+  WriteFile(Root() / "de" / "LUMOplay.exe", "MZ");
+  const CommandResult result =
+      Run({"autorun", RootArg(), "--label", "Sommer", "--player", "de\\LUMOplay.exe"});
+  EXPECT_EQ(0, result.exit_code) << result.err;
+  EXPECT_EQ(AutorunInfText("de/LUMOplay.exe", "Sommer"), ReadFile(Root() / "autorun.inf"));
+}
+
+TEST_F(AutorunCommand, NothingWrittenWithoutOnePlayer) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> players;
+    std::vector<std::string> extra;
+  } rows[] = {
+      {"no player", {}, {}},
+      {"several players", {"en/LUMOplay.exe", "de/lumoplay.EXE"}, {}},
+      {"the player given is missing", {"en/LUMOplay.exe"}, {"--player", "fr/LUMOplay.exe"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    fs::remove_all(Root());
+    fs::create_directories(Root());
+    for (const std::string& p : row.players) WriteFile(Root() / fs::u8path(p), "MZ");
+    std::vector<std::string> args = {"autorun", RootArg()};
+    args.insert(args.end(), row.extra.begin(), row.extra.end());
+    const CommandResult result = Run(args);
+    EXPECT_EQ(2, result.exit_code);
+    EXPECT_FALSE(result.err.empty());
+    EXPECT_TRUE(result.out.empty());
+    EXPECT_FALSE(fs::exists(Root() / "autorun.inf"));
+    EXPECT_FALSE(fs::exists(Root() / "autorun.sh"));
+  }
+}
+
+TEST_F(AutorunCommand, ExistingFilesReplacedOnlyWithForce) {
+  WriteFile(Root() / "menu" / "LUMOplay.exe", "MZ");
+  WriteFile(Root() / "AUTORUN.INF", "[autorun]\r\nopen=old.exe\r\n");
+  CommandResult result = Run({"autorun", RootArg()});
+  EXPECT_EQ(1, result.exit_code);
+  EXPECT_NE(std::string::npos, result.err.find("--force"));
+  EXPECT_EQ((std::vector<std::string>{"AUTORUN.INF"}), Files());
+
+  result = Run({"autorun", RootArg(), "--force"});
+  EXPECT_EQ(0, result.exit_code) << result.err;
+  // One file of each name; where case does not matter the old name may stay.
+  std::vector<std::string> files = Files();
+  for (std::string& name : files) name = FoldCase(name);
+  EXPECT_EQ((std::vector<std::string>{"autorun.inf", "autorun.sh"}), files);
+  EXPECT_EQ(AutorunInfText("menu/LUMOplay.exe", "Disc One"), ReadFile(Root() / "autorun.inf"));
+}
+
+}  // namespace
+}  // namespace lumo::disc::testing
