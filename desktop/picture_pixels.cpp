@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdlib>
-#include <limits>
 #include <new>
 
 namespace lumo {
@@ -196,7 +194,13 @@ Pixels ResampleSmooth(const Pixels& source, int width, int height) {
 }
 
 void CompositeOver(Pixels& pixels, std::uint32_t rgb) {
-  for (std::uint32_t& pixel : pixels.bgra) {
+  CompositeOver(pixels.bgra.data(), pixels.bgra.size(), rgb);
+}
+
+void CompositeOver(std::uint32_t* pixels, std::size_t count, std::uint32_t rgb) {
+  if (pixels == nullptr) return;
+  for (std::uint32_t* end = pixels + count; pixels != end; ++pixels) {
+    const std::uint32_t pixel = *pixels;
     const unsigned uncovered = 255 - (pixel >> 24);
     if (uncovered == 0) continue;  // most pixels of most pictures
     std::uint32_t result = 0xFF000000u;
@@ -204,21 +208,8 @@ void CompositeOver(Pixels& pixels, std::uint32_t rgb) {
       const unsigned value = Channel(pixel, c) + (Channel(rgb, c) * uncovered + 127) / 255;
       result |= std::min(value, 255u) << (8 * c);
     }
-    pixel = result;
+    *pixels = result;
   }
-}
-
-int MulDivRound(int number, int numerator, int denominator) {
-  if (denominator == 0) return -1;
-  const std::int64_t product = std::int64_t{number} * numerator;
-  const std::int64_t half = std::abs(std::int64_t{denominator}) / 2;
-  const bool negative = (product < 0) != (denominator < 0);
-  const std::int64_t magnitude =
-      ((product < 0 ? -product : product) + half) / std::abs(std::int64_t{denominator});
-  const std::int64_t result = negative ? -magnitude : magnitude;
-  if (result > std::numeric_limits<int>::max() || result < -std::numeric_limits<int>::max())
-    return -1;
-  return static_cast<int>(result);
 }
 
 }  // namespace lumo

@@ -4,8 +4,11 @@
 // transparent picture over an opaque background.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "menu/layout.h"  // MulDivRound and ScaleForDpi: sizes for a dpi
 
 namespace lumo {
 
@@ -35,9 +38,8 @@ Pixels ResampleSmooth(const Pixels& source, int width, int height);
 
 // Makes every pixel opaque as if drawn over the colour 0xRRGGBB.
 void CompositeOver(Pixels& pixels, std::uint32_t rgb);
-
-// number * numerator / denominator rounded half away from zero, as Win32's
-// MulDiv: -1 when the denominator is 0 or the result does not fit an int.
-int MulDivRound(int number, int numerator, int denominator);
+// The same on `count` pixels of that layout in place, such as the bits of a
+// bitmap the platform decoded into, so that no copy is made.
+void CompositeOver(std::uint32_t* pixels, std::size_t count, std::uint32_t rgb);
 
 }  // namespace lumo

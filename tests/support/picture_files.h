@@ -174,6 +174,8 @@ struct GifSpec {
   int frame_height = 10;
   bool global_table = true;
   bool loop_and_comment = false;  // the application and comment extensions of an animation
+  int first_left = 0;             // frame f stands at (first_left + f, first_top + f)
+  int first_top = 0;
 };
 
 inline void PutSubBlocks(Bytes& b, const Bytes& data) {
@@ -228,8 +230,8 @@ inline Bytes GifFile(const GifSpec& spec = {}) {
   for (int f = 0; f < spec.frames; ++f) {
     g.insert(g.end(), {0x21, 0xF9, 4, 0, 10, 0, 0, 0});
     g.push_back(0x2C);
-    Put16le(g, f);  // left
-    Put16le(g, f);  // top
+    Put16le(g, spec.first_left + f);
+    Put16le(g, spec.first_top + f);
     Put16le(g, spec.frame_width);
     Put16le(g, spec.frame_height);
     g.push_back(spec.global_table ? 0x00 : 0x80);  // else a local table
