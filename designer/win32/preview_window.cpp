@@ -93,7 +93,7 @@ PixelSize Win32PreviewView::OuterSizeFor(PixelSize client) {
 std::optional<PixelSize> Win32PreviewView::LoadPicture(const std::string& path) {
   // The player's loader: both programs take and refuse the same files.
   Picture loaded;
-  if (!LoadBmpPicture(path, &loaded)) return std::nullopt;
+  if (!LoadPictureFile(path, &loaded)) return std::nullopt;
   if (picture_) DeleteObject(picture_);
   picture_ = loaded.bitmap;
   picture_size_ = {loaded.width, loaded.height};
