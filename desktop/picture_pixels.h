@@ -35,6 +35,10 @@ Pixels ApplyExifOrientation(const Pixels& source, int orientation);
 // exact copy. Empty when either size is below 1, when the source is empty or
 // its bgra is not width * height long, or when memory runs out.
 Pixels ResampleSmooth(const Pixels& source, int width, int height);
+// The same written into `out`, width * height values of that layout (such as
+// the bits of a bitmap, so that no copy is made); false, with `out` as it
+// was, where the other gives nothing.
+bool ResampleSmooth(const Pixels& source, int width, int height, std::uint32_t* out);
 
 // Makes every pixel opaque as if drawn over the colour 0xRRGGBB.
 void CompositeOver(Pixels& pixels, std::uint32_t rgb);

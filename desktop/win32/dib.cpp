@@ -41,14 +41,39 @@ Pixels PixelsOf(HBITMAP bitmap, int width, int height) {
   } catch (const std::bad_alloc&) {
     return Pixels{};
   }
+  pixels.width = width;
+  pixels.height = height;
+  // The decoders' bitmaps are DIB sections of 24 or 32 bits: their rows are
+  // read as they are, without a round trip through the system.
+  DIBSECTION dib = {};
+  if (GetObjectW(bitmap, sizeof dib, &dib) == sizeof dib && dib.dsBm.bmBits != nullptr &&
+      dib.dsBm.bmWidth == width && dib.dsBm.bmHeight == height &&
+      dib.dsBmih.biCompression == BI_RGB &&
+      (dib.dsBm.bmBitsPixel == 24 || dib.dsBm.bmBitsPixel == 32)) {
+    const auto* bits = static_cast<const unsigned char*>(dib.dsBm.bmBits);
+    const std::size_t stride = static_cast<std::size_t>(dib.dsBm.bmWidthBytes);
+    const bool bottom_up = dib.dsBmih.biHeight > 0;
+    std::uint32_t* to = pixels.bgra.data();
+    for (int y = 0; y < height; ++y) {
+      const unsigned char* from =
+          bits + stride * static_cast<std::size_t>(bottom_up ? height - 1 - y : y);
+      if (dib.dsBm.bmBitsPixel == 32) {
+        std::memcpy(to, from, static_cast<std::size_t>(width) * 4);
+        to += width;
+      } else {
+        for (int x = 0; x < width; ++x, from += 3)
+          *to++ =
+              0xFF000000u | from[0] | (from[1] << 8) | (static_cast<std::uint32_t>(from[2]) << 16);
+      }
+    }
+    return pixels;
+  }
   BITMAPINFO info = TopDown32(width, height);
   HDC screen = GetDC(nullptr);
   const int lines = GetDIBits(screen, bitmap, 0, static_cast<UINT>(height), pixels.bgra.data(),
                               &info, DIB_RGB_COLORS);
   ReleaseDC(nullptr, screen);
   if (lines != height) return Pixels{};
-  pixels.width = width;
-  pixels.height = height;
   return pixels;
 }
 

@@ -15,8 +15,8 @@ namespace lumo::win32 {
 // is empty or memory runs out.
 HBITMAP NewDib(int width, int height, std::uint32_t** bits);
 
-// The bitmap's pixels, of any format, as 32-bit top-down values; alpha is
-// whatever the bitmap holds (0 for 24-bit ones). Empty when it cannot.
+// The bitmap's pixels, of any format, as 32-bit top-down values (24-bit
+// ones opaque). Empty when it cannot.
 Pixels PixelsOf(HBITMAP bitmap, int width, int height);
 
 // A new bitmap holding the pixels; nullptr when it cannot be made.

@@ -114,8 +114,8 @@ Layout Measure(HFONT font, const std::wstring& prompt) {
   return l;
 }
 
-HWND AddControl(HWND box, const wchar_t* cls, const std::wstring& text, DWORD style,
-                DWORD exstyle, const RECT& r, int id, HFONT font) {
+HWND AddControl(HWND box, const wchar_t* cls, const std::wstring& text, DWORD style, DWORD exstyle,
+                const RECT& r, int id, HFONT font) {
   HWND c = CreateWindowExW(exstyle, cls, text.c_str(), WS_CHILD | WS_VISIBLE | style, r.left, r.top,
                            r.right - r.left, r.bottom - r.top, box,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
@@ -157,20 +157,19 @@ bool RunInputBox(HWND owner, const std::string& prompt, const std::string& title
   bool quit = false;
   {
     DisableOtherWindows modal(nullptr);
-    HWND box = CreateWindowExW(exstyle, kInputBoxClassW, Widen(title).c_str(), style, at.x, at.y, outer_w,
-                               outer_h, owner, nullptr, instance, &state);
+    HWND box = CreateWindowExW(exstyle, kInputBoxClassW, Widen(title).c_str(), style, at.x, at.y,
+                               outer_w, outer_h, owner, nullptr, instance, &state);
     if (!box) {
       if (font) DeleteObject(font);
       return false;
     }
     AddControl(box, L"STATIC", wide_prompt, SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL, 0, l.prompt,
                kInputPromptId, font);
-    state.edit = AddControl(box, L"EDIT", Widen(default_text),
-                            ES_AUTOHSCROLL | ES_LEFT | WS_TABSTOP, WS_EX_CLIENTEDGE, l.edit,
-                            kInputEditId, font);
+    state.edit =
+        AddControl(box, L"EDIT", Widen(default_text), ES_AUTOHSCROLL | ES_LEFT | WS_TABSTOP,
+                   WS_EX_CLIENTEDGE, l.edit, kInputEditId, font);
     AddControl(box, L"BUTTON", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, l.ok, IDOK, font);
-    AddControl(box, L"BUTTON", L"Cancel", BS_PUSHBUTTON | WS_TABSTOP, 0, l.cancel, IDCANCEL,
-               font);
+    AddControl(box, L"BUTTON", L"Cancel", BS_PUSHBUTTON | WS_TABSTOP, 0, l.cancel, IDCANCEL, font);
 
     SendMessageW(state.edit, EM_SETSEL, 0, -1);
     ShowWindow(box, SW_SHOW);

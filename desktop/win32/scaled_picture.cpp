@@ -41,10 +41,12 @@ void ScaledPicture::MakeShown() {
   }
   // At 96 dpi the decoded bitmap itself is shown: no copy, no time spent.
   if (source_.bitmap == nullptr || size == natural_size()) return;
-  Pixels natural = win32::PixelsOf(source_.bitmap, source_.width, source_.height);
-  const Pixels scaled = ResampleSmooth(natural, size.width, size.height);
-  natural = Pixels{};
-  shown_ = win32::DibOf(scaled);
+  const Pixels natural = win32::PixelsOf(source_.bitmap, source_.width, source_.height);
+  if (natural.bgra.empty()) return;
+  // Straight into the bitmap that is shown.
+  std::uint32_t* bits = nullptr;
+  shown_ = win32::NewDib(size.width, size.height, &bits);
+  if (shown_ != nullptr && !ResampleSmooth(natural, size.width, size.height, bits)) FreeShown();
 }
 
 void ScaledPicture::Draw(HDC dc, int x, int y) const {

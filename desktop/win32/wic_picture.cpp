@@ -72,13 +72,21 @@ bool OpenFirstFrame(IWICImagingFactory* factory, const std::string& bytes, Com<I
 
 // Rows of `width` pixels from the converter's top-left corner into `bits`,
 // `stride` pixels apart; `available` pixels may be written from `bits` on.
+// A band of rows at a time: the conversion works on a copy of the rows it is
+// asked for, and a whole picture's copy would double what decoding needs.
 bool CopyRows(IWICFormatConverter* converter, int width, int height, std::uint32_t* bits,
               std::size_t stride, std::size_t available) {
-  const WICRect rect = {0, 0, width, height};
+  constexpr int kBand = 64;
   const UINT stride_bytes = static_cast<UINT>(stride * sizeof(std::uint32_t));
-  const UINT buffer_bytes = static_cast<UINT>(available * sizeof(std::uint32_t));
-  return SUCCEEDED(
-      converter->CopyPixels(&rect, stride_bytes, buffer_bytes, reinterpret_cast<BYTE*>(bits)));
+  for (int top = 0; top < height; top += kBand) {
+    const WICRect rect = {0, top, width, std::min(kBand, height - top)};
+    const std::size_t offset = static_cast<std::size_t>(top) * stride;
+    const UINT buffer_bytes = static_cast<UINT>((available - offset) * sizeof(std::uint32_t));
+    if (FAILED(converter->CopyPixels(&rect, stride_bytes, buffer_bytes,
+                                     reinterpret_cast<BYTE*>(bits + offset))))
+      return false;
+  }
+  return true;
 }
 
 HBITMAP Decode(const std::string& bytes, const PictureCheck& check) {
