@@ -52,6 +52,16 @@ void CheckEveryKind(const std::uint8_t* data, std::size_t size) {
                 {PictureKind::Gif, lumo::CheckGif},
                 {PictureKind::Emf, lumo::CheckEmf},
                 {PictureKind::Wmf, lumo::CheckWmf}};
+  // The BMP check answers in its own type; the same agreement holds.
+  const lumo::BmpCheck bmp = lumo::CheckBmp(data, size);
+  Check(bmp.problem != nullptr && bmp.ok == (bmp.problem[0] == '\0'));
+  if (bmp.ok) {
+    Check(kind == PictureKind::Bmp);
+    Check(bmp.width >= 1 && bmp.width <= lumo::kMaxBmpSide);
+    Check(bmp.height >= 1 && bmp.height <= lumo::kMaxBmpSide);
+  }
+  if (kind == PictureKind::Bmp)
+    Check(bmp.ok == picture.ok && bmp.width == picture.width && bmp.height == picture.height);
   for (const auto& k : checks) {
     const PictureCheck c = k.check(data, size);
     CheckAnswer(c);
