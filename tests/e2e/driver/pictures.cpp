@@ -77,16 +77,16 @@ std::string HalvesWmf(int width, int height) {
 
 std::string AnimatedGif(int width, int height, int left, int top, int frame_width,
                         int frame_height) {
-  lumo::test::GifSpec spec;
-  spec.canvas_width = width;
-  spec.canvas_height = height;
-  spec.frames = 3;
-  spec.frame_width = frame_width;
-  spec.frame_height = frame_height;
-  spec.first_left = left;
-  spec.first_top = top;
-  spec.loop_and_comment = true;
-  return Text(lumo::test::GifFile(spec));
+  lumo::test::GifSpec gif;
+  gif.canvas_width = width;
+  gif.canvas_height = height;
+  gif.frames = 3;
+  gif.frame_width = frame_width;
+  gif.frame_height = frame_height;
+  gif.first_left = left;
+  gif.first_top = top;
+  gif.loop_and_comment = true;
+  return Text(lumo::test::GifFile(gif));
 }
 
 std::string WithExifOrientation(const std::string& jpeg, int orientation) {
