@@ -56,13 +56,16 @@ designer=$(exe_of designer/win32/LUMOedit.exe)
 # ---- the menu folders ----------------------------------------------------------
 work=$build/bench-work
 rm -rf "$work"
-mkdir -p "$work/play" "$work/edit"
+mkdir -p "$work/play" "$work/edit" "$work/png"
 cp "$build/bench/win32/baseline_window.exe" "$work/play/"
-[ -n "$player" ] && cp "$player" "$work/play/"
+cp "$build/bench/win32/baseline_window.exe" "$work/png/"
+[ -n "$player" ] && cp "$player" "$work/play/" && cp "$player" "$work/png/"
 [ -n "$designer" ] && cp "$designer" "$work/edit/"
 convert -size 640x480 gradient:'#204060-#80a0c0' -type TrueColor BMP3:"$work/play/alpha.bmp"
 convert -size 640x480 gradient:'#604020-#c0a080' -type TrueColor BMP3:"$work/play/beta.bmp"
 cp "$work/play/alpha.bmp" "$work/edit/"
+# Artwork of a photo's kind: a fractal, so that it compresses as a photo does.
+convert -seed 7 -size 1920x1080 plasma:'#204060-#c0a080' -type TrueColor PNG24:"$work/png/wide.png"
 
 # menu <file> <bitmap> <left> <caption prefix> <link>: 20 buttons in a column.
 menu() {
@@ -76,6 +79,7 @@ menu() {
 menu "$work/play/lumoplay.ini" alpha.bmp 30 Alpha lumo2.ini
 menu "$work/play/lumo2.ini" beta.bmp 30 Beta lumoplay.ini
 menu "$work/edit/lumoplay.ini" alpha.bmp 150 Alpha '%readme.txt'
+menu "$work/png/lumoplay.ini" wide.png 30 Alpha '%readme.txt'
 printf 'benchmark\r\n' >"$work/edit/LUMOedit.ini"
 
 # ---- run the timer under Wine ----------------------------------------------------
@@ -88,7 +92,8 @@ fi
 winpath() { local p=${1//\//\\}; printf 'Z:%s' "$p"; }
 rows=$work/rows.md
 bash "$root/tests/e2e/wine-run.sh" "$wine_env" "$build/bench/win32/bench_timer.exe" \
-  "$(winpath "$work/play")" "$(winpath "$work/edit")" "$runs" "$(winpath "$rows")"
+  "$(winpath "$work/play")" "$(winpath "$work/edit")" "$runs" "$(winpath "$rows")" \
+  "$(winpath "$work/png")"
 timer_status=$?
 [ -n "$own_env" ] && { bash "$root/tests/e2e/wine-env.sh" stop "$own_env" >/dev/null; rm -rf "$own_env"; }
 if [ $timer_status -ne 0 ] || [ ! -s "$rows" ]; then

@@ -65,7 +65,10 @@ PictureCheck CheckGif(const unsigned char* data, std::size_t size) {
       if (!SkipSubBlocks(in, pos)) return Refuse("extension cut off");
     } else if (block == kImage) {
       if (!in.Has(pos, kImageDescriptor - 1)) return Refuse("image descriptor cut off");
-      const unsigned frame_width = in.U16le(pos + 4), frame_height = in.U16le(pos + 6);
+      const int frame_left = static_cast<int>(in.U16le(pos));
+      const int frame_top = static_cast<int>(in.U16le(pos + 2));
+      const int frame_width = static_cast<int>(in.U16le(pos + 4));
+      const int frame_height = static_cast<int>(in.U16le(pos + 6));
       const unsigned image_flags = in.U8(pos + 8);
       if (frame_width == 0 || frame_height == 0) return Refuse("empty frame");
       pos += kImageDescriptor - 1;
@@ -77,6 +80,7 @@ PictureCheck CheckGif(const unsigned char* data, std::size_t size) {
       const unsigned code_size = in.U8(pos++);
       if (code_size < 1 || code_size > 8) return Refuse("LZW code size");
       if (!SkipSubBlocks(in, pos)) return Refuse("image data cut off");
+      canvas.first_frame = {frame_left, frame_top, frame_width, frame_height};
       return canvas;
     } else if (block == kTrailer) {
       return Refuse("no image");

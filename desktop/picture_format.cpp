@@ -37,6 +37,7 @@ PictureCheck CheckPicture(const unsigned char* data, std::size_t size) {
       c.kind = PictureKind::Bmp;
       c.width = bmp.width;
       c.height = bmp.height;
+      if (bmp.ok) c.first_frame = {0, 0, bmp.width, bmp.height};
       c.problem = bmp.problem;
       return c;
     }

@@ -15,6 +15,14 @@ namespace lumo {
 
 enum class PictureKind { Bmp, Emf, Wmf, Png, Jpeg, Gif, Unknown };
 
+// A rectangle in pixels on the picture.
+struct PictureRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
 struct PictureCheck {
   bool ok = false;
   PictureKind kind = PictureKind::Unknown;
@@ -26,6 +34,10 @@ struct PictureCheck {
   // A JPEG's EXIF orientation (1 to 8); 1 for every other kind and for a
   // JPEG without a readable one.
   int orientation = 1;
+  // Where the first frame's pixels go on the picture: a GIF's first image
+  // as its descriptor places it on the canvas (it may lie partly or wholly
+  // outside); the whole picture for every other kind.
+  PictureRect first_frame;
   // Why the file was refused (for tests and diagnostics); empty when ok.
   const char* problem = "";
 };
@@ -46,7 +58,8 @@ PictureCheck CheckPng(const unsigned char* data, std::size_t size);
 // entropy-coded data. The EXIF orientation is read from APP1 when present.
 PictureCheck CheckJpeg(const unsigned char* data, std::size_t size);
 // GIF: GIF87a or GIF89a, the logical screen (the canvas), colour tables and
-// extensions inside the file, and the first image's data complete.
+// extensions inside the file, and the first image's data complete; the first
+// image's rectangle as its descriptor gives it.
 PictureCheck CheckGif(const unsigned char* data, std::size_t size);
 // Enhanced metafile: the header record and every record up to EMR_EOF inside
 // the file; the size is the frame rectangle (0.01 mm) at 96 dpi.

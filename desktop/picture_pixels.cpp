@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdlib>
-#include <limits>
 #include <new>
 
 namespace lumo {
@@ -141,19 +139,50 @@ Pixels Orient(const Pixels& source, int orientation) {
   return out;
 }
 
-Pixels Resample(const Pixels& source, int width, int height) {
-  if (!Valid(source) || width < 1 || height < 1) return Pixels{};
-  if (width == source.width && height == source.height) return source;
+// Blend() of two pixels, written out: the common case of every enlargement,
+// which a dpi above 96 always is.
+inline std::uint32_t Blend2(std::uint32_t a, std::uint32_t b, std::uint32_t wa, std::uint32_t wb) {
+  const std::uint32_t blue_red = 0x00800080 + (a & 0x00FF00FF) * wa + (b & 0x00FF00FF) * wb;
+  const std::uint32_t green_alpha =
+      0x00800080 + ((a >> 8) & 0x00FF00FF) * wa + ((b >> 8) & 0x00FF00FF) * wb;
+  return ((blue_red >> 8) & 0x00FF00FF) | (green_alpha & 0xFF00FF00);
+}
 
-  Pixels out;
-  if (std::uint64_t{static_cast<unsigned>(width)} * static_cast<unsigned>(height) >
-      out.bgra.max_size())
-    return Pixels{};
+// Every output pixel of an axis that has at most two taps: the two source
+// indices and their weights (the second weight 0 where one tap serves).
+struct PairTaps {
+  std::vector<int> first, second;
+  std::vector<std::uint16_t> first_weight, second_weight;
+};
+
+bool AtMostTwoTaps(const AxisTaps& taps, int out) {
+  for (int i = 0; i < out; ++i)
+    if (taps.count(i) > 2) return false;
+  return true;
+}
+
+PairTaps Pairs(const AxisTaps& taps, int out) {
+  PairTaps pairs;
+  pairs.first.resize(out);
+  pairs.second.resize(out);
+  pairs.first_weight.resize(out);
+  pairs.second_weight.resize(out);
+  for (int i = 0; i < out; ++i) {
+    const bool two = taps.count(i) == 2;
+    pairs.first[i] = taps.first[i];
+    pairs.second[i] = two ? taps.first[i] + 1 : taps.first[i];
+    pairs.first_weight[i] = taps.weight[taps.begin[i]];
+    pairs.second_weight[i] = two ? taps.weight[taps.begin[i] + 1] : 0;
+  }
+  return pairs;
+}
+
+// The resampled rows into `out` (width * height values).
+void ResampleInto(const Pixels& source, int width, int height, std::uint32_t* out) {
   const AxisTaps across = MakeTaps(source.width, width);
   const AxisTaps down = MakeTaps(source.height, height);
-  out.width = width;
-  out.height = height;
-  out.bgra.resize(static_cast<std::size_t>(width) * height);
+  const bool pairs_across = AtMostTwoTaps(across, width);
+  const PairTaps across_pairs = pairs_across ? Pairs(across, width) : PairTaps{};
   // Each output row: the source rows it reads weighed down into one row, then
   // that row weighed across.
   std::vector<std::uint32_t> row(source.width);
@@ -163,15 +192,39 @@ Pixels Resample(const Pixels& source, int width, int height) {
     const std::uint16_t* w = down.weight.data() + down.begin[y];
     const int count = down.count(y);
     const std::uint32_t* weighed = first;  // a single source row needs no weighing
-    if (count > 1) {
+    if (count == 2) {
+      const std::uint32_t* second = first + stride;
+      for (int x = 0; x < source.width; ++x) row[x] = Blend2(first[x], second[x], w[0], w[1]);
+      weighed = row.data();
+    } else if (count > 2) {
       for (int x = 0; x < source.width; ++x) row[x] = Blend(first + x, stride, w, count);
       weighed = row.data();
     }
-    std::uint32_t* to = out.bgra.data() + static_cast<std::size_t>(y) * width;
-    for (int x = 0; x < width; ++x)
-      to[x] = Blend(weighed + across.first[x], 1, across.weight.data() + across.begin[x],
-                    across.count(x));
+    std::uint32_t* to = out + static_cast<std::size_t>(y) * width;
+    if (pairs_across) {
+      for (int x = 0; x < width; ++x)
+        to[x] = Blend2(weighed[across_pairs.first[x]], weighed[across_pairs.second[x]],
+                       across_pairs.first_weight[x], across_pairs.second_weight[x]);
+    } else {
+      for (int x = 0; x < width; ++x)
+        to[x] = Blend(weighed + across.first[x], 1, across.weight.data() + across.begin[x],
+                      across.count(x));
+    }
   }
+}
+
+Pixels Resample(const Pixels& source, int width, int height) {
+  if (!Valid(source) || width < 1 || height < 1) return Pixels{};
+  if (width == source.width && height == source.height) return source;
+
+  Pixels out;
+  if (std::uint64_t{static_cast<unsigned>(width)} * static_cast<unsigned>(height) >
+      out.bgra.max_size())
+    return Pixels{};
+  out.width = width;
+  out.height = height;
+  out.bgra.resize(static_cast<std::size_t>(width) * height);
+  ResampleInto(source, width, height, out.bgra.data());
   return out;
 }
 
@@ -195,8 +248,24 @@ Pixels ResampleSmooth(const Pixels& source, int width, int height) {
   }
 }
 
+bool ResampleSmooth(const Pixels& source, int width, int height, std::uint32_t* out) {
+  if (!Valid(source) || width < 1 || height < 1 || out == nullptr) return false;
+  try {
+    ResampleInto(source, width, height, out);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
 void CompositeOver(Pixels& pixels, std::uint32_t rgb) {
-  for (std::uint32_t& pixel : pixels.bgra) {
+  CompositeOver(pixels.bgra.data(), pixels.bgra.size(), rgb);
+}
+
+void CompositeOver(std::uint32_t* pixels, std::size_t count, std::uint32_t rgb) {
+  if (pixels == nullptr) return;
+  for (std::uint32_t* end = pixels + count; pixels != end; ++pixels) {
+    const std::uint32_t pixel = *pixels;
     const unsigned uncovered = 255 - (pixel >> 24);
     if (uncovered == 0) continue;  // most pixels of most pictures
     std::uint32_t result = 0xFF000000u;
@@ -204,21 +273,8 @@ void CompositeOver(Pixels& pixels, std::uint32_t rgb) {
       const unsigned value = Channel(pixel, c) + (Channel(rgb, c) * uncovered + 127) / 255;
       result |= std::min(value, 255u) << (8 * c);
     }
-    pixel = result;
+    *pixels = result;
   }
-}
-
-int MulDivRound(int number, int numerator, int denominator) {
-  if (denominator == 0) return -1;
-  const std::int64_t product = std::int64_t{number} * numerator;
-  const std::int64_t half = std::abs(std::int64_t{denominator}) / 2;
-  const bool negative = (product < 0) != (denominator < 0);
-  const std::int64_t magnitude =
-      ((product < 0 ? -product : product) + half) / std::abs(std::int64_t{denominator});
-  const std::int64_t result = negative ? -magnitude : magnitude;
-  if (result > std::numeric_limits<int>::max() || result < -std::numeric_limits<int>::max())
-    return -1;
-  return static_cast<int>(result);
 }
 
 }  // namespace lumo

@@ -4,8 +4,11 @@
 // transparent picture over an opaque background.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "menu/layout.h"  // MulDivRound and ScaleForDpi: sizes for a dpi
 
 namespace lumo {
 
@@ -32,12 +35,15 @@ Pixels ApplyExifOrientation(const Pixels& source, int orientation);
 // exact copy. Empty when either size is below 1, when the source is empty or
 // its bgra is not width * height long, or when memory runs out.
 Pixels ResampleSmooth(const Pixels& source, int width, int height);
+// The same written into `out`, width * height values of that layout (such as
+// the bits of a bitmap, so that no copy is made); false, with `out` as it
+// was, where the other gives nothing.
+bool ResampleSmooth(const Pixels& source, int width, int height, std::uint32_t* out);
 
 // Makes every pixel opaque as if drawn over the colour 0xRRGGBB.
 void CompositeOver(Pixels& pixels, std::uint32_t rgb);
-
-// number * numerator / denominator rounded half away from zero, as Win32's
-// MulDiv: -1 when the denominator is 0 or the result does not fit an int.
-int MulDivRound(int number, int numerator, int denominator);
+// The same on `count` pixels of that layout in place, such as the bits of a
+// bitmap the platform decoded into, so that no copy is made.
+void CompositeOver(std::uint32_t* pixels, std::size_t count, std::uint32_t rgb);
 
 }  // namespace lumo

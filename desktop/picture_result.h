@@ -24,6 +24,7 @@ inline PictureCheck AcceptPicture(PictureKind kind, std::int64_t width, std::int
   c.kind = kind;
   c.width = static_cast<int>(width);
   c.height = static_cast<int>(height);
+  c.first_frame = {0, 0, c.width, c.height};
   return c;
 }
 

@@ -7,13 +7,6 @@
 namespace lumo {
 namespace {
 
-// a * b / c, a half rounded away from zero, as MulDiv rounds.
-int MulDivRound(int a, int b, int c) {
-  std::int64_t p = static_cast<std::int64_t>(a) * b;
-  std::int64_t q = (std::abs(p) * 2 + c) / (2 * static_cast<std::int64_t>(c));
-  return static_cast<int>(p < 0 ? -q : q);
-}
-
 int Channel(std::uint32_t rgb, int shift) {
   return static_cast<int>((rgb >> shift) & 0xFF);
 }
@@ -109,10 +102,6 @@ void SetHighContrastColours(const SystemLook& system, ButtonState state, ButtonL
 
 }  // namespace
 
-int ScaleForDpi(int value, int dpi) {
-  return MulDivRound(value, dpi > 0 ? dpi : 96, 96);
-}
-
 ButtonLook LookFor(const ButtonStyle& style, const SystemLook& system, ButtonState state,
                    bool focused, int dpi) {
   ButtonLook look;
@@ -139,7 +128,7 @@ ButtonLook LookFor(const ButtonStyle& style, const SystemLook& system, ButtonSta
 
   look.font_family = style.font.value_or(system.font_family);
   look.font_points = style.size.value_or(system.font_points);
-  look.font_px = MulDivRound(look.font_points, dpi > 0 ? dpi : 96, 72);
+  look.font_px = MulDivRound(look.font_points, dpi > 0 ? dpi : kBaseDpi, 72);
   look.bold = style.bold.value_or(false);
   return look;
 }

@@ -40,6 +40,7 @@
 #include <string>
 
 #include "menu/button_style.h"
+#include "menu/layout.h"  // ScaleForDpi, the one scaling of every size
 
 namespace lumo {
 
@@ -74,10 +75,6 @@ struct ButtonLook {
   int font_px = 0;  // the font's em height at the dpi: points * dpi / 72
   bool bold = false;
 };
-
-// value * dpi / 96, a half rounded away from zero; a dpi of 0 or less counts
-// as 96.
-int ScaleForDpi(int value, int dpi);
 
 ButtonLook LookFor(const ButtonStyle& style, const SystemLook& system, ButtonState state,
                    bool focused, int dpi);

@@ -1,5 +1,10 @@
 #include "menu/layout.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+
 namespace lumo {
 namespace {
 
@@ -10,6 +15,33 @@ int HalfDown(int v) {
 }
 
 }  // namespace
+
+int MulDivRound(int number, int numerator, int denominator) {
+  if (denominator == 0) return -1;
+  const std::int64_t product = std::int64_t{number} * numerator;
+  const std::int64_t half = std::abs(std::int64_t{denominator}) / 2;
+  const bool negative = (product < 0) != (denominator < 0);
+  const std::int64_t magnitude =
+      ((product < 0 ? -product : product) + half) / std::abs(std::int64_t{denominator});
+  const std::int64_t result = negative ? -magnitude : magnitude;
+  if (result > std::numeric_limits<int>::max() || result < -std::numeric_limits<int>::max())
+    return -1;
+  return static_cast<int>(result);
+}
+
+int ScaleForDpi(int value, int dpi) {
+  if (dpi <= 0) dpi = kBaseDpi;
+  // The largest length whose scaled value still fits: beyond it, saturate.
+  const int most = std::numeric_limits<int>::max();
+  const std::int64_t limit = std::min<std::int64_t>(most, std::int64_t{most} * kBaseDpi / dpi);
+  if (value > limit) return most;
+  if (value < -limit) return -most;
+  return MulDivRound(value, dpi, kBaseDpi);
+}
+
+PixelSize ScaleForDpi(PixelSize size, int dpi) {
+  return {ScaleForDpi(size.width, dpi), ScaleForDpi(size.height, dpi)};
+}
 
 ScreenPlace PlaceOnScreen(int position_code, int w, int h, int sw, int sh) {
   switch (position_code) {

@@ -1,9 +1,13 @@
 // The layout rules shared by the player and the designer's preview: the
-// chain of buttons behind button 0, the menu window's frame, and the
-// window's place on the screen.
+// chain of buttons behind button 0, the menu window's frame, the window's
+// place on the screen, and the one scaling of the menu file's pixels to a
+// screen of another dpi.
 #pragma once
 
 namespace lumo {
+
+// The menu file's numbers are pixels at this many dots per inch (100 %).
+inline constexpr int kBaseDpi = 96;
 
 // The menu window's thin border, on each side: the window is its picture
 // plus this frame.
@@ -51,6 +55,19 @@ ButtonPlace<T> ChainPlace(ButtonPlace<T> first, int index, int wide, int high, i
   if (orientation == 0) return {first.left, first.top + n * (static_cast<T>(high) + gap)};
   return {first.left + n * (static_cast<T>(wide) + gap), first.top};
 }
+
+// number * numerator / denominator rounded half away from zero, as Win32's
+// MulDiv: -1 when the denominator is 0 or the result does not fit an int.
+int MulDivRound(int number, int numerator, int denominator);
+
+// A length in the menu file's pixels on a screen of `dpi`: value * dpi / 96
+// with MulDivRound's rounding, so every front end puts a scaled menu on the
+// same pixels. A dpi of 0 or less counts as 96. A value whose scaled length
+// leaves the range of int saturates there instead (a damaged file's button
+// far off the window stays far off).
+int ScaleForDpi(int value, int dpi);
+// Both sides, each by ScaleForDpi.
+PixelSize ScaleForDpi(PixelSize size, int dpi);
 
 // Outer left and top of a window of outer size w x h on a screen of sw x sh:
 // 1 top-left, 2 top-right, 3 bottom-left, 4 bottom-right, anything else the

@@ -52,6 +52,11 @@ class Player {
   // The system asks the window to close (Alt+F4, the end of the session):
   // the exit sound plays while the menu is still shown, then it goes.
   void OnCloseRequest();
+  // The window is now on a screen of `dpi` (moved to another monitor, or
+  // the monitor's scale changed): the menu is laid out again at the new
+  // scale, and the window's outer top-left corner goes to `suggested`,
+  // where the system puts it on that screen.
+  void OnDpiChanged(int dpi, ScreenPlace suggested);
 
   // ---- The steps themselves, for the tests ----
 
@@ -67,6 +72,7 @@ class Player {
   int last_button() const { return last_button_; }  // -1 when the menu has none
   const std::string& button_link(int index) const { return button_links_.at(index); }
   bool closing() const { return closing_; }
+  int dpi() const { return dpi_; }
 
  private:
   std::string InProgramFolder(const std::string& name) const;
@@ -76,8 +82,16 @@ class Player {
   void ApplyHeader(const MenuText& text);
   // The list of buttons into the window. kEndProgram for a refused menu.
   AfterEvent ApplyButtonList();
-  // The window's outer size from the picture (or from the buttons when no
-  // picture could be read at all), then its place by the position code.
+  // A button's place and size in the menu's pixels, kept for a later change
+  // of dpi, and shown scaled to the current one.
+  void PlaceButton(int index, int left, int top, int width, int height);
+  // The client area in the menu's pixels: the picture's size, or the
+  // buttons' box when no picture could be read at all.
+  PixelSize MenuClientSize() const;
+  // Sets the window's outer size from the client area at the current dpi,
+  // and returns it.
+  PixelSize SizeWindow();
+  // SizeWindow, then the window's place by the position code.
   void SizeAndPlaceWindow();
   // Loads the picture named by the header; false when the file is missing.
   void LoadPicture();
@@ -92,7 +106,12 @@ class Player {
   int last_button_ = 0;       // index of the current menu's last button
   std::array<std::string, kLinkSlots> button_links_;
   std::array<bool, kLinkSlots> button_exists_{{true}};
-  PixelSize picture_;         // size of the picture shown
+  struct ButtonRect {
+    int left = 0, top = 0, width = 0, height = 0;
+  };
+  std::array<ButtonRect, kLinkSlots> button_rects_{};  // in the menu's pixels
+  int dpi_ = kBaseDpi;                                 // the scale the window shows the menu at
+  PixelSize picture_;         // natural size of the picture shown, in the menu's pixels
   bool has_picture_ = false;  // whether the window shows a picture at all
   int remembered_focus_ = 0;  // the button that had the focus when the window was left
   bool closing_ = false;

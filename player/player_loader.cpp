@@ -20,8 +20,16 @@ int ClampToInt(long long value) {
 void Player::ApplyHeader(const MenuText& text) {
   menu_ = ReadPlayerMenu(text);
   picture_path_ = InProgramFolder(menu_.picture);
-  window_.SetButtonRect(0, menu_.first_left, menu_.first_top, menu_.button_width,
-                        menu_.button_height);
+  PlaceButton(0, menu_.first_left, menu_.first_top, menu_.button_width, menu_.button_height);
+}
+
+void Player::PlaceButton(int index, int left, int top, int width, int height) {
+  if (index < 0 || index >= kLinkSlots) return;
+  button_rects_[index] = {left, top, width, height};
+  // Each value on its own, as the menu is first laid out at 96 dpi: a
+  // button's right edge is its scaled left plus its scaled width.
+  window_.SetButtonRect(index, ScaleForDpi(left, dpi_), ScaleForDpi(top, dpi_),
+                        ScaleForDpi(width, dpi_), ScaleForDpi(height, dpi_));
 }
 
 AfterEvent Player::ApplyButtonList() {
@@ -44,8 +52,8 @@ AfterEvent Player::ApplyButtonList() {
     const ButtonPlace<long long> place =
         ChainPlace<long long>({menu_.first_left, menu_.first_top}, i + 1, menu_.button_width,
                               menu_.button_height, menu_.button_gap, menu_.orientation);
-    window_.SetButtonRect(i + 1, ClampToInt(place.left), ClampToInt(place.top), menu_.button_width,
-                          menu_.button_height);
+    PlaceButton(i + 1, ClampToInt(place.left), ClampToInt(place.top), menu_.button_width,
+                menu_.button_height);
     window_.ShowButton(i);
   }
   if (menu_.list_end == ListEnd::kEmptyCaption) window_.SetButtonCaption(count, "");
@@ -102,33 +110,52 @@ AfterEvent Player::LoadMenuFile(const std::string& path) {
   return AfterEvent::kKeepRunning;
 }
 
-void Player::SizeAndPlaceWindow() {
+PixelSize Player::MenuClientSize() const {
+  if (has_picture_) return picture_;
   // Smallest client area of a window that has no picture to show, and the
   // largest of any.
   constexpr int kMinClientWidth = 120;
   constexpr int kMinClientHeight = 40;
   constexpr int kMaxClientSide = 16384;
-  PixelSize client = picture_;
-  if (!has_picture_) {
-    // No picture of this run could be read. A window the size of nothing
-    // would hide the buttons, so the client area holds all of them: their
-    // bounding box, with the offset of button 0 as margin on the far side
-    // too. Wide arithmetic: a damaged file may hold any number.
-    const ButtonPlace<long long> last = ChainPlace<long long>(
-        {menu_.first_left, menu_.first_top}, std::max(last_button_, 0), menu_.button_width,
-        menu_.button_height, menu_.button_gap, menu_.orientation);
-    const long long right = last.left + menu_.button_width + std::max(menu_.first_left, 0);
-    const long long bottom = last.top + menu_.button_height + std::max(menu_.first_top, 0);
-    client.width = static_cast<int>(std::clamp<long long>(right, kMinClientWidth, kMaxClientSide));
-    client.height =
-        static_cast<int>(std::clamp<long long>(bottom, kMinClientHeight, kMaxClientSide));
-  }
-  const PixelSize outer = MenuWindowOuterSize(client);
+  // No picture of this run could be read. A window the size of nothing
+  // would hide the buttons, so the client area holds all of them: their
+  // bounding box, with the offset of button 0 as margin on the far side
+  // too. Wide arithmetic: a damaged file may hold any number.
+  const ButtonPlace<long long> last = ChainPlace<long long>(
+      {menu_.first_left, menu_.first_top}, std::max(last_button_, 0), menu_.button_width,
+      menu_.button_height, menu_.button_gap, menu_.orientation);
+  const long long right = last.left + menu_.button_width + std::max(menu_.first_left, 0);
+  const long long bottom = last.top + menu_.button_height + std::max(menu_.first_top, 0);
+  return {static_cast<int>(std::clamp<long long>(right, kMinClientWidth, kMaxClientSide)),
+          static_cast<int>(std::clamp<long long>(bottom, kMinClientHeight, kMaxClientSide))};
+}
+
+PixelSize Player::SizeWindow() {
+  // The thin border stays one pixel at every scale.
+  const PixelSize outer = MenuWindowOuterSize(ScaleForDpi(MenuClientSize(), dpi_));
   window_.SetOuterSize(outer);
+  return outer;
+}
+
+void Player::SizeAndPlaceWindow() {
+  // The scaled window against the screen's real pixels.
+  const PixelSize outer = SizeWindow();
   const PixelSize screen = desktop_.environment.Screen();
   const ScreenPlace place =
       PlaceOnScreen(menu_.position_code, outer.width, outer.height, screen.width, screen.height);
   window_.MoveTo(place.left, place.top);
+}
+
+void Player::OnDpiChanged(int dpi, ScreenPlace suggested) {
+  dpi_ = dpi > 0 ? dpi : kBaseDpi;
+  window_.SetDpi(dpi_);
+  for (int i = 0; i < kLinkSlots; ++i) {
+    if (!button_exists_[i]) continue;
+    const ButtonRect& r = button_rects_[i];
+    PlaceButton(i, r.left, r.top, r.width, r.height);
+  }
+  SizeWindow();
+  window_.MoveTo(suggested.left, suggested.top);
 }
 
 }  // namespace lumo

@@ -31,6 +31,11 @@ AfterEvent Player::Start() {
   // and the list then find nothing.
   std::string content;
   if (!desktop_.files.Read(menu_path, &content)) content.clear();
+  // The menu's pixels are 96-dpi pixels: the window shows them at its
+  // screen's scale, from the first button on.
+  const int dpi = window_.Dpi();
+  dpi_ = dpi > 0 ? dpi : kBaseDpi;
+  window_.SetDpi(dpi_);
   ApplyHeader(MenuText(DecodeMenuBytes(content, desktop_.code_page).utf8));
   if (ApplyButtonList() == AfterEvent::kEndProgram) return AfterEvent::kEndProgram;
   // A picture that exists but cannot be read leaves the window without one;

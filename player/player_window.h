@@ -18,13 +18,25 @@ class PlayerWindow {
   virtual ~PlayerWindow() = default;
 
   // Loads the picture file at `path` as the window's background, at the
-  // top-left corner of the client area. Returns true and the picture's size
-  // when the file was read as a picture; on false the window keeps the
-  // picture it had (if any) and `size` is untouched.
+  // top-left corner of the client area, shown for the dpi SetDpi gave last.
+  // Returns true and the picture's natural size, in the menu's pixels (at
+  // 96 dpi), when the file was read as a picture; on false the window keeps
+  // the picture it had (if any) and `size` is untouched.
   virtual bool LoadBackground(const std::string& path, PixelSize* size) = 0;
 
+  // The dots per inch of the screen the window is on (96 is 100 %). The
+  // player lays the menu out in the menu file's pixels and scales every
+  // place and size by it (ScaleForDpi) before it reaches the window.
+  virtual int Dpi() { return kBaseDpi; }
+  // Shows the background and the buttons' captions for a screen of `dpi`:
+  // the picture at ScaleForDpi of its natural size (a raster picture
+  // resampled smoothly, a metafile drawn at that size, not stretched), the
+  // captions in the font for that dpi. The player calls it before it loads
+  // the first picture and again whenever the dpi changes.
+  virtual void SetDpi(int dpi) { (void)dpi; }
+
   // Sets the outer size of the window (its thin border included), keeping
-  // its place.
+  // its place. Places and sizes from here on are the screen's pixels.
   virtual void SetOuterSize(PixelSize outer) = 0;
   // Moves the window's outer top-left corner to (left, top) on the screen.
   virtual void MoveTo(int left, int top) = 0;

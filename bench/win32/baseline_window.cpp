@@ -13,9 +13,15 @@
 //   Started with "/slider", it also has a small panel with one slider and
 //   its value label, both updated first at every redraw, as a slider step
 //   of the designer does.
+// - Started with "/png": the start-up on wide.png instead of alpha.bmp,
+//   decoded by the imaging component (COM, its factory, the file's decoder,
+//   the conversion to premultiplied 32-bit pixels copied straight into the
+//   window's bitmap).
 //
-// The bitmaps are files in the program's own folder.
+// The pictures are files in the program's own folder.
 #include <windows.h>
+// wincodec.h needs the types of windows.h first.
+#include <wincodec.h>
 
 #include <cstdio>
 #include <cstring>
@@ -61,6 +67,49 @@ void LoadPicture(const char* name) {
   GetObjectA(loaded, sizeof info, &info);
   g.pictureWidth = info.bmWidth;
   g.pictureHeight = info.bmHeight;
+}
+
+void LoadPng(const char* name) {
+  char narrow[MAX_PATH * 2];
+  std::snprintf(narrow, sizeof narrow, "%s\\%s", g.folder, name);
+  wchar_t path[MAX_PATH * 2];
+  if (!MultiByteToWideChar(CP_ACP, 0, narrow, -1, path, MAX_PATH * 2)) return;
+  if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return;
+  IWICImagingFactory* factory = nullptr;
+  IWICBitmapDecoder* decoder = nullptr;
+  IWICBitmapFrameDecode* frame = nullptr;
+  IWICFormatConverter* converter = nullptr;
+  UINT width = 0, height = 0;
+  if (SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                 IID_IWICImagingFactory, reinterpret_cast<void**>(&factory))) &&
+      SUCCEEDED(factory->CreateDecoderFromFilename(path, nullptr, GENERIC_READ,
+                                                   WICDecodeMetadataCacheOnDemand, &decoder)) &&
+      SUCCEEDED(decoder->GetFrame(0, &frame)) && SUCCEEDED(frame->GetSize(&width, &height)) &&
+      SUCCEEDED(factory->CreateFormatConverter(&converter)) &&
+      SUCCEEDED(converter->Initialize(frame, GUID_WICPixelFormat32bppPBGRA,
+                                      WICBitmapDitherTypeNone, nullptr, 0.0,
+                                      WICBitmapPaletteTypeCustom))) {
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = static_cast<LONG>(width);
+    info.bmiHeader.biHeight = -static_cast<LONG>(height);
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap && SUCCEEDED(converter->CopyPixels(nullptr, width * 4, width * height * 4,
+                                                  static_cast<BYTE*>(bits)))) {
+      g.picture = bitmap;
+      g.pictureWidth = static_cast<int>(width);
+      g.pictureHeight = static_cast<int>(height);
+    } else if (bitmap) {
+      DeleteObject(bitmap);
+    }
+  }
+  if (converter) converter->Release();
+  if (frame) frame->Release();
+  if (decoder) decoder->Release();
+  if (factory) factory->Release();
 }
 
 void Caption(int i, char* text, size_t size) {
@@ -185,7 +234,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int) {
 
   g.window = CreateWindowExA(0, kClassName, "", WS_POPUP | WS_BORDER | WS_CLIPCHILDREN, 0, 0, 100,
                              100, nullptr, nullptr, instance, nullptr);
-  LoadPicture("alpha.bmp");
+  if (std::strcmp(command_line, "/png") == 0) {
+    LoadPng("wide.png");
+  } else {
+    LoadPicture("alpha.bmp");
+  }
   for (int i = 0; i < kButtons; ++i) {
     g.buttons[i] = CreateButton(i);
     ShowWindow(g.buttons[i], SW_SHOWNA);

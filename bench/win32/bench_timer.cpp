@@ -2,13 +2,18 @@
 // side by side in one run, alternating the two, and writes one Markdown table
 // row per figure. Run under Wine by bench/run.sh, which prepares the folders:
 //
-//   bench_timer <play-folder> <edit-folder> <runs> <out-file>
+//   bench_timer <play-folder> <edit-folder> <runs> <out-file> [<png-folder>]
 //
 // play-folder: LUMOplay.exe, baseline_window.exe, alpha.bmp, beta.bmp and the
 // two chained 20-button menus lumoplay.ini (captions "Alpha &i", links to
 // lumo2.ini) and lumo2.ini (captions "Beta &i", links back).
 // edit-folder: LUMOedit.exe, alpha.bmp, LUMOedit.ini (no first-use notice) and
 // lumoplay.ini with 20 buttons "Alpha &i", button 0 at left 150, top 10.
+// png-folder: LUMOplay.exe, baseline_window.exe, wide.png (1920 x 1080) and
+// lumoplay.ini with 20 buttons "Alpha &i" on it.
+//
+// The figure at 144 dpi sets the Wine prefix's LogPixels before each start
+// of the player and puts 96 back at the end.
 //
 // A program that is missing gives a row that says so instead of a figure.
 #include <windows.h>
@@ -81,6 +86,18 @@ struct Program {
   PROCESS_INFORMATION pi = {};
   bool running = false;
 };
+
+// The screen's dpi for the programs started after the change.
+bool SetLogPixels(DWORD dpi) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, KEY_SET_VALUE, &key) !=
+      ERROR_SUCCESS)
+    return false;
+  const bool ok = RegSetValueExA(key, "LogPixels", 0, REG_DWORD, reinterpret_cast<BYTE*>(&dpi),
+                                 sizeof(dpi)) == ERROR_SUCCESS;
+  RegCloseKey(key);
+  return ok;
+}
 
 Program Start(const std::string& exe, const std::string& folder, const char* args = nullptr) {
   Program p;
@@ -213,11 +230,11 @@ struct MenuSamples {
 };
 
 // One start of a menu program: start-up time, peak working set once idle, and
-// the two chained switches there and back.
+// (with `switches`) the two chained switches there and back.
 void MeasureMenuProgram(const std::string& exe, const std::string& folder, const char* className,
-                        MenuSamples& out) {
+                        MenuSamples& out, const char* args = nullptr, bool switches = true) {
   const double start = Now();
-  Program p = Start(exe, folder);
+  Program p = Start(exe, folder, args);
   if (!p.running) {
     out.failure = "could not start " + exe;
     return;
@@ -239,7 +256,7 @@ void MeasureMenuProgram(const std::string& exe, const std::string& folder, const
 
   const char* from = "Alpha ";
   const char* to = "Beta ";
-  for (int leg = 0; leg < 2; ++leg) {
+  for (int leg = 0; leg < (switches ? 2 : 0); ++leg) {
     HWND button0 = FindButton(window, std::string(from) + "&0");
     if (!button0) {
       out.failure = exe + ": no button 0 to click";
@@ -450,9 +467,67 @@ void RatioRow(Table& t, const std::string& figure, const std::vector<double>& a,
 
 }  // namespace
 
+// The player on a 1920 x 1080 PNG against the floor that decodes the same
+// PNG with the imaging component.
+void MeasurePng(Table& table, const std::string& png, int runs) {
+  const char* startFigure = "Start-up, 20 buttons on a 1920×1080 PNG";
+  const char* memoryFigure = "Peak working set, the 1920×1080 PNG";
+  const std::string player = png + "\\LUMOplay.exe";
+  if (!FileExists(player)) {
+    table.Missing(startFigure, "≤ 1.15", "LUMOplay.exe is not built");
+    table.Missing(memoryFigure, "≤ 1.10", "LUMOplay.exe is not built");
+    return;
+  }
+  MenuSamples a, b;
+  for (int r = 0; r < runs && a.failure.empty() && b.failure.empty(); ++r) {
+    MeasureMenuProgram(player, png, kPlayerClass, a, nullptr, false);
+    MeasureMenuProgram(png + "\\baseline_window.exe", png, kBaselineClass, b, "/png", false);
+    std::fprintf(stderr, "png run %d/%d\n", r + 1, runs);
+  }
+  const std::string failure = a.failure.empty() ? b.failure : a.failure;
+  if (!failure.empty()) {
+    table.Missing(startFigure, "≤ 1.15", failure);
+    table.Missing(memoryFigure, "≤ 1.10", failure);
+    return;
+  }
+  RatioRow(table, startFigure, a.startMs, b.startMs, "ms", 1, 1.15);
+  RatioRow(table, memoryFigure, a.peakKb, b.peakKb, "KB", 0, 1.1);
+}
+
+// The player on the same menu at 144 dpi (its window, buttons and picture
+// half as large again) against itself at 96 dpi.
+void MeasureDpi(Table& table, const std::string& play, int runs) {
+  const char* figure = "Start-up at 144 dpi against 96 dpi, 20 buttons on 640×480";
+  const std::string player = play + "\\LUMOplay.exe";
+  if (!FileExists(player)) {
+    table.Missing(figure, "≤ 1.10", "LUMOplay.exe is not built");
+    return;
+  }
+  MenuSamples high, normal;
+  std::string failure;
+  for (int r = 0; r < runs && high.failure.empty() && normal.failure.empty(); ++r) {
+    if (!SetLogPixels(144)) {
+      failure = "the prefix's LogPixels could not be set";
+      break;
+    }
+    MeasureMenuProgram(player, play, kPlayerClass, high, nullptr, false);
+    SetLogPixels(96);
+    MeasureMenuProgram(player, play, kPlayerClass, normal, nullptr, false);
+    std::fprintf(stderr, "dpi run %d/%d\n", r + 1, runs);
+  }
+  SetLogPixels(96);
+  if (failure.empty()) failure = high.failure.empty() ? normal.failure : high.failure;
+  if (!failure.empty()) {
+    table.Missing(figure, "≤ 1.10", failure);
+    return;
+  }
+  RatioRow(table, figure, high.startMs, normal.startMs, "ms", 1, 1.1);
+}
+
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fprintf(stderr, "usage: bench_timer <play-folder> <edit-folder> <runs> <out-file>\n");
+  if (argc != 5 && argc != 6) {
+    std::fprintf(stderr,
+                 "usage: bench_timer <play-folder> <edit-folder> <runs> <out-file> [<png-folder>]\n");
     return 2;
   }
   const std::string play = argv[1], edit = argv[2];
@@ -504,6 +579,8 @@ int main(int argc, char** argv) {
     table.Missing(switchFigure, "≤ 1.20", "LUMOplay.exe is not built");
     table.Missing(memoryFigure, "≤ 1.10", "LUMOplay.exe is not built");
   }
+  if (argc == 6) MeasurePng(table, argv[5], runs);
+  MeasureDpi(table, play, runs);
 
   if (FileExists(designer)) {
     std::vector<double> a, b, withSlider;

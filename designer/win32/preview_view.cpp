@@ -80,7 +80,7 @@ HWND Win32PreviewView::NewButton(int index, const std::string& caption, int x, i
 std::optional<PixelSize> Win32PreviewView::LoadPicture(const std::string& path) {
   // The player's loader: both programs take and refuse the same files.
   Picture loaded;
-  if (!LoadBmpPicture(path, &loaded)) return std::nullopt;
+  if (!LoadPictureFile(path, &loaded)) return std::nullopt;
   if (picture_) DeleteObject(picture_);
   picture_ = loaded.bitmap;
   picture_size_ = {loaded.width, loaded.height};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "desktop/win32/ansi_code_page.h"
+#include "desktop/win32/screen_dpi.h"
 #include "desktop/win32/win32_desktop.h"
 #include "desktop/win32/window_class.h"
 #include "player/player.h"
@@ -20,7 +21,7 @@ constexpr UINT kRunClick = WM_APP + 1;
 Win32PlayerWindow::~Win32PlayerWindow() {
   player_ = nullptr;  // nothing reaches the player from the destructor
   if (hwnd_ != nullptr && IsWindow(hwnd_)) DestroyWindow(hwnd_);
-  if (picture_.bitmap != nullptr) DeleteObject(picture_.bitmap);
+  if (own_font_ != nullptr) DeleteObject(own_font_);
 }
 
 bool Win32PlayerWindow::Create(HINSTANCE instance) {
@@ -32,7 +33,8 @@ bool Win32PlayerWindow::Create(HINSTANCE instance) {
   hwnd_ = CreateWindowExW(0, kClassNameW, L"LUMOplay", WS_POPUP | WS_BORDER | WS_CLIPCHILDREN, 0, 0,
                           102, 102, nullptr, nullptr, instance, this);
   if (hwnd_ == nullptr) return false;
-  font_ = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  dpi_ = Dpi();
+  MakeFont();
   buttons_[0] = CreateWindowExW(
       0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 100, 25, hwnd_,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstButtonId)), instance, nullptr);
@@ -62,14 +64,45 @@ void Win32PlayerWindow::Carry(AfterEvent after) {
 }
 
 bool Win32PlayerWindow::LoadBackground(const std::string& path, PixelSize* size) {
-  Picture loaded;
-  if (!LoadBmpPicture(path, &loaded)) return false;
-  if (picture_.bitmap != nullptr) DeleteObject(picture_.bitmap);
-  picture_ = loaded;
-  size->width = loaded.width;
-  size->height = loaded.height;
+  if (!picture_.Load(path)) return false;
+  *size = picture_.natural_size();
   InvalidateRect(hwnd_, nullptr, TRUE);
   return true;
+}
+
+int Win32PlayerWindow::Dpi() {
+  return win32::WindowDpi(hwnd_);
+}
+
+void Win32PlayerWindow::SetDpi(int dpi) {
+  dpi = dpi > 0 ? dpi : kBaseDpi;
+  picture_.SetDpi(dpi);
+  if (dpi != dpi_) {
+    dpi_ = dpi;
+    MakeFont();
+  }
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void Win32PlayerWindow::MakeFont() {
+  HFONT old_own = own_font_;
+  own_font_ = nullptr;
+  // The stock font is made for the system's dpi; a screen of that dpi
+  // takes it as it is.
+  font_ = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  const int system_dpi = win32::SystemDpi();
+  if (dpi_ != system_dpi) {
+    LOGFONTW face = {};
+    if (GetObjectW(font_, sizeof face, &face) == sizeof face) {
+      face.lfHeight = MulDivRound(face.lfHeight, dpi_, system_dpi);
+      face.lfWidth = MulDivRound(face.lfWidth, dpi_, system_dpi);
+      own_font_ = CreateFontIndirectW(&face);
+      if (own_font_ != nullptr) font_ = own_font_;
+    }
+  }
+  for (HWND b : buttons_)
+    if (b != nullptr) SendMessageW(b, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+  if (old_own != nullptr) DeleteObject(old_own);
 }
 
 void Win32PlayerWindow::SetOuterSize(PixelSize outer) {
@@ -92,8 +125,8 @@ void Win32PlayerWindow::CreateButton(int index) {
   MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&r), 2);
   const win32::WideText caption = win32::Widen(win32::TextOf(first));
   buttons_[index] = CreateWindowExW(
-      0, L"BUTTON", caption.c_str(), WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, r.left, r.top, r.right - r.left,
-      r.bottom - r.top, hwnd_,
+      0, L"BUTTON", caption.c_str(), WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, r.left, r.top,
+      r.right - r.left, r.bottom - r.top, hwnd_,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstButtonId + index)), instance_, nullptr);
   if (buttons_[index] != nullptr)
     SendMessageW(buttons_[index], WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
@@ -150,13 +183,12 @@ void Win32PlayerWindow::Paint() {
   HDC dc = BeginPaint(hwnd_, &ps);
   RECT client;
   GetClientRect(hwnd_, &client);
-  DrawPicture(dc, picture_, 0, 0);
-  const int drawn_right = picture_.bitmap != nullptr ? picture_.width : 0;
-  const int drawn_bottom = picture_.bitmap != nullptr ? picture_.height : 0;
+  picture_.Draw(dc, 0, 0);
+  const PixelSize shown = picture_.empty() ? PixelSize{} : picture_.shown_size();
   // Whatever the picture does not cover.
   HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
-  RECT right = {drawn_right, 0, client.right, client.bottom};
-  RECT below = {0, drawn_bottom, drawn_right, client.bottom};
+  RECT right = {shown.width, 0, client.right, client.bottom};
+  RECT below = {0, shown.height, shown.width, client.bottom};
   FillRect(dc, &right, face);
   FillRect(dc, &below, face);
   EndPaint(hwnd_, &ps);
@@ -213,6 +245,13 @@ LRESULT Win32PlayerWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CLOSE:
       player_->OnCloseRequest();
       return 0;
+    case WM_DPICHANGED: {
+      // Moved to a screen of another scale: laid out again there, at the
+      // place the system suggests.
+      const auto* suggested = reinterpret_cast<const RECT*>(lparam);
+      player_->OnDpiChanged(HIWORD(wparam), {suggested->left, suggested->top});
+      return 0;
+    }
     case WM_ENDSESSION:
       // The end of the session closes the menu like any other system close.
       if (wparam) player_->OnCloseRequest();

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "desktop/desktop.h"
-#include "desktop/win32/picture.h"
+#include "desktop/win32/scaled_picture.h"
 #include "menu/menu_definition.h"
 #include "player/player_window.h"
 
@@ -39,6 +39,8 @@ class Win32PlayerWindow : public PlayerWindow {
   HWND hwnd() const { return hwnd_; }
 
   bool LoadBackground(const std::string& path, PixelSize* size) override;
+  int Dpi() override;
+  void SetDpi(int dpi) override;
   void SetOuterSize(PixelSize outer) override;
   void MoveTo(int left, int top) override;
   void SetTopmost(bool topmost) override;
@@ -63,12 +65,16 @@ class Win32PlayerWindow : public PlayerWindow {
   int IndexOf(HWND button) const;
   // Carries out a handler's end of the program.
   void Carry(AfterEvent after);
+  // The buttons' font for dpi_: the system's, at its size for that dpi.
+  void MakeFont();
 
   HWND hwnd_ = nullptr;
   HINSTANCE instance_ = nullptr;
   Player* player_ = nullptr;
-  Picture picture_;
-  HFONT font_ = nullptr;
+  ScaledPicture picture_;
+  HFONT font_ = nullptr;      // what the buttons show their captions in
+  HFONT own_font_ = nullptr;  // font_ when made for a dpi other than the system's
+  int dpi_ = kBaseDpi;
   std::array<HWND, kLinkSlots> buttons_{};  // index 20 only holds a 21st caption
   void (*end_program_)() = nullptr;
 };

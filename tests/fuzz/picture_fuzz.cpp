@@ -25,6 +25,13 @@ void CheckAnswer(const PictureCheck& c) {
   if (c.kind != PictureKind::Jpeg) Check(c.orientation == 1);
   if (!c.ok) return;
   Check(c.kind != PictureKind::Unknown);
+  // The first frame: the whole picture, or a GIF's frame on its canvas.
+  Check(c.first_frame.width >= 1 && c.first_frame.height >= 1);
+  Check(c.first_frame.left >= 0 && c.first_frame.top >= 0);
+  if (c.kind != PictureKind::Gif) {
+    Check(c.first_frame.left == 0 && c.first_frame.top == 0);
+    Check(c.first_frame.width == c.width && c.first_frame.height == c.height);
+  }
   Check(c.width >= 1 && c.width <= lumo::kMaxBmpSide);
   Check(c.height >= 1 && c.height <= lumo::kMaxBmpSide);
   Check(static_cast<long long>(c.width) * c.height <= lumo::kMaxBmpPixels);
@@ -45,6 +52,16 @@ void CheckEveryKind(const std::uint8_t* data, std::size_t size) {
                 {PictureKind::Gif, lumo::CheckGif},
                 {PictureKind::Emf, lumo::CheckEmf},
                 {PictureKind::Wmf, lumo::CheckWmf}};
+  // The BMP check answers in its own type; the same agreement holds.
+  const lumo::BmpCheck bmp = lumo::CheckBmp(data, size);
+  Check(bmp.problem != nullptr && bmp.ok == (bmp.problem[0] == '\0'));
+  if (bmp.ok) {
+    Check(kind == PictureKind::Bmp);
+    Check(bmp.width >= 1 && bmp.width <= lumo::kMaxBmpSide);
+    Check(bmp.height >= 1 && bmp.height <= lumo::kMaxBmpSide);
+  }
+  if (kind == PictureKind::Bmp)
+    Check(bmp.ok == picture.ok && bmp.width == picture.width && bmp.height == picture.height);
   for (const auto& k : checks) {
     const PictureCheck c = k.check(data, size);
     CheckAnswer(c);
@@ -108,6 +125,10 @@ void CheckPixels(const std::uint8_t* data, std::size_t size) {
       Check(Channel(pixel, c) >= low && Channel(pixel, c) <= high);
   }
   Check(lumo::ResampleSmooth(p, p.width, p.height).bgra == p.bgra);
+  // Into memory of its own, the same pixels.
+  std::vector<std::uint32_t> memory(static_cast<std::size_t>(width) * height);
+  Check(lumo::ResampleSmooth(p, width, height, memory.data()));
+  Check(memory == resampled.bgra);
 
   lumo::CompositeOver(resampled, background);
   for (std::uint32_t pixel : resampled.bgra) Check(pixel >> 24 == 255);

@@ -1,4 +1,4 @@
-// The bad-input matrix: one table of damaged menu files and broken bitmaps,
+// The bad-input matrix: one table of damaged menu files and broken pictures,
 // each run through one of the three readers of the real programs:
 //
 // --reader=first    the player's start-up reads it as "lumoplay.ini"
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "driver/driver.h"
+#include "driver/pictures.h"
 #include "soak/menu_fixture.h"
 
 namespace {
@@ -40,7 +41,15 @@ struct Row {
   // its old link when the damaged file gives it none).
   bool link_kept_first;
   bool link_kept_chained;
+  // The row's picture must be refused as a broken BMP is: in the first load
+  // the window holds its buttons, in the chained load the old picture stays.
+  bool picture_refused = false;
 };
+
+// The window of SoundLines() without a picture: its buttons' box (30 + 100
+// + 30 by 10 + 2 * 23 + 20 + 10) inside the border; and with logo.bmp.
+constexpr int kButtonsOnlyWidth = 162, kButtonsOnlyHeight = 88;
+constexpr int kLogoWidth = 322, kLogoHeight = 242;
 
 const char kNext[] = "lumonext.ini";
 const char kTooMany[] = "No more than 20 buttons allowed. Please define fewer and restart";
@@ -130,7 +139,8 @@ std::vector<std::string> CopySuiteImages(const std::string& folder) {
   return names;
 }
 
-std::vector<Row> Table(const std::vector<std::string>& images) {
+std::vector<Row> Table(const std::vector<std::string>& images,
+                       const std::vector<std::string>& damaged_pictures) {
   using E = Expect;
   std::vector<Row> rows;
   const Lines sound = SoundLines();
@@ -194,6 +204,10 @@ std::vector<Row> Table(const std::vector<std::string>& images) {
                   E::kLogoGoesOn, false, true});
   for (const auto& image : images) {
     rows.push_back({"background " + image, with_line(0, image), E::kShown, E::kShown, true, true});
+  }
+  for (const auto& picture : damaged_pictures) {
+    rows.push_back(
+        {"background " + picture, with_line(0, picture), E::kShown, E::kShown, true, true, true});
   }
   return rows;
 }
@@ -421,6 +435,7 @@ void CheckExpected(Expect expect, bool chained, const Observed& o, bool shown) {
 struct Folder {
   std::string path;
   std::vector<std::string> images;
+  std::vector<std::string> damaged_pictures;  // PNG, JPEG, GIF and metafiles
 };
 
 Folder Prepare(const std::string& name, const std::string& exe, const std::string& exe_name) {
@@ -432,6 +447,11 @@ Folder Prepare(const std::string& name, const std::string& exe, const std::strin
   e2e::MakeFolders(e2e::Join(f.path, "images"));
   f.images = CopySuiteImages(f.path);
   if (f.images.empty()) std::printf("    no sample images: the background rows are left out\n");
+  // Named by no kind of their own: the programs decide by the content.
+  for (const e2e::NamedPicture& picture : e2e::DamagedPictures()) {
+    const std::string file = "damaged_" + picture.name + ".pic";
+    if (e2e::WriteText(e2e::Join(f.path, file), picture.bytes)) f.damaged_pictures.push_back(file);
+  }
   return f;
 }
 
@@ -466,6 +486,11 @@ void RunPlayerFirst(const Folder& f, const Row& row) {
   const bool shown = !o.ended && !o.hung && window && e2e::IsVisible(window);
   CheckExpected(row.first, false, o, shown);
   if (!shown) return;
+  if (row.picture_refused) {
+    const RECT r = e2e::WindowRect(window);
+    CHECK_EQ(kButtonsOnlyWidth, static_cast<int>(r.right - r.left));
+    CHECK_EQ(kButtonsOnlyHeight, static_cast<int>(r.bottom - r.top));
+  }
   if (row.link_kept_first) {
     HWND button0 = ButtonStarting(window, "Damaged &0");
     REQUIRE(button0 != nullptr);
@@ -495,6 +520,11 @@ void RunPlayerChained(const Folder& f, const Row& row) {
   const bool shown = !o.ended && !o.hung && e2e::IsVisible(window) && fixture::Responds(window);
   CheckExpected(row.chained, true, o, shown);
   if (!shown) return;
+  if (row.picture_refused) {
+    const RECT r = e2e::WindowRect(window);
+    CHECK_EQ(kLogoWidth, static_cast<int>(r.right - r.left));
+    CHECK_EQ(kLogoHeight, static_cast<int>(r.bottom - r.top));
+  }
   if (row.link_kept_chained) {
     REQUIRE(e2e::WriteText(e2e::Join(f.path, kNext), Good()));
     CheckChainStillLoads(p, window, button0);
@@ -553,7 +583,7 @@ E2E_CASE(bad_input) {
   if (exe.empty()) e2e::Skip("the program is not in this build");
   const Folder f = Prepare(reader, exe, designer ? "LUMOedit.exe" : "LUMOplay.exe");
   if (designer) REQUIRE(e2e::WriteText(e2e::Join(f.path, "LUMOedit.ini"), "used\r\n"));
-  for (const auto& row : Table(f.images)) {
+  for (const auto& row : Table(f.images, f.damaged_pictures)) {
     e2e::Scope s(row.name);
     std::printf("    %s\n", row.name.c_str());
     std::fflush(stdout);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "desktop/crc32.h"
-#include "tests/unit/desktop/picture_files.h"
+#include "tests/support/picture_files.h"
 
 namespace lumo {
 namespace {
@@ -79,6 +79,41 @@ TEST(PictureCheck, AcceptsEveryKindBySizeFromItsHeader) {
     EXPECT_EQ(c.width, s.width) << s.name;
     EXPECT_EQ(c.height, s.height) << s.name;
     EXPECT_EQ(c.orientation, 1) << s.name;
+  }
+}
+
+TEST(PictureCheck, FirstFrameIsTheGifsFirstImageAndElseTheWholePicture) {
+  test::GifSpec offset;
+  offset.canvas_width = 40;
+  offset.canvas_height = 30;
+  offset.frames = 3;
+  offset.frame_width = 7;
+  offset.frame_height = 5;
+  offset.first_left = 9;
+  offset.first_top = 4;
+  test::GifSpec outside = offset;
+  outside.first_left = 38;  // its right part lies off the canvas
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    int left, top, width, height;
+  };
+  const Case cases[] = {
+      {"gif, first of three frames", test::GifFile(offset), 9, 4, 7, 5},
+      {"gif, frame partly off the canvas", test::GifFile(outside), 38, 4, 7, 5},
+      {"gif, frame filling the canvas", test::GifFile(), 0, 0, 12, 10},
+      {"png", test::PngFile(5, 3), 0, 0, 5, 3},
+      {"jpeg turned a quarter", test::JpegFile({20, 13, 6}), 0, 0, 13, 20},
+      {"bmp", test::BmpFile(3, 2), 0, 0, 3, 2},
+      {"emf", test::EmfFile(0, 0, 2540, 1270), 0, 0, 96, 48},
+  };
+  for (const Case& c : cases) {
+    const PictureCheck check = Check(c.bytes);
+    ASSERT_TRUE(check.ok) << c.name << ": " << check.problem;
+    EXPECT_EQ(std::vector<int>({check.first_frame.left, check.first_frame.top,
+                                check.first_frame.width, check.first_frame.height}),
+              std::vector<int>({c.left, c.top, c.width, c.height}))
+        << c.name;
   }
 }
 

@@ -108,6 +108,26 @@ TEST(ResampleSmooth, DoesNotDarkenTransparentEdges) {
   }
 }
 
+// Into a bitmap's memory as into a new picture, the enlargements of every
+// dpi and a shrink among them; nothing written where there is no picture.
+TEST(ResampleSmooth, WritesIntoGivenMemoryAsIntoANewPicture) {
+  Pixels picture = Filled(7, 5, 0);
+  for (std::size_t i = 0; i < picture.bgra.size(); ++i)
+    picture.bgra[i] = static_cast<std::uint32_t>(0xFF000000 | (i * 0x090503));
+  const int sizes[][2] = {{9, 6}, {11, 8}, {14, 10}, {3, 2}, {7, 5}};
+  for (const auto& size : sizes) {
+    std::vector<std::uint32_t> memory(static_cast<std::size_t>(size[0]) * size[1], 0xDEADBEEF);
+    ASSERT_TRUE(ResampleSmooth(picture, size[0], size[1], memory.data()));
+    EXPECT_EQ(memory, ResampleSmooth(picture, size[0], size[1]).bgra)
+        << size[0] << " x " << size[1];
+  }
+  std::uint32_t untouched = 7;
+  EXPECT_FALSE(ResampleSmooth(Pixels{}, 1, 1, &untouched));
+  EXPECT_FALSE(ResampleSmooth(picture, 0, 1, &untouched));
+  EXPECT_FALSE(ResampleSmooth(picture, 1, 1, nullptr));
+  EXPECT_EQ(untouched, 7u);
+}
+
 TEST(ResampleSmooth, GivesNothingForNoPicture) {
   EXPECT_TRUE(ResampleSmooth(Pixels{}, 4, 4).bgra.empty());
   EXPECT_TRUE(ResampleSmooth(Filled(2, 2, 1), 0, 4).bgra.empty());
@@ -122,6 +142,15 @@ TEST(CompositeOver, PutsTransparentPixelsOverTheBackground) {
   EXPECT_EQ(p.bgra[0], 0xFFE06060u);
   EXPECT_EQ(p.bgra[1], 0xFFC0C0C0u);
   EXPECT_EQ(p.bgra[2], 0xFF0000FFu);
+}
+
+TEST(CompositeOver, InPlaceOnMemoryAsOnAPicture) {
+  Pixels p{3, 1, {0x80800000, 0x00000000, 0xFF0000FF}};
+  std::vector<std::uint32_t> memory = p.bgra;
+  CompositeOver(p, 0x336699);
+  CompositeOver(memory.data(), memory.size(), 0x336699);
+  EXPECT_EQ(memory, p.bgra);
+  CompositeOver(nullptr, 4, 0x336699);  // nothing to do, and no fault
 }
 
 TEST(MulDivRound, RoundsHalfAwayFromZeroLikeWin32) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace lumo {
 namespace {
 
@@ -89,6 +91,70 @@ TEST(ChainTest, KeepsFractionOfButtonZero) {
   ButtonPlace<float> row = NextInChain(first, 100, 25, 5, 1);
   EXPECT_EQ(row.left, 117.5f);
   EXPECT_EQ(row.top, 66.75f);
+}
+
+}  // namespace
+}  // namespace lumo
+
+namespace lumo {
+namespace {
+
+TEST(ScaleForDpiTest, ScalesAsMulDivRoundsAtEveryCommonScale) {
+  struct Case {
+    int value, dpi, scaled;
+  };
+  const Case cases[] = {
+      // 100 %: every value as it is.
+      {0, 96, 0},
+      {1, 96, 1},
+      {401, 96, 401},
+      {-7, 96, -7},
+      // 125 %: 1.25 exactly; a quarter rounds down, three quarters and a half up.
+      {1, 120, 1},
+      {2, 120, 3},
+      {3, 120, 4},
+      {402, 120, 503},
+      {25, 120, 31},
+      {-2, 120, -3},
+      // 150 %: odd values fall on a half, rounded away from zero.
+      {1, 144, 2},
+      {3, 144, 5},
+      {25, 144, 38},
+      {269, 144, 404},
+      {-3, 144, -5},
+      // 200 %.
+      {1, 192, 2},
+      {221, 192, 442},
+      {-5, 192, -10},
+      // Other scales, and a dpi of 0 or less as 96.
+      {100, 72, 75},
+      {7, 168, 12},
+      {5, 0, 5},
+      {5, -10, 5},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ScaleForDpi(c.value, c.dpi), c.scaled) << c.value << " at " << c.dpi;
+    if (c.dpi > 0) {
+      EXPECT_EQ(ScaleForDpi(c.value, c.dpi), MulDivRound(c.value, c.dpi, 96));
+    }
+  }
+}
+
+TEST(ScaleForDpiTest, SaturatesInsteadOfWrapping) {
+  const int most = std::numeric_limits<int>::max();
+  EXPECT_EQ(ScaleForDpi(most, 96), most);
+  EXPECT_EQ(ScaleForDpi(most, 192), most);
+  EXPECT_EQ(ScaleForDpi(most / 2 + 1, 192), most);
+  EXPECT_EQ(ScaleForDpi(-most, 144), -most);
+  EXPECT_EQ(ScaleForDpi(std::numeric_limits<int>::min(), 96), -most);
+  // Just inside the range at 200 %.
+  EXPECT_EQ(ScaleForDpi(most / 2, 192), most - 1);
+}
+
+TEST(ScaleForDpiTest, SizesScaleSideBySide) {
+  EXPECT_EQ(ScaleForDpi(PixelSize{401, 301}, 144), (PixelSize{602, 452}));
+  EXPECT_EQ(ScaleForDpi(PixelSize{269, 221}, 120), (PixelSize{336, 276}));
+  EXPECT_EQ(ScaleForDpi(PixelSize{1, 1}, 96), (PixelSize{1, 1}));
 }
 
 }  // namespace

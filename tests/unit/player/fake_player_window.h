@@ -40,6 +40,9 @@ class FakePlayerWindow : public PlayerWindow {
   std::vector<int> created, destroyed;
   std::vector<int> posted_clicks;     // PostClick, in order; the test runs them
   std::vector<std::string> problems;  // calls on buttons that do not exist
+  int dpi = 96;                       // what Dpi() reports
+  std::vector<int> dpis_set;          // SetDpi, in order
+  int background_dpi = 0;             // the dpi set when the picture shown was loaded
 
   std::vector<int> VisibleButtons() const {
     std::vector<int> out;
@@ -53,9 +56,12 @@ class FakePlayerWindow : public PlayerWindow {
     auto it = pictures.find(path);
     if (it == pictures.end()) return false;
     background = path;
+    background_dpi = dpis_set.empty() ? 0 : dpis_set.back();
     *size = it->second;
     return true;
   }
+  int Dpi() override { return dpi; }
+  void SetDpi(int d) override { dpis_set.push_back(d); }
   void SetOuterSize(PixelSize outer) override {
     outer_width = outer.width;
     outer_height = outer.height;

@@ -3,7 +3,9 @@
 // varies.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -99,6 +101,28 @@ inline Bytes PngFile(std::uint32_t width, std::uint32_t height) {
   return png;
 }
 
+// An RGBA picture whose pixel (x, y) has the colour 0xAARRGGBB (not
+// premultiplied), each row unfiltered.
+inline Bytes PngRgba(std::uint32_t width, std::uint32_t height,
+                     const std::function<std::uint32_t(int x, int y)>& colour) {
+  Bytes raw;
+  raw.reserve((std::size_t{width} * 4 + 1) * height);
+  for (std::uint32_t y = 0; y < height; ++y) {
+    raw.push_back(0);
+    for (std::uint32_t x = 0; x < width; ++x) {
+      const std::uint32_t c = colour(static_cast<int>(x), static_cast<int>(y));
+      raw.insert(raw.end(),
+                 {static_cast<unsigned char>(c >> 16), static_cast<unsigned char>(c >> 8),
+                  static_cast<unsigned char>(c), static_cast<unsigned char>(c >> 24)});
+    }
+  }
+  Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  Append(png, PngHeader(width, height));
+  Append(png, PngChunk("IDAT", ZlibStored(raw)));
+  Append(png, PngChunk("IEND", {}));
+  return png;
+}
+
 // ---- JPEG ----
 
 struct JpegSpec {
@@ -132,6 +156,14 @@ inline Bytes ExifBody(int orientation, bool big_endian) {
   u16(0);  // the rest of the value field
   u32(0);  // no next IFD
   return b;
+}
+
+// The JPEG with an APP1 segment of the EXIF orientation right after its SOI.
+inline Bytes WithExifOrientation(const Bytes& jpeg, int orientation, bool big_endian = false) {
+  Bytes out(jpeg.begin(), jpeg.begin() + std::min<std::size_t>(2, jpeg.size()));
+  PutSegment(out, 0xE1, ExifBody(orientation, big_endian));
+  if (jpeg.size() > 2) out.insert(out.end(), jpeg.begin() + 2, jpeg.end());
+  return out;
 }
 
 // A grey baseline JPEG of flat mid-grey: one component, every 8x8 block a DC
@@ -174,6 +206,8 @@ struct GifSpec {
   int frame_height = 10;
   bool global_table = true;
   bool loop_and_comment = false;  // the application and comment extensions of an animation
+  int first_left = 0;             // frame f stands at (first_left + f, first_top + f)
+  int first_top = 0;
 };
 
 inline void PutSubBlocks(Bytes& b, const Bytes& data) {
@@ -228,8 +262,8 @@ inline Bytes GifFile(const GifSpec& spec = {}) {
   for (int f = 0; f < spec.frames; ++f) {
     g.insert(g.end(), {0x21, 0xF9, 4, 0, 10, 0, 0, 0});
     g.push_back(0x2C);
-    Put16le(g, f);  // left
-    Put16le(g, f);  // top
+    Put16le(g, spec.first_left + f);
+    Put16le(g, spec.first_top + f);
     Put16le(g, spec.frame_width);
     Put16le(g, spec.frame_height);
     g.push_back(spec.global_table ? 0x00 : 0x80);  // else a local table

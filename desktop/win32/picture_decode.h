@@ -1,0 +1,42 @@
+// Reading a picture file of any kind the menu can show, after the portable
+// check (desktop/picture_format.h) has passed it: the kind is the file's
+// content, never its name.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "desktop/picture_format.h"
+
+namespace lumo::win32 {
+
+// A decoded picture before it is shown: a raster picture as a bitmap of its
+// natural size, a metafile as the vector picture itself, to be drawn at the
+// size it is shown at.
+struct DecodedPicture {
+  HBITMAP bitmap = nullptr;         // BMP, PNG, JPEG, GIF
+  HENHMETAFILE metafile = nullptr;  // EMF and placeable WMF
+  int width = 0;                    // natural size, in pixels at 96 dpi
+  int height = 0;
+};
+
+// Reads, checks and decodes the file at `path`. False, with nothing to free,
+// when it cannot be read or is no picture that the check and the decoder
+// accept.
+bool DecodePictureFile(const std::string& path, DecodedPicture* picture);
+
+// Frees what a decoded picture holds and empties it.
+void FreeDecoded(DecodedPicture& picture);
+
+// The decoders, each on a whole file in memory that the check passed as its
+// kind; nullptr when the decoder refuses it.
+HBITMAP DecodeBmp(const std::string& bytes, const PictureCheck& check);
+HBITMAP DecodeWithWic(const std::string& bytes, const PictureCheck& check);
+HENHMETAFILE DecodeMetafile(const std::string& bytes, const PictureCheck& check);
+
+// The metafile drawn over the button face into a new bitmap of width x
+// height; nullptr when the bitmap cannot be made.
+HBITMAP DrawMetafile(HENHMETAFILE metafile, int width, int height);
+
+}  // namespace lumo::win32
