@@ -81,6 +81,9 @@ WavCheck CheckWav(const unsigned char* data, std::size_t size) {
     } else if (std::memcmp(chunk, "data", 4) == 0) {
       if (!have_format) return Refuse("its sound data comes before its format chunk");
       if (chunk_size == 0) return Refuse("it holds no sound");
+      const long long byte_rate =
+          static_cast<long long>(check.sample_rate) * check.channels * (check.bits_per_sample / 8);
+      check.duration_ms = static_cast<long long>(chunk_size) * 1000 / byte_rate;
       check.ok = true;
       return check;
     }

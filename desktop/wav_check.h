@@ -16,6 +16,9 @@ struct WavCheck {
   int sample_rate = 0;
   int bits_per_sample = 0;
   bool floating_point = false;
+  // How long the sound plays: its data chunk at the format's byte rate (a
+  // player that waits for a sound's end waits about this long).
+  long long duration_ms = 0;
   // Why the file was refused, for messages; empty when ok.
   const char* problem = "";
 };

@@ -9,7 +9,7 @@
 #include <mutex>
 
 #include "desktop/gtk/gtk_files.h"
-#include "desktop/wave_file.h"
+#include "desktop/wav_check.h"
 
 namespace lumo::gtk {
 namespace {
@@ -112,9 +112,10 @@ void GtkSounds::Play(const std::string& path, SoundMode mode) {
   lib.proplist_destroy(props);
   if (started != CA_SUCCESS) return;
   std::string bytes;
-  const auto length =
-      ReadWholeFile(file, 64u * 1024 * 1024, &bytes) ? WaveDurationMs(bytes) : std::nullopt;
-  const long long bound = length ? *length + kSyncSlackMs : kUnknownLengthMs;
+  WavCheck wave;
+  if (ReadWholeFile(file, 64u * 1024 * 1024, &bytes))
+    wave = CheckWav(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  const long long bound = wave.ok ? wave.duration_ms + kSyncSlackMs : kUnknownLengthMs;
   std::unique_lock<std::mutex> lock(end->mutex);
   end->ended.wait_for(lock, std::chrono::milliseconds(bound), [] { return end->done; });
 }

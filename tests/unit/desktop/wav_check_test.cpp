@@ -97,5 +97,26 @@ TEST(WavCheck, ReportsTheFormat) {
   EXPECT_FALSE(check.floating_point);
 }
 
+// How long a sound plays, which bounds a player's wait for its end: the data
+// chunk at the format's byte rate, whatever chunks stand before it.
+TEST(WavCheck, DurationFromTheHeader) {
+  struct Case {
+    int rate, channels, bits;
+    std::size_t data_bytes;
+    long long ms;
+  };
+  const Case cases[] = {{8000, 1, 8, 4000, 500}, {22050, 2, 16, 88200, 1000},
+                        {44100, 1, 16, 882, 10}, {8000, 1, 8, 1, 0}};
+  for (const Case& c : cases) {
+    const std::string file = Riff(Chunk("fmt ", Format(1, c.channels, c.rate, c.bits)) +
+                                  Chunk("LIST", "abc") +
+                                  Chunk("data", std::string(c.data_bytes, '\x80')));
+    const WavCheck check =
+        CheckWav(reinterpret_cast<const unsigned char*>(file.data()), file.size());
+    ASSERT_TRUE(check.ok) << check.problem;
+    EXPECT_EQ(c.ms, check.duration_ms) << c.rate << " " << c.data_bytes;
+  }
+}
+
 }  // namespace
 }  // namespace lumo
