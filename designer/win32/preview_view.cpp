@@ -2,14 +2,15 @@
 
 #include <windowsx.h>
 
-#include <cmath>
-
 #include "designer/designer.h"
 #include "designer/placeholder.h"
 #include "designer/preview_layout.h"
+#include "designer/screen_scale.h"
 #include "designer/win32/control_ids.h"
 #include "designer/win32/mouse_buttons.h"
 #include "designer/win32/pictures.h"
+#include "designer/win32/scaled_bitmap.h"
+#include "designer/win32/window_dpi.h"
 #include "desktop/win32/ansi_code_page.h"
 #include "desktop/win32/picture.h"
 #include "desktop/win32/win32_desktop.h"
@@ -21,17 +22,26 @@ namespace {
 // The menu window's thin border (kMenuWindowBorder) and no title bar.
 constexpr DWORD kPreviewStyle = WS_POPUP | WS_BORDER | WS_CLIPCHILDREN;
 
-// A button at a fraction of a pixel is drawn where the player will put it:
-// the menu file keeps the fraction and its readers drop it (floor).
-int ToPixel(double v) {
-  return static_cast<int>(std::floor(v));
-}
-
 }  // namespace
 
 Win32PreviewView::~Win32PreviewView() {
+  if (shown_) DeleteObject(shown_);
   if (picture_) DeleteObject(picture_);
+  if (plain_) DeleteObject(plain_);
   if (struck_) DeleteObject(struck_);
+}
+
+void Win32PreviewView::MakeFonts() {
+  HFONT old_plain = plain_, old_struck = struck_;
+  plain_ = CreateDefaultFontFor(dpi_, false);
+  struck_ = CreateDefaultFontFor(dpi_, true);
+  for (int i = 0; i < kMaxButtons; ++i) {
+    if (buttons_[i])
+      SendMessageW(buttons_[i], WM_SETFONT,
+                   reinterpret_cast<WPARAM>(is_struck_[i] ? struck_ : plain_), TRUE);
+  }
+  if (old_plain) DeleteObject(old_plain);
+  if (old_struck) DeleteObject(old_struck);
 }
 
 void Win32PreviewView::Create() {
@@ -39,11 +49,10 @@ void Win32PreviewView::Create() {
   win32::RegisterWindowClass(instance_, ids::kPreviewClassW, Proc, true);
   win32::RegisterWindowClass(instance_, ids::kImageClassW, PictureProc, false);
 
-  plain_ = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-  LOGFONTA lf = {};
-  GetObjectA(plain_, sizeof(lf), &lf);
-  lf.lfStrikeOut = TRUE;
-  struck_ = CreateFontIndirectA(&lf);
+  // Until the Designer tells the window's own dpi: the system's, which the
+  // stock font is made for.
+  dpi_ = SystemScreenDpi();
+  MakeFonts();
 
   const PixelSize outer = MenuWindowOuterSize(kPreviewFirstClient);
   hwnd_ = CreateWindowExW(0, ids::kPreviewClassW, L"", kPreviewStyle, 0, 0, outer.width,
@@ -77,6 +86,35 @@ HWND Win32PreviewView::NewButton(int index, const std::string& caption, int x, i
   return button;
 }
 
+int Win32PreviewView::Dpi() {
+  return ScreenDpiOf(hwnd_);
+}
+
+void Win32PreviewView::SetDpi(int dpi) {
+  dpi = dpi > 0 ? dpi : kStoredDpi;
+  if (dpi != dpi_) {
+    dpi_ = dpi;
+    MakeFonts();
+  }
+  MakeShownPicture();
+}
+
+void Win32PreviewView::MakeShownPicture() {
+  if (shown_) DeleteObject(shown_);
+  shown_ = nullptr;
+  const PixelSize natural = picture_ ? picture_size_ : kPlaceholderSize;
+  shown_size_ = ScaledSize(natural, dpi_);
+  if (picture_ && shown_size_ != picture_size_) {
+    shown_ = SmoothlyScaledCopy(picture_, picture_size_.width, picture_size_.height,
+                                shown_size_.width, shown_size_.height);
+  }
+  if (picture_window_) {
+    SetWindowPos(picture_window_, nullptr, 0, 0, shown_size_.width, shown_size_.height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(picture_window_, nullptr, TRUE);
+  }
+}
+
 std::optional<PixelSize> Win32PreviewView::LoadPicture(const std::string& path) {
   // The player's loader: both programs take and refuse the same files.
   Picture loaded;
@@ -84,12 +122,13 @@ std::optional<PixelSize> Win32PreviewView::LoadPicture(const std::string& path) 
   if (picture_) DeleteObject(picture_);
   picture_ = loaded.bitmap;
   picture_size_ = {loaded.width, loaded.height};
-  if (picture_window_) {
-    SetWindowPos(picture_window_, nullptr, 0, 0, loaded.width, loaded.height,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    InvalidateRect(picture_window_, nullptr, TRUE);
-  }
+  MakeShownPicture();
   return picture_size_;
+}
+
+void Win32PreviewView::SetPlaceholderNotice(const PlaceholderNotice& notice) {
+  notice_ = &notice;
+  if (!picture_ && picture_window_) InvalidateRect(picture_window_, nullptr, TRUE);
 }
 
 void Win32PreviewView::SetOuterSize(PixelSize outer) {
@@ -123,10 +162,10 @@ void Win32PreviewView::SetButtonCaption(int index, const std::string& caption) {
   if (Valid(index)) win32::SetTextOf(buttons_[index], caption);
 }
 
-void Win32PreviewView::SetButtonRect(int index, double left, double top, int width, int height) {
+void Win32PreviewView::SetButtonRect(int index, const PixelRect& on_screen) {
   if (!Valid(index)) return;
-  SetWindowPos(buttons_[index], nullptr, ToPixel(left), ToPixel(top), width, height,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(buttons_[index], nullptr, on_screen.left, on_screen.top, on_screen.width,
+               on_screen.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32PreviewView::SetButtonVisible(int index, bool visible) {
@@ -160,6 +199,10 @@ LRESULT CALLBACK Win32PreviewView::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
       if (designer && designer->OnPreviewCloseRequested() == AfterEvent::kEndProgram)
         win32::EndProgramNow();
       return 0;
+    case WM_DPICHANGED:
+      // The Designer sizes and places the window itself, by its rule.
+      if (designer) designer->OnPreviewDpiChanged(HIWORD(wp));
+      return 0;
   }
   return DefWindowProcW(hwnd, msg, wp, lp);
 }
@@ -180,12 +223,20 @@ LRESULT CALLBACK Win32PreviewView::PictureProc(HWND hwnd, UINT msg, WPARAM wp, L
 
 void Win32PreviewView::PaintPicture(HDC dc) {
   if (!picture_) {
-    DrawPlaceholder(dc, 0, 0);
+    DrawPlaceholder(dc, 0, 0, dpi_, *notice_);
     return;
   }
   HDC memory = CreateCompatibleDC(dc);
-  HGDIOBJ old = SelectObject(memory, picture_);
-  BitBlt(dc, 0, 0, picture_size_.width, picture_size_.height, memory, 0, 0, SRCCOPY);
+  HGDIOBJ old = SelectObject(memory, shown_ ? shown_ : picture_);
+  if (!shown_ && shown_size_ != picture_size_) {
+    // No copy at the scale could be made: stretched at each paint, blended.
+    SetStretchBltMode(dc, HALFTONE);
+    SetBrushOrgEx(dc, 0, 0, nullptr);
+    StretchBlt(dc, 0, 0, shown_size_.width, shown_size_.height, memory, 0, 0, picture_size_.width,
+               picture_size_.height, SRCCOPY);
+  } else {
+    BitBlt(dc, 0, 0, shown_size_.width, shown_size_.height, memory, 0, 0, SRCCOPY);
+  }
   SelectObject(memory, old);
   DeleteDC(memory);
 }

@@ -26,14 +26,17 @@ class Win32PreviewView : public PreviewView {
 
   // PreviewView
   void Create() override;
+  int Dpi() override;
+  void SetDpi(int dpi) override;
   std::optional<PixelSize> LoadPicture(const std::string& path) override;
+  void SetPlaceholderNotice(const PlaceholderNotice& notice) override;
   void SetOuterSize(PixelSize outer) override;
   void MoveTo(int left, int top) override;
   void Show() override;
   void Hide() override;
   void CreateButton(int index) override;
   void SetButtonCaption(int index, const std::string& caption) override;
-  void SetButtonRect(int index, double left, double top, int width, int height) override;
+  void SetButtonRect(int index, const PixelRect& on_screen) override;
   void SetButtonVisible(int index, bool visible) override;
   void SetButtonStruck(int index, bool struck) override;
 
@@ -47,15 +50,23 @@ class Win32PreviewView : public PreviewView {
   HWND NewButton(int index, const std::string& caption, int x, int y, int w, int h, HFONT font,
                  bool visible);
   void PaintPicture(HDC dc);
+  // The picture as shown at the dpi: the loaded one resampled, or the
+  // placeholder's size; the picture window takes that size.
+  void MakeShownPicture();
+  void MakeFonts();
   bool Valid(int index) const { return index >= 0 && index < kMaxButtons && buttons_[index]; }
 
   HINSTANCE instance_;
   Designer* designer_ = nullptr;
   HWND hwnd_ = nullptr;
   HWND picture_window_ = nullptr;
-  HBITMAP picture_ = nullptr;  // null: the placeholder
-  PixelSize picture_size_{};
-  HFONT plain_ = nullptr;  // the toolkit's default font (not owned)
+  HBITMAP picture_ = nullptr;  // as loaded, natural size; null: the placeholder
+  PixelSize picture_size_{};   // natural
+  HBITMAP shown_ = nullptr;    // picture_ at the dpi; null at 96 dpi (picture_ is shown)
+  PixelSize shown_size_{};
+  int dpi_ = 96;
+  const PlaceholderNotice* notice_ = &kMissingFileNotice;
+  HFONT plain_ = nullptr;  // the toolkit's default font for the dpi
   HFONT struck_ = nullptr;
   WNDPROC button_default_ = nullptr;  // the system's button procedure
   std::array<HWND, kMaxButtons> buttons_{};
