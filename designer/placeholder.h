@@ -61,11 +61,11 @@ inline constexpr PlaceholderNotice kMissingFileNotice{{
     {"more info.", 29, 189},
 }};
 inline constexpr PlaceholderNotice kNotAPictureNotice{{
-    {"Background logo file is there but", 29, 117},
-    {"is not a picture the menu can show.", 29, 141},
-    {"Pictures it shows: BMP, JPEG, GIF,", 29, 157},
-    {"PNG, EMF and WMF. Save it as one", 29, 173},
-    {"of these, or type another name.", 29, 189},
+    {"Background logo is not a picture", 29, 117},
+    {"The file is there, but the menu", 29, 141},
+    {"shows only BMP, JPEG, GIF, PNG,", 29, 157},
+    {"EMF and WMF pictures: save it as", 29, 173},
+    {"one of these or type another name.", 29, 189},
 }};
 
 // The stripes on a screen of `dpi`, pixel (x, y) from the picture's corner:

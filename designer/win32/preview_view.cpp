@@ -64,6 +64,7 @@ void Win32PreviewView::Create() {
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids::kPicture)), instance_, nullptr);
   buttons_[0] = NewButton(0, kBlankCaption, 0, 0, kFirstButtonSize.width, kFirstButtonSize.height,
                           plain_, true);
+  button_rects_[0] = {0, 0, kFirstButtonSize.width, kFirstButtonSize.height};
 }
 
 HWND Win32PreviewView::NewButton(int index, const std::string& caption, int x, int y, int w, int h,
@@ -99,14 +100,44 @@ void Win32PreviewView::SetDpi(int dpi) {
   MakeShownPicture();
 }
 
+namespace {
+
+// A copy of the bitmap in the screen's own format: painting it is a copy on
+// the display's side, not a conversion of the rows at every paint.
+HBITMAP ScreenCopy(HBITMAP source, PixelSize size) {
+  HDC screen = GetDC(nullptr);
+  HBITMAP copy = CreateCompatibleBitmap(screen, size.width, size.height);
+  if (copy) {
+    HDC from = CreateCompatibleDC(screen);
+    HDC to = CreateCompatibleDC(screen);
+    HGDIOBJ old_from = SelectObject(from, source);
+    HGDIOBJ old_to = SelectObject(to, copy);
+    BitBlt(to, 0, 0, size.width, size.height, from, 0, 0, SRCCOPY);
+    SelectObject(from, old_from);
+    SelectObject(to, old_to);
+    DeleteDC(from);
+    DeleteDC(to);
+  }
+  ReleaseDC(nullptr, screen);
+  return copy;
+}
+
+}  // namespace
+
 void Win32PreviewView::MakeShownPicture() {
   if (shown_) DeleteObject(shown_);
   shown_ = nullptr;
   const PixelSize natural = picture_ ? picture_size_ : kPlaceholderSize;
   shown_size_ = ScaledSize(natural, dpi_);
-  if (picture_ && shown_size_ != picture_size_) {
-    shown_ = SmoothlyScaledCopy(picture_, picture_size_.width, picture_size_.height,
-                                shown_size_.width, shown_size_.height);
+  if (picture_) {
+    HBITMAP scaled = shown_size_ == picture_size_
+                         ? nullptr
+                         : SmoothlyScaledCopy(picture_, picture_size_.width, picture_size_.height,
+                                              shown_size_.width, shown_size_.height);
+    if (scaled || shown_size_ == picture_size_) {
+      shown_ = ScreenCopy(scaled ? scaled : picture_, shown_size_);
+      if (scaled) DeleteObject(scaled);
+    }
   }
   if (picture_window_) {
     SetWindowPos(picture_window_, nullptr, 0, 0, shown_size_.width, shown_size_.height,
@@ -136,6 +167,8 @@ void Win32PreviewView::SetOuterSize(PixelSize outer) {
 }
 
 void Win32PreviewView::MoveTo(int left, int top) {
+  RECT now = {};
+  if (GetWindowRect(hwnd_, &now) && now.left == left && now.top == top) return;
   win32::MoveWindowTo(hwnd_, left, top);
 }
 
@@ -156,6 +189,7 @@ void Win32PreviewView::CreateButton(int index) {
   is_struck_[index] = is_struck_[0];
   buttons_[index] = NewButton(index, caption, r.left, r.top, r.right - r.left, r.bottom - r.top,
                               is_struck_[0] ? struck_ : plain_, false);
+  button_rects_[index] = button_rects_[0];
 }
 
 void Win32PreviewView::SetButtonCaption(int index, const std::string& caption) {
@@ -163,7 +197,8 @@ void Win32PreviewView::SetButtonCaption(int index, const std::string& caption) {
 }
 
 void Win32PreviewView::SetButtonRect(int index, const PixelRect& on_screen) {
-  if (!Valid(index)) return;
+  if (!Valid(index) || button_rects_[index] == on_screen) return;
+  button_rects_[index] = on_screen;
   SetWindowPos(buttons_[index], nullptr, on_screen.left, on_screen.top, on_screen.width,
                on_screen.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -62,7 +62,9 @@ class Win32PreviewView : public PreviewView {
   HWND picture_window_ = nullptr;
   HBITMAP picture_ = nullptr;  // as loaded, natural size; null: the placeholder
   PixelSize picture_size_{};   // natural
-  HBITMAP shown_ = nullptr;    // picture_ at the dpi; null at 96 dpi (picture_ is shown)
+  // picture_ at the dpi, in the screen's own format so that a paint is a
+  // plain copy; null when it could not be made (picture_ is then drawn).
+  HBITMAP shown_ = nullptr;
   PixelSize shown_size_{};
   int dpi_ = 96;
   const PlaceholderNotice* notice_ = &kMissingFileNotice;
@@ -71,6 +73,8 @@ class Win32PreviewView : public PreviewView {
   WNDPROC button_default_ = nullptr;  // the system's button procedure
   std::array<HWND, kMaxButtons> buttons_{};
   std::array<bool, kMaxButtons> is_struck_{};
+  // Where each button stands, so that a redraw moves only those that move.
+  std::array<PixelRect, kMaxButtons> button_rects_{};
 };
 
 }  // namespace lumo

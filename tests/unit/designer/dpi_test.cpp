@@ -233,8 +233,8 @@ TEST_F(DesignerTest, APlaceholderForAFileThatIsNoPictureSaysSoAndWhichKindsAre) 
   ExpectViewsMatch();
   std::string text;
   for (const PlaceholderText& line : kNotAPictureNotice) text += std::string(line.text) + " ";
-  EXPECT_THAT(text, ::testing::HasSubstr("is there"));
-  EXPECT_THAT(text, ::testing::HasSubstr("not a picture the menu can show"));
+  EXPECT_THAT(text, ::testing::HasSubstr("not a picture"));
+  EXPECT_THAT(text, ::testing::HasSubstr("The file is there"));
   for (const char* kind : {"BMP", "JPEG", "GIF", "PNG", "EMF", "WMF"})
     EXPECT_THAT(text, ::testing::HasSubstr(kind));
 
