@@ -252,6 +252,14 @@ LRESULT CALLBACK Win32PreviewView::PictureProc(HWND hwnd, UINT msg, WPARAM wp, L
     EndPaint(hwnd, &ps);
     return 0;
   }
+  if (msg == WM_ERASEBKGND) {
+    // A loaded picture covers the whole window, which has its size: the
+    // paint that follows draws every pixel. The placeholder leaves its
+    // corners to the background.
+    auto* view =
+        reinterpret_cast<Win32PreviewView*>(GetWindowLongPtrW(GetParent(hwnd), GWLP_USERDATA));
+    if (view && view->picture_) return 1;
+  }
   if (msg == WM_NCHITTEST) return HTTRANSPARENT;
   return DefWindowProcW(hwnd, msg, wp, lp);
 }
