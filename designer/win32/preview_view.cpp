@@ -47,7 +47,7 @@ void Win32PreviewView::MakeFonts() {
 void Win32PreviewView::Create() {
   if (hwnd_) return;
   win32::RegisterWindowClass(instance_, ids::kPreviewClassW, Proc, true);
-  win32::RegisterWindowClass(instance_, ids::kImageClassW, PictureProc, false);
+  win32::RegisterWindowClass(instance_, ids::kImageClassW, DefWindowProcW, false);
 
   // Until the Designer tells the window's own dpi: the system's, which the
   // stock font is made for.
@@ -58,10 +58,12 @@ void Win32PreviewView::Create() {
   hwnd_ = CreateWindowExW(0, ids::kPreviewClassW, L"", kPreviewStyle, 0, 0, outer.width,
                           outer.height, nullptr, nullptr, instance_, this);
   if (!hwnd_) return;
+  // The picture's place, the size it is shown at; the window itself paints
+  // the picture there, since under Wine a child window under the 20 buttons
+  // made every move of a button expose and paint one more window.
   picture_window_ = CreateWindowExW(
-      0, ids::kImageClassW, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0,
-      kPlaceholderSize.width, kPlaceholderSize.height, hwnd_,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids::kPicture)), instance_, nullptr);
+      0, ids::kImageClassW, L"", WS_CHILD, 0, 0, kPlaceholderSize.width, kPlaceholderSize.height,
+      hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids::kPicture)), instance_, nullptr);
   buttons_[0] = NewButton(0, kBlankCaption, 0, 0, kFirstButtonSize.width, kFirstButtonSize.height,
                           plain_, true);
   button_rects_[0] = {0, 0, kFirstButtonSize.width, kFirstButtonSize.height};
@@ -80,10 +82,6 @@ HWND Win32PreviewView::NewButton(int index, const std::string& caption, int x, i
   const auto previous = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ButtonProc)));
   if (!button_default_) button_default_ = previous;
-  // The picture stays under every button.
-  if (picture_window_)
-    SetWindowPos(picture_window_, HWND_BOTTOM, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   return button;
 }
 
@@ -142,7 +140,7 @@ void Win32PreviewView::MakeShownPicture() {
   if (picture_window_) {
     SetWindowPos(picture_window_, nullptr, 0, 0, shown_size_.width, shown_size_.height,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    InvalidateRect(picture_window_, nullptr, TRUE);
+    InvalidateRect(hwnd_, nullptr, TRUE);
   }
 }
 
@@ -159,7 +157,7 @@ std::optional<PixelSize> Win32PreviewView::LoadPicture(const std::string& path) 
 
 void Win32PreviewView::SetPlaceholderNotice(const PlaceholderNotice& notice) {
   notice_ = &notice;
-  if (!picture_ && picture_window_) InvalidateRect(picture_window_, nullptr, TRUE);
+  if (!picture_) InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 void Win32PreviewView::SetOuterSize(PixelSize outer) {
@@ -230,6 +228,19 @@ LRESULT CALLBACK Win32PreviewView::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
         designer->OnPreviewButtonClicked(index);
       return 0;
     }
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd, &ps);
+      if (view) view->PaintPicture(dc);
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      // A loaded picture covers the whole client area (the window is its
+      // size): the paint draws every pixel. The placeholder leaves its
+      // corners to the background.
+      if (view && view->picture_) return 1;
+      break;
     case WM_CLOSE:
       if (designer && designer->OnPreviewCloseRequested() == AfterEvent::kEndProgram)
         win32::EndProgramNow();
@@ -239,28 +250,6 @@ LRESULT CALLBACK Win32PreviewView::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
       if (designer) designer->OnPreviewDpiChanged(HIWORD(wp));
       return 0;
   }
-  return DefWindowProcW(hwnd, msg, wp, lp);
-}
-
-LRESULT CALLBACK Win32PreviewView::PictureProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_PAINT) {
-    auto* view =
-        reinterpret_cast<Win32PreviewView*>(GetWindowLongPtrW(GetParent(hwnd), GWLP_USERDATA));
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
-    if (view) view->PaintPicture(dc);
-    EndPaint(hwnd, &ps);
-    return 0;
-  }
-  if (msg == WM_ERASEBKGND) {
-    // A loaded picture covers the whole window, which has its size: the
-    // paint that follows draws every pixel. The placeholder leaves its
-    // corners to the background.
-    auto* view =
-        reinterpret_cast<Win32PreviewView*>(GetWindowLongPtrW(GetParent(hwnd), GWLP_USERDATA));
-    if (view && view->picture_) return 1;
-  }
-  if (msg == WM_NCHITTEST) return HTTRANSPARENT;
   return DefWindowProcW(hwnd, msg, wp, lp);
 }
 

@@ -42,7 +42,6 @@ class Win32PreviewView : public PreviewView {
 
  private:
   static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-  static LRESULT CALLBACK PictureProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
   // The buttons' own procedure, replaced directly (GWLP_WNDPROC): under Wine
   // the common controls' subclass chain costs a property look-up in the
   // server for every message, which made each redraw twice as slow.
@@ -59,9 +58,9 @@ class Win32PreviewView : public PreviewView {
   HINSTANCE instance_;
   Designer* designer_ = nullptr;
   HWND hwnd_ = nullptr;
-  HWND picture_window_ = nullptr;
-  HBITMAP picture_ = nullptr;  // as loaded, natural size; null: the placeholder
-  PixelSize picture_size_{};   // natural
+  HWND picture_window_ = nullptr;  // hidden: where the picture is painted, and its size
+  HBITMAP picture_ = nullptr;      // as loaded, natural size; null: the placeholder
+  PixelSize picture_size_{};       // natural
   // picture_ at the dpi, in the screen's own format so that a paint is a
   // plain copy; null when it could not be made (picture_ is then drawn).
   HBITMAP shown_ = nullptr;
