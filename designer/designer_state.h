@@ -40,7 +40,9 @@ struct PanelState {
   int information_top = kInformationFrameAtStart.top;
   int left = 0;  // outer place on the screen
   int top = 0;
-  int dpi = kStoredDpi;  // the screen's, after a change of it; the view's own before
+  // The screen's dpi as the last change of it reported; until one comes the
+  // view lays itself out for the screen it starts on.
+  int dpi = kStoredDpi;
 
   std::optional<int> orientation;  // the chain's direction; unset counts as 0
   bool dirty = false;              // changed since read or written
@@ -82,12 +84,13 @@ struct PreviewState {
   int dpi = kStoredDpi;                  // the screen's, which the view shows the menu at
   PixelSize picture = kPlaceholderSize;  // the picture's natural size
   bool picture_loaded = false;           // a picture took the placeholder's place
-  const PlaceholderNotice* notice = &kMissingFileNotice;  // what the placeholder says
-  int applied_position_code = 0;                          // the code the last re-chain placed it by
-  int placed_position_code = 0;                           // the code the window was last placed by
-  std::int64_t moves_since_release = 0;                   // pointer moves over button 0
-  bool button_held = false;                               // from a press on a button to its release
-  bool dragged = false;  // a drag moved button 0; its Click edits nothing
+  int applied_position_code = 0;         // the code the last re-chain placed it by
+  int placed_position_code = 0;          // the code the window was last placed by
+  std::int64_t moves_since_release = 0;  // pointer moves over button 0
+  bool button_held = false;              // from a press on a button to its release
+  bool dragged = false;                  // a drag moved button 0; its Click edits nothing
+  // What the placeholder says while it is the picture shown.
+  const PlaceholderNotice* notice = &kMissingFileNotice;
 };
 
 }  // namespace lumo

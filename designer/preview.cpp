@@ -65,8 +65,8 @@ void Designer::PushButtonRect(int index) {
 
 void Designer::SetPreviewOuter(PixelSize outer) {
   preview_.outer = outer;
-  // The picture's scaled size, the border inside it as at 96 dpi: the
-  // preview keeps the player's window less its frame at every scale.
+  // The picture's scaled size, its thin border inside as at 96 dpi: the
+  // preview is as large as the player's client area at every scale.
   preview_view_.SetOuterSize(ScaledSize(outer, preview_.dpi));
 }
 
