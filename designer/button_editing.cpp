@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "designer/designer.h"
+#include "designer/screen_scale.h"
 
 namespace lumo {
 namespace {
@@ -68,9 +69,13 @@ void Designer::OnPreviewPointerMoved(int index, int x, int y) {
   preview_.dragged = true;
   // The centre follows the pointer, vertical first. An odd size leaves half
   // a pixel, which is kept: the file holds fractions on its position lines.
+  // The pointer's distance from the middle of the button as shown comes
+  // back in stored pixels, so a drag moves button 0 as far on the menu as
+  // the mouse went on the screen.
   PreviewButton& b = preview_.buttons[0];
-  SetButtonPosition(0, b.left, b.top + y - b.height / 2.0);
-  SetButtonPosition(0, b.left + x - b.width / 2.0, b.top);
+  const PixelRect shown = ButtonOnScreen(b.left, b.top, b.width, b.height, preview_.dpi);
+  SetButtonPosition(0, b.left, b.top + StoredOffsetFromMiddle(y, shown.height, preview_.dpi));
+  SetButtonPosition(0, b.left + StoredOffsetFromMiddle(x, shown.width, preview_.dpi), b.top);
 }
 
 void Designer::OnPreviewButtonReleased(int index, MouseButton button) {

@@ -14,6 +14,12 @@
 // refuses a value outside its range; an option button raises Click only when
 // it was not selected; a name box raises Change only when its text changes.
 //
+// On a screen of another dpi the preview shows the menu as the player does:
+// laid out in the file's 96-dpi pixels, then each place and size scaled
+// (screen_scale.h); the window's outer size is the picture's scaled size, so
+// the thin border stays one pixel as in the player. A drag's pointer comes
+// back in stored pixels, and a nudge step is one stored pixel.
+//
 // Choices where the behaviour leaves room:
 // - A dragged button 0 keeps the half pixel of an odd size; the file holds
 //   fractions on its position lines.
@@ -22,7 +28,9 @@
 // - A bitmap that exists but is no picture keeps the old picture and the
 //   window's size, and leaves the reload flag set: the next redraw tries it
 //   again, so a repaired file shows without retyping its name. No message:
-//   the redraw comes at every slider step.
+//   the redraw comes at every slider step. While the placeholder shows, its
+//   notice says that the file is there but is no picture the menu can show
+//   (and the "not found" notice again once the file is missing).
 // - The panel's close box asks the question of E&XIT when the design
 //   changed; the preview's close request is ignored.
 // - An empty menu-file name fails the write at once (it would name the
@@ -79,6 +87,11 @@ class Designer {
   // The panel's close box. Asks the question of E&XIT when the design
   // changed; kEndProgram unless the panel must stay open.
   AfterEvent OnPanelCloseRequested();
+  // The panel is now on a screen of `dpi` (moved to a monitor of another
+  // scale, or the monitor's scale changed): it is laid out again at that
+  // scale, with its outer top-left corner at `suggested`, where the system
+  // puts it on that screen.
+  void OnPanelDpiChanged(int dpi, ScreenPlace suggested);
 
   // A slider's scroll bar reported `action` (`position` for the thumb
   // actions). The slider's value changes as the action says, held in its
@@ -118,8 +131,9 @@ class Designer {
 
   // ---- The preview ----
 
-  // Mouse events of preview button `index`; (x, y) from the button's
-  // top-left corner. A move counts whether or not a mouse button is held.
+  // Mouse events of preview button `index`; (x, y) in screen pixels from
+  // the button's top-left corner. A move counts whether or not a mouse
+  // button is held.
   void OnPreviewButtonPressed(int index, MouseButton button);
   void OnPreviewPointerMoved(int index, int x, int y);
   void OnPreviewButtonReleased(int index, MouseButton button);
@@ -133,6 +147,10 @@ class Designer {
   void OnProgramClickEnds();
   // The preview's close request; the preview lasts as long as the program.
   AfterEvent OnPreviewCloseRequested();
+  // The preview is now on a screen of `dpi`: the picture, the buttons and
+  // the window's size at that scale, and the window placed again by the
+  // position code it was placed by, with its new size against the screen.
+  void OnPreviewDpiChanged(int dpi);
 
   // ---- Routines that other parts of the designer call ----
 
@@ -169,7 +187,13 @@ class Designer {
   int ValueLabelNumber(Slider slider) const;
   void ChainButtons(bool set_height);
   void PlacePreview(int position_code);
+  // The window's outer size, in the menu's pixels, shown scaled.
+  void SetPreviewOuter(PixelSize outer);
+  // The placeholder's notice, while it is the picture shown.
+  void SetPlaceholderNotice(const PlaceholderNotice& notice);
   void SetButtonPosition(int index, double left, double top);
+  // Button `index` shown where its stored place and size put it at the
+  // preview's dpi.
   void PushButtonRect(int index);
   void SetButtonStruck(int index);
 

@@ -11,6 +11,7 @@
 #include "designer/panel_layout.h"
 #include "designer/placeholder.h"
 #include "designer/preview_layout.h"
+#include "designer/screen_scale.h"
 #include "menu/layout.h"
 #include "menu/menu_definition.h"
 #include "menu/text_encoding.h"
@@ -39,6 +40,9 @@ struct PanelState {
   int information_top = kInformationFrameAtStart.top;
   int left = 0;  // outer place on the screen
   int top = 0;
+  // The screen's dpi as the last change of it reported; until one comes the
+  // view lays itself out for the screen it starts on.
+  int dpi = kStoredDpi;
 
   std::optional<int> orientation;  // the chain's direction; unset counts as 0
   bool dirty = false;              // changed since read or written
@@ -58,7 +62,7 @@ struct PanelState {
   const std::string& value_label(Slider s) const { return value_labels[SliderIndex(s)]; }
 };
 
-// One button of the preview.
+// One button of the preview, in the menu's pixels (96 dpi).
 struct PreviewButton {
   std::string caption = kBlankCaption;
   double left = 0;  // inside the client area; button 0 may hold a fraction
@@ -69,18 +73,24 @@ struct PreviewButton {
   bool struck = false;  // caption font struck through
 };
 
-// The preview window.
+// The preview window. Its sizes are the menu's pixels (96 dpi); the view
+// shows them scaled to `dpi`. Its place is the screen's.
 struct PreviewState {
   std::array<PreviewButton, kMaxButtons> buttons;
   PixelSize outer;  // outer size, border included
-  int left = 0;     // outer place on the screen
+  int left = 0;     // outer place on the screen, screen pixels
   int top = 0;
   bool shown = false;
-  PixelSize picture = kPlaceholderSize;  // the picture's size
+  int dpi = kStoredDpi;                  // the screen's, which the view shows the menu at
+  PixelSize picture = kPlaceholderSize;  // the picture's natural size
+  bool picture_loaded = false;           // a picture took the placeholder's place
   int applied_position_code = 0;         // the code the last re-chain placed it by
+  int placed_position_code = 0;          // the code the window was last placed by
   std::int64_t moves_since_release = 0;  // pointer moves over button 0
   bool button_held = false;              // from a press on a button to its release
   bool dragged = false;                  // a drag moved button 0; its Click edits nothing
+  // What the placeholder says while it is the picture shown.
+  const PlaceholderNotice* notice = &kMissingFileNotice;
 };
 
 }  // namespace lumo

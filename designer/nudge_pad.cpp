@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "designer/designer.h"
+#include "designer/screen_scale.h"
+#include "menu/button_look.h"  // ScaleForDpi
 
 namespace lumo {
 namespace {
@@ -31,30 +33,17 @@ struct Point {
   int x, y;
 };
 
-// Outline of an arrow pointing up in a 15 x 15 key, and of one pointing up
-// and left; the other six directions are mirrors and transposes of these.
-// Every edge is straight or at 45 degrees, so its pixels are exact.
+// The outlines of the keys' pictures, as closed polygons through pixel
+// centres in a 15 x 15 key: an arrow pointing up, one pointing up and left
+// (the other six directions are mirrors and transposes of these) and the
+// question mark with its dot. Every edge is straight or at 45 degrees, so at
+// 96 dpi its pixels are exact; at other scales the same outlines are drawn
+// again with lines of the scaled width, not enlarged pixel by pixel.
 constexpr Point kUpArrow[] = {{7, 1}, {13, 7}, {9, 7}, {9, 13}, {5, 13}, {5, 7}, {1, 7}};
 constexpr Point kUpLeftArrow[] = {{1, 1}, {9, 1}, {6, 4}, {13, 11}, {11, 13}, {4, 6}, {1, 9}};
-
-// The question mark's outline, one text row per pixel row of the key.
-constexpr const char* kQuestionMark[kNudgeKeySide] = {
-    "...............",  //
-    ".....#####.....",  //
-    "....#.....#....",  //
-    "...#.......#...",  //
-    "...#..###..#...",  //
-    "...####.#..#...",  //
-    "........#..#...",  //
-    ".......#..#....",  //
-    "......#..#.....",  //
-    "......#..#.....",  //
-    "......####.....",  //
-    "...............",  //
-    "......####.....",  //
-    "......#..#.....",  //
-    "......####.....",  //
-};
+constexpr Point kQuestionArc[] = {{5, 1}, {9, 1}, {11, 3}, {11, 6}, {9, 8}, {9, 10}, {6, 10},
+                                  {6, 8}, {8, 6}, {8, 4},  {6, 4},  {6, 5}, {3, 5},  {3, 3}};
+constexpr Point kQuestionDot[] = {{6, 12}, {9, 12}, {9, 14}, {6, 14}};
 
 struct KeyArt {
   bool diagonal;
@@ -76,48 +65,117 @@ constexpr KeyArt kKeys[kNudgeKeys] = {
     {true, false, true, true},     // down-right
 };
 
+// The first stored pixel of the key in column or row `cell`.
 int KeyOrigin(int cell) {
   return 1 + cell * (kNudgeKeySide + 1);
 }
 
-class Canvas {
+// One key's picture at the scale: a square as wide as the first key's cell
+// on the screen, with black outlines drawn through the scaled centres of its
+// stored pixels by a square pen of the scaled pixel's width. The pen's
+// places are mirrored about the key's middle, so a shape that is its own
+// mirror stays one; drawn once upright and then turned pixel for pixel, so
+// that mirrored keys are mirrored exactly.
+class KeyCanvas {
  public:
-  Canvas() : pixels_(kNudgePadSide * kNudgePadSide, kBlack) {}
-  void Set(int x, int y, Colour c) { pixels_[static_cast<std::size_t>(y * kNudgePadSide + x)] = c; }
-  // Every pixel from a to b, both included.
-  void Line(Point a, Point b) {
-    const int dx = (b.x > a.x) - (b.x < a.x);
-    const int dy = (b.y > a.y) - (b.y < a.y);
-    const int steps = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
-    for (int s = 0; s <= steps; ++s) Set(a.x + s * dx, a.y + s * dy, kBlack);
+  explicit KeyCanvas(int dpi)
+      : side_(ScaleForDpi(kNudgeKeySide + 1, dpi) - ScaleForDpi(1, dpi)),
+        pen_(std::max(1, ScaleForDpi(1, dpi))),
+        black_(static_cast<std::size_t>(side_) * side_, false) {}
+
+  int side() const { return side_; }
+  bool Black(int x, int y) const { return black_[static_cast<std::size_t>(y) * side_ + x]; }
+
+  // A closed outline through the stored pixels' centres.
+  template <std::size_t N>
+  void Outline(const Point (&points)[N]) {
+    for (std::size_t i = 0; i < N; ++i) Line(points[i], points[(i + 1) % N]);
   }
+
+ private:
+  void Line(Point a, Point b) {
+    const Point from = PenAt(a), to = PenAt(b);
+    // Bresenham's walk from one pen place to the other.
+    const int dx = std::abs(to.x - from.x), sx = from.x < to.x ? 1 : -1;
+    const int dy = -std::abs(to.y - from.y), sy = from.y < to.y ? 1 : -1;
+    int error = dx + dy;
+    Point at = from;
+    for (;;) {
+      Stamp(at);
+      if (at.x == to.x && at.y == to.y) break;
+      const int twice = 2 * error;
+      if (twice >= dy) {
+        error += dy;
+        at.x += sx;
+      }
+      if (twice <= dx) {
+        error += dx;
+        at.y += sy;
+      }
+    }
+  }
+  // The pen's first screen pixel for the key's stored pixel p (0 to 14): a
+  // pen of `pen_` pixels centred on the scaled centre of p, (p + 1/2) *
+  // side / 15, a half rounded up; counted in 1/30ths of a screen pixel to
+  // stay whole. The right half is the left half mirrored. At 96 dpi it is p
+  // itself.
+  int PenStart(int p) const {
+    constexpr int kLast = kNudgeKeySide - 1;
+    if (2 * p > kLast) return side_ - pen_ - PenStart(kLast - p);
+    const long long numerator =
+        (2LL * p + 1) * side_ - static_cast<long long>(kNudgeKeySide) * (pen_ - 1);
+    const long long unit = 2LL * kNudgeKeySide;
+    return static_cast<int>(numerator >= 0 ? numerator / unit : -((-numerator + unit - 1) / unit));
+  }
+  Point PenAt(Point p) const { return {PenStart(p.x), PenStart(p.y)}; }
+  void Stamp(Point at) {
+    for (int y = at.y; y < at.y + pen_; ++y) {
+      for (int x = at.x; x < at.x + pen_; ++x) {
+        if (x >= 0 && y >= 0 && x < side_ && y < side_)
+          black_[static_cast<std::size_t>(y) * side_ + x] = true;
+      }
+    }
+  }
+
+  int side_;
+  int pen_;
+  std::vector<bool> black_;
+};
+
+class PadCanvas {
+ public:
+  explicit PadCanvas(int dpi)
+      : dpi_(dpi),
+        side_(ScaleForDpi(kNudgePadSide, dpi)),
+        pixels_(static_cast<std::size_t>(side_) * side_, kBlack) {}
+
+  // Key (col, row): its stored pixels orange by their scaled edges, and the
+  // key's picture turned by `art` at the cell's corner, clipped to it.
+  void Key(int col, int row, const KeyCanvas& picture, const KeyArt& art) {
+    const int left = ScaleForDpi(KeyOrigin(col), dpi_);
+    const int top = ScaleForDpi(KeyOrigin(row), dpi_);
+    const int right = ScaleForDpi(KeyOrigin(col) + kNudgeKeySide, dpi_);
+    const int bottom = ScaleForDpi(KeyOrigin(row) + kNudgeKeySide, dpi_);
+    const int n = picture.side();
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) {
+        int px = x - left, py = y - top;
+        if (art.mirror_x) px = n - 1 - px;
+        if (art.mirror_y) py = n - 1 - py;
+        if (art.transpose) std::swap(px, py);
+        const bool black = px >= 0 && py >= 0 && px < n && py < n && picture.Black(px, py);
+        pixels_[static_cast<std::size_t>(y) * side_ + x] = black ? kBlack : kNudgeKeyOrange;
+      }
+    }
+  }
+
   std::vector<Colour> Take() { return std::move(pixels_); }
 
  private:
+  int dpi_;
+  int side_;
   std::vector<Colour> pixels_;
 };
-
-void DrawKey(Canvas& canvas, int index) {
-  const int ox = KeyOrigin(index % 3);
-  const int oy = KeyOrigin(index / 3);
-  if (index == kNudgeCentreKey) {
-    for (int row = 0; row < kNudgeKeySide; ++row)
-      for (int col = 0; col < kNudgeKeySide; ++col)
-        if (kQuestionMark[row][col] == '#') canvas.Set(ox + col, oy + row, kBlack);
-    return;
-  }
-  const KeyArt& art = kKeys[index];
-  const Point* source = art.diagonal ? kUpLeftArrow : kUpArrow;
-  Point points[7];
-  for (int i = 0; i < 7; ++i) {
-    int x = source[i].x, y = source[i].y;
-    if (art.transpose) std::swap(x, y);
-    if (art.mirror_x) x = kNudgeKeySide - 1 - x;
-    if (art.mirror_y) y = kNudgeKeySide - 1 - y;
-    points[i] = {ox + x, oy + y};
-  }
-  for (int i = 0; i < 7; ++i) canvas.Line(points[i], points[(i + 1) % 7]);
-}
 
 }  // namespace
 
@@ -128,15 +186,24 @@ PixelRect NudgeCell(int index) {
   return {kStart[col], kStart[row], kSize[col], kSize[row]};
 }
 
-std::vector<Colour> NudgePadPixels() {
-  Canvas canvas;
-  for (int row = 0; row < 3; ++row)
-    for (int col = 0; col < 3; ++col)
-      for (int y = 0; y < kNudgeKeySide; ++y)
-        for (int x = 0; x < kNudgeKeySide; ++x)
-          canvas.Set(KeyOrigin(col) + x, KeyOrigin(row) + y, kNudgeKeyOrange);
-  for (int i = 0; i < kNudgeKeys; ++i) DrawKey(canvas, i);
-  return canvas.Take();
+int NudgePadSideAt(int dpi) {
+  return ScaleForDpi(kNudgePadSide, dpi > 0 ? dpi : kStoredDpi);
+}
+
+std::vector<Colour> NudgePadPixels(int dpi) {
+  if (dpi <= 0) dpi = kStoredDpi;
+  KeyCanvas up(dpi), up_left(dpi), question(dpi);
+  up.Outline(kUpArrow);
+  up_left.Outline(kUpLeftArrow);
+  question.Outline(kQuestionArc);
+  question.Outline(kQuestionDot);
+  PadCanvas pad(dpi);
+  for (int i = 0; i < kNudgeKeys; ++i) {
+    const KeyArt& art = kKeys[i];
+    const KeyCanvas& picture = i == kNudgeCentreKey ? question : art.diagonal ? up_left : up;
+    pad.Key(i % 3, i / 3, picture, art);
+  }
+  return pad.Take();
 }
 
 NudgeStep NudgeStepOf(int index) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "designer/geometry.h"
+#include "designer/screen_scale.h"
 
 namespace lumo {
 
@@ -29,9 +30,13 @@ inline constexpr Colour kNudgeKeyOrange{255, 204, 0};
 // the others 16, so the cells touch.
 PixelRect NudgeCell(int index);
 
-// The pad's picture, row by row from the top: kNudgePadSide x kNudgePadSide
-// pixels, each black or kNudgeKeyOrange.
-std::vector<Colour> NudgePadPixels();
+// The pad's picture on a screen of `dpi`, row by row from the top: a square
+// of NudgePadSideAt(dpi) pixels, each black or kNudgeKeyOrange. Drawn at
+// the scale, not enlarged: the stored pixels' edges scaled for the lines and
+// keys, the arrows' outlines drawn again with lines of the scaled width. Key
+// `index` shows the part from the scaled corner of its NudgeCell.
+int NudgePadSideAt(int dpi);
+std::vector<Colour> NudgePadPixels(int dpi = kStoredDpi);
 
 // One step of key `index`: -1 up or left, 1 down or right, 0 not in that
 // direction. The centre and any index outside the pad make no step.

@@ -194,6 +194,17 @@ AfterEvent Designer::OnPanelCloseRequested() {
   return OnExitClicked();
 }
 
+void Designer::OnPanelDpiChanged(int dpi, ScreenPlace suggested) {
+  panel_.dpi = dpi > 0 ? dpi : kStoredDpi;
+  panel_view_.LayOut(panel_.dpi);
+  // The layout puts every control at its table's place; the information
+  // frame stands where the start-up moved it.
+  panel_view_.MoveInformation(panel_.information_left, panel_.information_top);
+  panel_.left = suggested.left;
+  panel_.top = suggested.top;
+  panel_view_.MoveTo(panel_.left, panel_.top);
+}
+
 void Designer::OnPanelResized(WindowSizeState state) {
   // Showing the panel during its load is no resize of the designer's: the
   // preview appears at the first complete redraw, and the first showing

@@ -7,7 +7,7 @@
 // as an edit: the Designer ignores a text equal to its own.
 //
 // Positions and sizes are pixels at 96 dots per inch; a view on another
-// screen scales them itself.
+// screen scales them itself, each value by ScaledRect (screen_scale.h).
 #pragma once
 
 #include <string>
@@ -34,6 +34,13 @@ class PanelView {
   virtual void MoveTo(int left, int top) = 0;
   // Puts a maximised panel back to its normal size.
   virtual void RestoreNormal() = 0;
+  // Lays the panel out again for a screen of `dpi`: its client area and
+  // every control of PanelLayout() at ScaledRect of their places, the
+  // fonts and the nudge pad's picture (NudgePadPixels) for that dpi. The
+  // controls keep their values, texts, visibility and borders; a control
+  // that the Designer moved goes back to its layout place until the
+  // Designer moves it again.
+  virtual void LayOut(int dpi) = 0;
 
   // The slider's thumb at `value`, which always lies in its range.
   virtual void SetSliderValue(Slider slider, int value) = 0;

@@ -24,8 +24,9 @@ inline constexpr PixelCorners kStripedArea{2, 2, 265, 217};
 // in each row three orange pixels and five grey, the orange run one pixel
 // further left on each row down, so the stripes rise to the right.
 inline constexpr int kStripeTile = 8;
+inline constexpr int kStripeOrangeRun = 3;
 inline constexpr bool IsStripeOrange(int x, int y) {
-  return ((x + y) % kStripeTile + kStripeTile) % kStripeTile < 3;
+  return ((x + y) % kStripeTile + kStripeTile) % kStripeTile < kStripeOrangeRun;
 }
 
 // A grey box whose orange border of `border` pixels lies inside `corners`.
@@ -46,13 +47,37 @@ struct PlaceholderText {
 };
 inline constexpr int kHeadingPixels = 32;  // bold
 inline constexpr PlaceholderText kHeading{"NO IMAGE", 54, 64};
+
+// The notice in the lower box tells why no picture shows: the named file is
+// missing, or it is there but is not a picture the menu can show. The
+// Designer says which; the placeholder starts with the first.
 inline constexpr int kNoticePixels = 13;  // regular
-inline constexpr std::array<PlaceholderText, 5> kNotice{{
+using PlaceholderNotice = std::array<PlaceholderText, 5>;
+inline constexpr PlaceholderNotice kMissingFileNotice{{
     {"Background logo image not found", 29, 117},
     {"Please type the name and path into", 29, 141},
     {"the \"Bitmap to be used\" field and", 29, 157},
     {"click on \"More Info\" for... well...", 29, 173},
     {"more info.", 29, 189},
 }};
+inline constexpr PlaceholderNotice kNotAPictureNotice{{
+    {"Background logo is not a picture", 29, 117},
+    {"The file is there, but the menu", 29, 141},
+    {"shows only BMP, JPEG, GIF, PNG,", 29, 157},
+    {"EMF and WMF pictures: save it as", 29, 173},
+    {"one of these or type another name.", 29, 189},
+}};
+
+// The stripes on a screen of `dpi`, pixel (x, y) from the picture's corner:
+// the same diagonal bands at the scale, each pixel wholly orange or grey so
+// that the edges stay sharp. At 96 dpi this is IsStripeOrange.
+inline constexpr bool IsStripeOrangeAt(int x, int y, int dpi) {
+  // The pixel's corner in stored pixels is (x + y) * 96 / dpi along the
+  // diagonal; in units of 1/dpi of a stored pixel to stay whole.
+  const long long d = dpi > 0 ? dpi : 96;
+  const long long period = kStripeTile * d;
+  const long long along = (static_cast<long long>(x) + y) * 96;
+  return ((along % period) + period) % period < kStripeOrangeRun * d;
+}
 
 }  // namespace lumo

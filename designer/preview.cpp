@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "designer/designer.h"
+#include "designer/screen_scale.h"
 #include "menu/layout.h"
 
 namespace lumo {
@@ -17,7 +18,13 @@ constexpr char kFitText[] =
 }  // namespace
 
 void Designer::PreviewLoaded() {
-  preview_.outer = MenuWindowOuterSize(kPreviewFirstClient);
+  // The window's own dpi: on a screen of another scale the whole menu is
+  // shown at that scale from the first size on.
+  const int dpi = preview_view_.Dpi();
+  preview_.dpi = dpi > 0 ? dpi : kStoredDpi;
+  preview_view_.SetDpi(preview_.dpi);
+  SetPreviewOuter(MenuWindowOuterSize(kPreviewFirstClient));
+  PushButtonRect(0);
   const PreviewButton& first = preview_.buttons[0];
   for (int i = 1; i < kMaxButtons; ++i) {
     PreviewButton copy = first;
@@ -52,7 +59,21 @@ void Designer::BitmapNameChanged() {
 
 void Designer::PushButtonRect(int index) {
   const PreviewButton& b = preview_.buttons[index];
-  preview_view_.SetButtonRect(index, b.left, b.top, b.width, b.height);
+  preview_view_.SetButtonRect(index,
+                              ButtonOnScreen(b.left, b.top, b.width, b.height, preview_.dpi));
+}
+
+void Designer::SetPreviewOuter(PixelSize outer) {
+  preview_.outer = outer;
+  // The picture's scaled size, its thin border inside as at 96 dpi: the
+  // preview is as large as the player's client area at every scale.
+  preview_view_.SetOuterSize(ScaledSize(outer, preview_.dpi));
+}
+
+void Designer::SetPlaceholderNotice(const PlaceholderNotice& notice) {
+  if (preview_.picture_loaded || preview_.notice == &notice) return;
+  preview_.notice = &notice;
+  preview_view_.SetPlaceholderNotice(notice);
 }
 
 void Designer::SetButtonPosition(int index, double left, double top) {
@@ -96,9 +117,12 @@ void Designer::ChainButtons(bool set_height) {
 }
 
 void Designer::PlacePreview(int position_code) {
-  PixelSize screen = desktop_.environment.Screen();
-  ScreenPlace place = PlaceOnScreen(position_code, preview_.outer.width, preview_.outer.height,
-                                    screen.width, screen.height);
+  // The scaled window against the screen's real pixels.
+  const PixelSize screen = desktop_.environment.Screen();
+  const PixelSize outer = ScaledSize(preview_.outer, preview_.dpi);
+  const ScreenPlace place =
+      PlaceOnScreen(position_code, outer.width, outer.height, screen.width, screen.height);
+  preview_.placed_position_code = position_code;
   preview_.left = place.left;
   preview_.top = place.top;
   preview_view_.MoveTo(place.left, place.top);
@@ -106,6 +130,7 @@ void Designer::PlacePreview(int position_code) {
 
 void Designer::RefreshPreview() {
   const bool exists = BitmapExists();
+  if (!exists) SetPlaceholderNotice(kMissingFileNotice);
   if (!exists && !panel_.reload_bitmap) {
     desktop_.events.RunPending();
     for (int i = 0; i < kMaxButtons; ++i) {
@@ -118,14 +143,16 @@ void Designer::RefreshPreview() {
   if (exists && panel_.reload_bitmap) {
     if (std::optional<PixelSize> size = preview_view_.LoadPicture(BitmapPath())) {
       preview_.picture = *size;
-      preview_.outer = *size;
-      preview_view_.SetOuterSize(*size);
+      preview_.picture_loaded = true;
+      SetPreviewOuter(*size);
       desktop_.events.RunPending();
       panel_.reload_bitmap = false;
+    } else {
+      // A file that is no picture leaves the old picture and the window's
+      // size as they are, and the flag set: the next redraw tries the file
+      // again, so a repaired bitmap shows without retyping its name.
+      SetPlaceholderNotice(kNotAPictureNotice);
     }
-    // A file that is no picture leaves the old picture and the window's size
-    // as they are, and the flag set: the next redraw tries the file again, so
-    // a repaired bitmap shows without retyping its name.
   }
 
   PreviewButton& first = preview_.buttons[0];
@@ -144,8 +171,7 @@ void Designer::RefreshPreview() {
 }
 
 void Designer::RelayoutPreview() {
-  preview_.outer = preview_.picture;
-  preview_view_.SetOuterSize(preview_.outer);
+  SetPreviewOuter(preview_.picture);
 
   PreviewButton& first = preview_.buttons[0];
   first.width = ValueLabelNumber(Slider::kWidth);
@@ -155,6 +181,16 @@ void Designer::RelayoutPreview() {
   ChainButtons(false);
   preview_.applied_position_code = panel_.position_code;
   PlacePreview(preview_.applied_position_code);
+}
+
+void Designer::OnPreviewDpiChanged(int dpi) {
+  preview_.dpi = dpi > 0 ? dpi : kStoredDpi;
+  preview_view_.SetDpi(preview_.dpi);
+  SetPreviewOuter(preview_.outer);
+  // Every button, shown or hidden: a hidden one keeps its place for when it
+  // comes back.
+  for (int i = 0; i < kMaxButtons; ++i) PushButtonRect(i);
+  PlacePreview(preview_.placed_position_code);
 }
 
 void Designer::FitButtonsOnPreview() {

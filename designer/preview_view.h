@@ -2,12 +2,17 @@
 // forwards the events of its buttons and of the window to the Designer's
 // handlers (designer.h).
 //
-// Sizes are the menu's own pixels, whatever the screen.
+// Places and sizes are the screen's pixels: the Designer scales the menu's
+// 96-dpi pixels to the dpi the window reports, as the player does, so the
+// view only shows them. Picture sizes are the picture's natural size at 96
+// dpi.
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "designer/geometry.h"
+#include "designer/placeholder.h"
 #include "menu/layout.h"
 
 namespace lumo {
@@ -17,19 +22,31 @@ class PreviewView {
   virtual ~PreviewView() = default;
 
   // Creates the window, not shown: the menu window's thin border, no title
-  // bar, client area kPreviewFirstClient (preview_layout.h); at the client's
-  // top-left corner the picture, holding the placeholder (placeholder.h),
-  // and above it button 0, kBlankCaption, kFirstButtonSize at (0, 0),
-  // visible on the hidden window, in the toolkit's default font. Called
-  // once, first.
+  // bar; at the client's top-left corner the picture, holding the
+  // placeholder (placeholder.h) with kMissingFileNotice, and above it button
+  // 0, kBlankCaption, visible on the hidden window, in the toolkit's default
+  // font. Called once, first; right after it the Designer asks Dpi(), calls
+  // SetDpi and gives the window and button 0 their sizes at that dpi.
   virtual void Create() = 0;
 
-  // Loads the file at `path` as the picture, which takes the picture's
-  // size. Returns that size, or nullopt when the file cannot be read as a
-  // picture; then the picture stays as it was.
-  virtual std::optional<PixelSize> LoadPicture(const std::string& path) = 0;
+  // The dots per inch of the screen the window is on (96 is 100 %).
+  virtual int Dpi() = 0;
+  // Shows the picture (a loaded one, or the placeholder) at ScaleForDpi of
+  // its natural size, drawn for that dpi (a raster picture resampled
+  // smoothly, the placeholder drawn again at the scale), and the buttons'
+  // captions in the font for that dpi.
+  virtual void SetDpi(int dpi) = 0;
 
-  // The window's outer size (border included), keeping its place.
+  // Loads the file at `path` as the picture, shown at the dpi SetDpi gave.
+  // Returns its natural size in the menu's pixels (at 96 dpi), or nullopt
+  // when the file cannot be read as a picture; then the picture stays as it
+  // was.
+  virtual std::optional<PixelSize> LoadPicture(const std::string& path) = 0;
+  // The notice that the placeholder shows in its lower box.
+  virtual void SetPlaceholderNotice(const PlaceholderNotice& notice) = 0;
+
+  // The window's outer size (border included) in screen pixels, keeping its
+  // place.
   virtual void SetOuterSize(PixelSize outer) = 0;
   // Moves the window's outer top-left corner to (left, top) on the screen.
   virtual void MoveTo(int left, int top) = 0;
@@ -44,9 +61,8 @@ class PreviewView {
   virtual void CreateButton(int index) = 0;
   // "&" in the caption marks the access key.
   virtual void SetButtonCaption(int index, const std::string& caption) = 0;
-  // Inside the client area. Left and top may carry a fraction of a pixel
-  // (button 0 after a drag); the player drops it, so draw at the floor.
-  virtual void SetButtonRect(int index, double left, double top, int width, int height) = 0;
+  // Inside the client area, in screen pixels.
+  virtual void SetButtonRect(int index, const PixelRect& on_screen) = 0;
   virtual void SetButtonVisible(int index, bool visible) = 0;
   // The caption's font struck through (an exit button) or plain.
   virtual void SetButtonStruck(int index, bool struck) = 0;

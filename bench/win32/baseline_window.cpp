@@ -17,6 +17,10 @@
 //   decoded by the imaging component (COM, its factory, the file's decoder,
 //   the conversion to premultiplied 32-bit pixels copied straight into the
 //   window's bitmap).
+// - On a screen of another dpi every place and size above (the window, the
+//   buttons, the slider panel) is scaled by MulDiv from 96 dpi and the
+//   bitmap is resampled once to its scaled size, as the designer's preview
+//   shows them.
 //
 // The pictures are files in the program's own folder.
 #include <windows.h>
@@ -51,9 +55,38 @@ struct State {
   HWND slider = nullptr;  // with "/slider" only
   HWND label = nullptr;
   int value = 100;
+  int dpi = 96;
 };
 
 State g;
+
+int S(int pixels) {
+  return MulDiv(pixels, g.dpi, 96);
+}
+
+// The bitmap at its scaled size, blended, made once.
+void ScalePicture() {
+  if (!g.picture || g.dpi == 96) return;
+  const int w = S(g.pictureWidth), h = S(g.pictureHeight);
+  HDC screen = GetDC(nullptr);
+  HDC from = CreateCompatibleDC(screen);
+  HDC to = CreateCompatibleDC(screen);
+  HBITMAP scaled = CreateCompatibleBitmap(screen, w, h);
+  HGDIOBJ old_from = SelectObject(from, g.picture);
+  HGDIOBJ old_to = SelectObject(to, scaled);
+  SetStretchBltMode(to, HALFTONE);
+  SetBrushOrgEx(to, 0, 0, nullptr);
+  StretchBlt(to, 0, 0, w, h, from, 0, 0, g.pictureWidth, g.pictureHeight, SRCCOPY);
+  SelectObject(from, old_from);
+  SelectObject(to, old_to);
+  DeleteDC(from);
+  DeleteDC(to);
+  ReleaseDC(nullptr, screen);
+  DeleteObject(g.picture);
+  g.picture = scaled;
+  g.pictureWidth = w;
+  g.pictureHeight = h;
+}
 
 void LoadPicture(const char* name) {
   char path[MAX_PATH * 2];
@@ -67,6 +100,7 @@ void LoadPicture(const char* name) {
   GetObjectA(loaded, sizeof info, &info);
   g.pictureWidth = info.bmWidth;
   g.pictureHeight = info.bmHeight;
+  ScalePicture();
 }
 
 void LoadPng(const char* name) {
@@ -120,9 +154,9 @@ HWND CreateButton(int i) {
   char text[32];
   Caption(i, text, sizeof text);
   const Layout& l = g.layout;
-  HWND button = CreateWindowExA(0, "BUTTON", text, WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, l.left,
-                                l.top + i * (l.height + l.gap), l.width, l.height, g.window,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(100 + i)),
+  HWND button = CreateWindowExA(0, "BUTTON", text, WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, S(l.left),
+                                S(l.top + i * (l.height + l.gap)), S(l.width), S(l.height),
+                                g.window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(100 + i)),
                                 GetModuleHandleA(nullptr), nullptr);
   SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 0);
   return button;
@@ -147,7 +181,7 @@ void SwitchMenu() {
   Caption(0, text, sizeof text);
   SetWindowTextA(g.buttons[0], text);
   const Layout& l = g.layout;
-  MoveWindow(g.buttons[0], l.left, l.top, l.width, l.height, TRUE);
+  MoveWindow(g.buttons[0], S(l.left), S(l.top), S(l.width), S(l.height), TRUE);
   for (int i = 1; i < kButtons; ++i) {
     g.buttons[i] = CreateButton(i);
     ShowWindow(g.buttons[i], SW_SHOWNA);
@@ -170,8 +204,8 @@ void Redraw(WPARAM setting, LPARAM delta) {
   if (setting == 1) l.width += step;
   if (setting == 2) l.height += step;
   for (int i = 0; i < kButtons; ++i) {
-    SetWindowPos(g.buttons[i], nullptr, l.left, l.top + i * (l.height + l.gap), l.width, l.height,
-                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    SetWindowPos(g.buttons[i], nullptr, S(l.left), S(l.top + i * (l.height + l.gap)), S(l.width),
+                 S(l.height), SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   }
   SizeAndPlace();
 }
@@ -211,17 +245,21 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 
 void CreateSliderPanel(HINSTANCE instance) {
   HWND panel = CreateWindowExA(WS_EX_TOPMOST, "STATIC", "", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0,
-                               120, 215, 540, nullptr, nullptr, instance, nullptr);
-  g.slider = CreateWindowExA(0, "SCROLLBAR", "", WS_CHILD | WS_VISIBLE | SBS_HORZ, 8, 104, 193, 17,
-                             panel, nullptr, instance, nullptr);
+                               S(120), S(215), S(540), nullptr, nullptr, instance, nullptr);
+  g.slider = CreateWindowExA(0, "SCROLLBAR", "", WS_CHILD | WS_VISIBLE | SBS_HORZ, S(8), S(104),
+                             S(193), S(17), panel, nullptr, instance, nullptr);
   SetScrollRange(g.slider, SB_CTL, 20, 500, FALSE);
   SetScrollPos(g.slider, SB_CTL, g.value, TRUE);
-  g.label = CreateWindowExA(0, "STATIC", "100", WS_CHILD | WS_VISIBLE | SS_RIGHT, 152, 88, 49, 17,
-                            panel, nullptr, instance, nullptr);
+  g.label = CreateWindowExA(0, "STATIC", "100", WS_CHILD | WS_VISIBLE | SS_RIGHT, S(152), S(88),
+                            S(49), S(17), panel, nullptr, instance, nullptr);
 }
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int) {
   GetModuleFileNameA(nullptr, g.folder, MAX_PATH);
+  HDC screen = GetDC(nullptr);
+  g.dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  if (g.dpi <= 0) g.dpi = 96;
   if (char* slash = std::strrchr(g.folder, '\\')) *slash = '\0';
 
   WNDCLASSA wc = {};

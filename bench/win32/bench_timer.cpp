@@ -15,6 +15,9 @@
 // The figure at 144 dpi sets the Wine prefix's LogPixels before each start
 // of the player and puts 96 back at the end.
 //
+// The preview's figures at 144 dpi set the Wine prefix's LogPixels before
+// the designer and its floors start, and put 96 back after.
+//
 // A program that is missing gives a row that says so instead of a figure.
 #include <windows.h>
 // psapi.h needs the types of windows.h first.
@@ -342,45 +345,57 @@ HWND StartFloor(const std::string& playFolder, const char* args, Program& progra
   return window;
 }
 
-// The designer's sweeps against the floor's, and against the floor that also
-// redraws a slider and its label (where the designer's extra time goes).
-void MeasurePreview(const std::string& playFolder, const std::string& editFolder, int runs,
-                    std::vector<double>& designerMs, std::vector<double>& baselineMs,
-                    std::vector<double>& sliderMs, std::string& failure) {
+// The designer's sweeps against the floor that does the same visible work
+// (moves and sizes the 20 buttons and redraws one slider and its label), and
+// against the floor that only moves and sizes the buttons, all started on a
+// screen of `dpi`.
+struct PreviewSamples {
+  std::vector<double> designerMs, sliderMs, buttonsOnlyMs;
+  std::string failure;
+};
+
+void MeasurePreview(const std::string& playFolder, const std::string& editFolder, int runs, int dpi,
+                    PreviewSamples& out) {
+  if (!SetLogPixels(static_cast<DWORD>(dpi))) {
+    out.failure = "the prefix's LogPixels could not be set";
+    return;
+  }
   Designer d;
-  if (!StartDesigner(editFolder, d, failure)) {
+  if (!StartDesigner(editFolder, d, out.failure)) {
     Stop(d.program);
+    SetLogPixels(96);
     return;
   }
   Program base, slider;
-  HWND baseWindow = StartFloor(playFolder, nullptr, base, failure);
-  HWND sliderWindow = StartFloor(playFolder, "/slider", slider, failure);
+  HWND baseWindow = StartFloor(playFolder, nullptr, base, out.failure);
+  HWND sliderWindow = StartFloor(playFolder, "/slider", slider, out.failure);
   const auto floorSweep = [](HWND window) {
     return Sweep(
         [&](int setting, int direction) { SendMessageA(window, WM_APP, setting, direction); });
   };
-  for (int r = 0; r < runs && failure.empty(); ++r) {
+  for (int r = 0; r < runs && out.failure.empty(); ++r) {
     // Each program draws uncovered: the floors' topmost windows are hidden
     // while another program sweeps.
     ShowWindow(baseWindow, SW_HIDE);
     ShowWindow(sliderWindow, SW_HIDE);
-    designerMs.push_back(Sweep([&](int setting, int direction) {
+    out.designerMs.push_back(Sweep([&](int setting, int direction) {
       HWND bar = d.sliders[1 + setting];
       SendMessageA(GetParent(bar), WM_HSCROLL, direction > 0 ? SB_LINERIGHT : SB_LINELEFT,
                    reinterpret_cast<LPARAM>(bar));
     }));
     WaitForInputIdle(d.program.pi.hProcess, 5000);
-    ShowWindow(baseWindow, SW_SHOWNA);
-    baselineMs.push_back(floorSweep(baseWindow));
-    WaitForInputIdle(base.pi.hProcess, 5000);
-    ShowWindow(baseWindow, SW_HIDE);
     ShowWindow(sliderWindow, SW_SHOWNA);
-    sliderMs.push_back(floorSweep(sliderWindow));
+    out.sliderMs.push_back(floorSweep(sliderWindow));
     WaitForInputIdle(slider.pi.hProcess, 5000);
+    ShowWindow(sliderWindow, SW_HIDE);
+    ShowWindow(baseWindow, SW_SHOWNA);
+    out.buttonsOnlyMs.push_back(floorSweep(baseWindow));
+    WaitForInputIdle(base.pi.hProcess, 5000);
   }
   Stop(slider);
   Stop(base);
   Stop(d.program);
+  SetLogPixels(96);
 }
 
 void Press(POINT at, bool down) {
@@ -583,21 +598,24 @@ int main(int argc, char** argv) {
   MeasureDpi(table, play, runs);
 
   if (FileExists(designer)) {
-    std::vector<double> a, b, withSlider;
-    std::string failure;
-    MeasurePreview(play, edit, runs, a, b, withSlider, failure);
-    std::fprintf(stderr, "preview done\n");
-    if (failure.empty()) {
-      RatioRow(table, previewFigure, a, b, "ms", 1, 1.5);
-      const Stats sa = Summarise(a), ss = Summarise(withSlider);
-      table.Row("Preview redraw, against a floor that also redraws a slider and its label",
-                Show(sa, "ms", 1), Show(ss, "ms", 1), Format("%.3f", sa.median / ss.median),
-                "(where the time goes)", "—");
-    } else {
-      table.Missing(previewFigure, "≤ 1.50", failure);
+    for (int dpi : {96, 144}) {
+      PreviewSamples preview;
+      MeasurePreview(play, edit, runs, dpi, preview);
+      std::fprintf(stderr, "preview at %d dpi done\n", dpi);
+      const std::string figure = Format("%s, %d dpi", previewFigure, dpi);
+      if (!preview.failure.empty()) {
+        table.Missing(figure, "≤ 1.10", preview.failure);
+        continue;
+      }
+      RatioRow(table, figure, preview.designerMs, preview.sliderMs, "ms", 1, 1.1);
+      const Stats sa = Summarise(preview.designerMs), sb = Summarise(preview.buttonsOnlyMs);
+      table.Row(Format("%s, %d dpi, against a floor that only moves and sizes the buttons",
+                       previewFigure, dpi),
+                Show(sa, "ms", 1), Show(sb, "ms", 1), Format("%.3f", sa.median / sb.median),
+                "(the slider's own repaint)", "—");
     }
+    std::string failure;
     std::vector<double> rates, steps;
-    failure.clear();
     MeasureNudge(edit, runs, rates, steps, failure);
     std::fprintf(stderr, "nudge done\n");
     if (failure.empty()) {
@@ -610,7 +628,7 @@ int main(int argc, char** argv) {
       table.Missing(nudgeFigure, "within ±4 %", failure);
     }
   } else {
-    table.Missing(previewFigure, "≤ 1.50", "LUMOedit.exe is not built");
+    table.Missing(previewFigure, "≤ 1.10", "LUMOedit.exe is not built");
     table.Missing(nudgeFigure, "within ±4 %", "LUMOedit.exe is not built");
   }
   std::fclose(out);

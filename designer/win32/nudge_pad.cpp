@@ -1,4 +1,5 @@
-// The nudge pad's picture as a GDI bitmap, from designer/nudge_pad.h.
+// The nudge pad's picture as a GDI bitmap at the screen's dpi, from
+// designer/nudge_pad.h.
 #include "designer/nudge_pad.h"
 
 #include "designer/win32/pictures.h"
@@ -26,8 +27,9 @@ HBITMAP CreatePixelBitmap(int width, int height, const std::vector<Colour>& pixe
   return bitmap;
 }
 
-HBITMAP CreateNudgePadBitmap() {
-  return CreatePixelBitmap(kNudgePadSide, kNudgePadSide, NudgePadPixels());
+HBITMAP CreateNudgePadBitmap(int dpi) {
+  const int side = NudgePadSideAt(dpi);
+  return CreatePixelBitmap(side, side, NudgePadPixels(dpi));
 }
 
 }  // namespace lumo

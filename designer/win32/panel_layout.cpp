@@ -147,6 +147,7 @@ void Win32PanelView::CreateControls() {
   for (const LayoutRow& row : PanelLayout()) {
     HWND parent = row.frame ? frames[*row.frame] : hwnd_;
     HWND control = CreateControl(parent, row);
+    row_windows_.push_back(control);
     if (!control) continue;
     if (row.kind == ControlKind::kFrame) frames[row.control] = control;
     if (row.hidden) hidden.push_back(control);

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -10,9 +11,11 @@
 #include "designer/win32/frame_window.h"
 #include "designer/win32/mouse_buttons.h"
 #include "designer/win32/pictures.h"
+#include "designer/win32/window_dpi.h"
 #include "desktop/win32/ansi_code_page.h"
 #include "desktop/win32/win32_desktop.h"
 #include "desktop/win32/window_class.h"
+#include "menu/button_look.h"  // ScaleForDpi
 
 namespace lumo {
 namespace {
@@ -44,6 +47,7 @@ WindowSizeState SizeState(WPARAM size_type) {
 }  // namespace
 
 Win32PanelView::~Win32PanelView() {
+  if (font_) DeleteObject(font_);
   if (link_font_) DeleteObject(link_font_);
   if (black_) DeleteObject(black_);
   if (nudge_pad_) DeleteObject(nudge_pad_);
@@ -56,12 +60,31 @@ bool Win32PanelView::Create(HINSTANCE instance) {
   if (!win32::RegisterWindowClass(instance, ids::kPanelClassW, Proc, true)) return false;
   if (!win32::RegisterWindowClass(instance, ids::kNudgeClassW, NudgeKeyProc, false)) return false;
 
-  HDC screen = GetDC(nullptr);
-  dpi_ = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
-  if (dpi_ <= 0) dpi_ = 96;
+  dpi_ = SystemScreenDpi();
+  black_ = CreateSolidBrush(ColourRef(kBlack));
+  MakeDpiResources();
 
-  font_ = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  const PixelSize outer = OuterSizeAtDpi();
+  hwnd_ = CreateWindowExW(0, ids::kPanelClassW, win32::Widen(kPanelTitle).c_str(), kPanelStyle, 0,
+                          0, outer.width, outer.height, nullptr, nullptr, instance, this);
+  if (!hwnd_) return false;
+  // The creation's size was held to the screen before the panel could
+  // answer for its own.
+  SetWindowPos(hwnd_, nullptr, 0, 0, outer.width, outer.height,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  CreateControls();
+  return true;
+}
+
+int Win32PanelView::S(int pixels) const {
+  return ScaleForDpi(pixels, dpi_);
+}
+
+void Win32PanelView::MakeDpiResources() {
+  if (font_) DeleteObject(font_);
+  font_ = CreateDefaultFontFor(dpi_, false);
+  if (!font_) font_ = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  if (link_font_) DeleteObject(link_font_);
   LOGFONTA lf = {};
   lf.lfHeight = -S(kLinkFontPixels);
   lf.lfWeight = FW_NORMAL;
@@ -69,17 +92,47 @@ bool Win32PanelView::Create(HINSTANCE instance) {
   lf.lfCharSet = ANSI_CHARSET;
   lstrcpyA(lf.lfFaceName, kLinkFontFace);
   link_font_ = CreateFontIndirectA(&lf);
-  black_ = CreateSolidBrush(ColourRef(kBlack));
-  nudge_pad_ = CreateNudgePadBitmap();
+  // Drawn for the dpi, not a 96-dpi picture stretched.
+  if (nudge_pad_) DeleteObject(nudge_pad_);
+  nudge_pad_ = CreateNudgePadBitmap(dpi_);
+}
 
+PixelSize Win32PanelView::OuterSizeAtDpi() const {
   RECT outer = {0, 0, S(kPanelClientSize.width), S(kPanelClientSize.height)};
-  AdjustWindowRectEx(&outer, kPanelStyle, FALSE, 0);
-  hwnd_ = CreateWindowExW(0, ids::kPanelClassW, win32::Widen(kPanelTitle).c_str(), kPanelStyle, 0,
-                          0, outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
-                          instance, this);
-  if (!hwnd_) return false;
-  CreateControls();
-  return true;
+  // The title bar and the border for the dpi where the system knows them.
+  using AdjustForDpi = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+  static const auto adjust_for_dpi = reinterpret_cast<AdjustForDpi>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+  if (!adjust_for_dpi || !adjust_for_dpi(&outer, kPanelStyle, FALSE, 0, static_cast<UINT>(dpi_)))
+    AdjustWindowRectEx(&outer, kPanelStyle, FALSE, 0);
+  return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+void Win32PanelView::LayOut(int dpi) {
+  dpi_ = dpi > 0 ? dpi : kStoredDpi;
+  HFONT old_font = font_;
+  font_ = nullptr;  // kept until no control uses it
+  MakeDpiResources();
+  const std::vector<LayoutRow> rows = PanelLayout();
+  for (std::size_t i = 0; i < rows.size() && i < row_windows_.size(); ++i) {
+    HWND control = row_windows_[i];
+    if (!control) continue;
+    const PixelRect& place = rows[i].place;
+    SetWindowPos(control, nullptr, S(place.left), S(place.top), S(place.width), S(place.height),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const bool link = rows[i].kind == ControlKind::kLink;
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(link ? link_font_ : font_), TRUE);
+    // A frame's group box drawing.
+    if (rows[i].kind == ControlKind::kFrame) {
+      if (HWND box = GetDlgItem(control, 0))
+        SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    }
+  }
+  if (old_font) DeleteObject(old_font);
+  const PixelSize outer = OuterSizeAtDpi();
+  SetWindowPos(hwnd_, nullptr, 0, 0, outer.width, outer.height,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 PixelSize Win32PanelView::OuterSize() {
@@ -271,6 +324,23 @@ LRESULT Win32PanelView::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SIZE:
       if (designer_) designer_->OnPanelResized(SizeState(wp));
       return 0;
+    case WM_GETMINMAXINFO: {
+      // The panel's size is its layout's: on a screen too small for it at
+      // its scale the system must not cut the bottom controls off.
+      auto* limits = reinterpret_cast<MINMAXINFO*>(lp);
+      const PixelSize outer = OuterSizeAtDpi();
+      limits->ptMaxTrackSize.x = std::max<LONG>(limits->ptMaxTrackSize.x, outer.width);
+      limits->ptMaxTrackSize.y = std::max<LONG>(limits->ptMaxTrackSize.y, outer.height);
+      return 0;
+    }
+    case WM_DPICHANGED:
+      // The system's place for the panel on its new screen; the Designer
+      // lays it out again there.
+      if (designer_) {
+        const auto* suggested = reinterpret_cast<const RECT*>(lp);
+        designer_->OnPanelDpiChanged(HIWORD(wp), {suggested->left, suggested->top});
+      }
+      return 0;
     case WM_CLOSE:
       if (!designer_)
         DestroyWindow(hwnd_);
@@ -400,9 +470,9 @@ void Win32PanelView::PaintNudgeKey(HDC dc, int index) {
   if (!nudge_pad_ || index < 0 || index >= kNudgeKeys) return;
   HDC memory = CreateCompatibleDC(dc);
   HGDIOBJ old = SelectObject(memory, nudge_pad_);
+  // The key's part of the pad as drawn for the dpi, pixel for pixel.
   const PixelRect part = NudgeCell(index);
-  StretchBlt(dc, 0, 0, S(part.width), S(part.height), memory, part.left, part.top, part.width,
-             part.height, SRCCOPY);
+  BitBlt(dc, 0, 0, S(part.width), S(part.height), memory, S(part.left), S(part.top), SRCCOPY);
   SelectObject(memory, old);
   DeleteDC(memory);
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "designer/nudge_pad.h"
 #include "designer/panel_layout.h"
@@ -39,6 +40,7 @@ class Win32PanelView : public PanelView {
   PixelSize OuterSize() override;
   void MoveTo(int left, int top) override;
   void RestoreNormal() override;
+  void LayOut(int dpi) override;
   void SetSliderValue(Slider slider, int value) override;
   void SetValueLabel(Slider slider, const std::string& text) override;
   void SetNameBoxText(NameBox box, const std::string& text) override;
@@ -70,7 +72,11 @@ class Win32PanelView : public PanelView {
   HWND Child(HWND parent, const char* cls, const char* text, DWORD style, DWORD ex_style,
              const PixelRect& place, int id);
 
-  int S(int pixels) const { return MulDiv(pixels, dpi_, 96); }
+  int S(int pixels) const;
+  // The fonts and the nudge pad's picture for dpi_.
+  void MakeDpiResources();
+  // The panel's outer size for its client area at dpi_.
+  PixelSize OuterSizeAtDpi() const;
   void OnCommand(int id, int code, HWND control);
   void OnScroll(HWND bar, int code);
   void PaintNudgeKey(HDC dc, int index);
@@ -81,11 +87,13 @@ class Win32PanelView : public PanelView {
   HWND hwnd_ = nullptr;
   Designer* designer_ = nullptr;
   int dpi_ = 96;
-  HFONT font_ = nullptr;       // the toolkit's default font (not owned)
+  HFONT font_ = nullptr;       // the toolkit's default font for the dpi
   HFONT link_font_ = nullptr;  // "More Info"
   HBRUSH black_ = nullptr;
   HBITMAP nudge_pad_ = nullptr;
   HWND last_focus_ = nullptr;
+  // Every row's window, in the layout's order (null where none was made).
+  std::vector<HWND> row_windows_;
 
   std::array<HWND, kSliderKinds> sliders_{};
   std::array<HWND, kSliderKinds> value_labels_{};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "designer/geometry.h"
+#include "designer/placeholder.h"
 
 namespace lumo {
 
@@ -15,15 +16,17 @@ inline COLORREF ColourRef(Colour c) {
   return RGB(c.red, c.green, c.blue);
 }
 
-// Paints the placeholder with its top-left corner at (x, y). Nothing is
-// painted outside its striped frame, so whatever lies there shows through.
-void DrawPlaceholder(HDC dc, int x, int y);
+// Paints the placeholder for a screen of `dpi`, with its top-left corner at
+// (x, y) and `notice` in its lower box. Nothing is painted outside its
+// striped frame, so whatever lies there shows through.
+void DrawPlaceholder(HDC dc, int x, int y, int dpi, const PlaceholderNotice& notice);
 
 // A bitmap of width x height pixels, given row by row from the top.
 HBITMAP CreatePixelBitmap(int width, int height, const std::vector<Colour>& pixels);
 
-// The nudge pad's picture as one bitmap; each key shows its part of it
-// (NudgeCell). Null when it cannot be made.
-HBITMAP CreateNudgePadBitmap();
+// The nudge pad's picture for a screen of `dpi` as one bitmap; each key
+// shows its part of it, from the scaled corner of its NudgeCell. Null when
+// it cannot be made.
+HBITMAP CreateNudgePadBitmap(int dpi);
 
 }  // namespace lumo

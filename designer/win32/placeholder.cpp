@@ -1,25 +1,39 @@
-// The placeholder drawn with GDI from designer/placeholder.h.
+// The placeholder drawn with GDI from designer/placeholder.h, at the
+// screen's scale: every box by the scaled edges of its stored pixels, the
+// stripes and the text drawn for the dpi, not a 96-dpi picture enlarged.
 #include "designer/placeholder.h"
 
+#include <numeric>
 #include <vector>
+
+#include "designer/screen_scale.h"
+#include "menu/button_look.h"  // ScaleForDpi
 
 #include "designer/win32/pictures.h"
 
 namespace lumo {
 namespace {
 
-void Fill(HDC dc, int left, int top, int right, int bottom, COLORREF colour) {
-  RECT r = {left, top, right, bottom};
-  HBRUSH brush = CreateSolidBrush(colour);
+// The stored pixels `c` (both corners included) at the dpi, filled.
+void FillStored(HDC dc, const PixelCorners& c, int dpi, HBRUSH brush) {
+  const PixelCorners on_screen = ScaledCorners(c, dpi);
+  RECT r = {on_screen.left, on_screen.top, on_screen.right + 1, on_screen.bottom + 1};
   FillRect(dc, &r, brush);
+}
+
+void FillStored(HDC dc, const PixelCorners& c, int dpi, Colour colour) {
+  HBRUSH brush = CreateSolidBrush(ColourRef(colour));
+  FillStored(dc, c, dpi, brush);
   DeleteObject(brush);
 }
 
-void DrawBox(HDC dc, const PlaceholderBox& box) {
-  const PixelCorners& c = box.corners;
-  Fill(dc, c.left, c.top, c.right + 1, c.bottom + 1, ColourRef(kPlaceholderOrange));
-  Fill(dc, c.left + box.border, c.top + box.border, c.right + 1 - box.border,
-       c.bottom + 1 - box.border, ColourRef(kPlaceholderGrey));
+PixelCorners Inside(const PixelCorners& c, int by) {
+  return {c.left + by, c.top + by, c.right - by, c.bottom - by};
+}
+
+void DrawBox(HDC dc, const PlaceholderBox& box, int dpi) {
+  FillStored(dc, box.corners, dpi, kPlaceholderOrange);
+  FillStored(dc, Inside(box.corners, box.border), dpi, kPlaceholderGrey);
 }
 
 HFONT ArialFont(int pixels, int weight) {
@@ -33,17 +47,20 @@ HFONT ArialFont(int pixels, int weight) {
   return CreateFontIndirectA(&lf);
 }
 
-void WriteLine(HDC dc, const PlaceholderText& t) {
-  TextOutA(dc, t.x, t.baseline, t.text, lstrlenA(t.text));
+void WriteLine(HDC dc, const PlaceholderText& t, int dpi) {
+  TextOutA(dc, ScaleForDpi(t.x, dpi), ScaleForDpi(t.baseline, dpi), t.text, lstrlenA(t.text));
 }
 
-// The stripe tile as a pattern brush.
-HBRUSH CreateStripeBrush() {
+// The stripes at the dpi as a pattern brush: one period of the diagonal
+// bands in each direction, made from the pixels themselves, so no pixel is
+// a blend.
+HBRUSH CreateStripeBrush(int dpi) {
+  const int period = kStripeTile * dpi / std::gcd(kStoredDpi, kStripeTile * dpi);
   std::vector<Colour> tile;
-  for (int row = 0; row < kStripeTile; ++row)
-    for (int col = 0; col < kStripeTile; ++col)
-      tile.push_back(IsStripeOrange(col, row) ? kPlaceholderOrange : kPlaceholderGrey);
-  HBITMAP bitmap = CreatePixelBitmap(kStripeTile, kStripeTile, tile);
+  for (int row = 0; row < period; ++row)
+    for (int col = 0; col < period; ++col)
+      tile.push_back(IsStripeOrangeAt(col, row, dpi) ? kPlaceholderOrange : kPlaceholderGrey);
+  HBITMAP bitmap = CreatePixelBitmap(period, period, tile);
   if (!bitmap) return CreateSolidBrush(ColourRef(kPlaceholderGrey));
   HBRUSH brush = CreatePatternBrush(bitmap);
   DeleteObject(bitmap);
@@ -52,37 +69,34 @@ HBRUSH CreateStripeBrush() {
 
 }  // namespace
 
-void DrawPlaceholder(HDC dc, int x, int y) {
+void DrawPlaceholder(HDC dc, int x, int y, int dpi, const PlaceholderNotice& notice) {
+  if (dpi <= 0) dpi = kStoredDpi;
   const int saved = SaveDC(dc);
   SetViewportOrgEx(dc, x, y, nullptr);
   SetBrushOrgEx(dc, x, y, nullptr);
 
-  // The striped area with its one-pixel black frame.
-  HBRUSH stripes = CreateStripeBrush();
-  HPEN black_pen = CreatePen(PS_SOLID, 1, ColourRef(kBlack));
-  SelectObject(dc, stripes);
-  SelectObject(dc, black_pen);
-  Rectangle(dc, kStripedArea.left, kStripedArea.top, kStripedArea.right + 1,
-            kStripedArea.bottom + 1);
+  // The striped area inside its one-pixel black frame, each at the scale.
+  FillStored(dc, kStripedArea, dpi, kBlack);
+  HBRUSH stripes = CreateStripeBrush(dpi);
+  FillStored(dc, Inside(kStripedArea, 1), dpi, stripes);
+  DeleteObject(stripes);
 
-  DrawBox(dc, kHeadingBox);
-  DrawBox(dc, kNoticeBox);
+  DrawBox(dc, kHeadingBox, dpi);
+  DrawBox(dc, kNoticeBox, dpi);
 
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, ColourRef(kBlack));
   SetTextAlign(dc, TA_LEFT | TA_BASELINE | TA_NOUPDATECP);
-  HFONT bold = ArialFont(kHeadingPixels, FW_BOLD);
-  HFONT regular = ArialFont(kNoticePixels, FW_NORMAL);
+  HFONT bold = ArialFont(ScaleForDpi(kHeadingPixels, dpi), FW_BOLD);
+  HFONT regular = ArialFont(ScaleForDpi(kNoticePixels, dpi), FW_NORMAL);
   SelectObject(dc, bold);
-  WriteLine(dc, kHeading);
+  WriteLine(dc, kHeading, dpi);
   SelectObject(dc, regular);
-  for (const PlaceholderText& line : kNotice) WriteLine(dc, line);
+  for (const PlaceholderText& line : notice) WriteLine(dc, line, dpi);
 
   RestoreDC(dc, saved);
   DeleteObject(bold);
   DeleteObject(regular);
-  DeleteObject(stripes);
-  DeleteObject(black_pen);
 }
 
 }  // namespace lumo

@@ -2,14 +2,15 @@
 
 #include <windowsx.h>
 
-#include <cmath>
-
 #include "designer/designer.h"
 #include "designer/placeholder.h"
 #include "designer/preview_layout.h"
+#include "designer/screen_scale.h"
 #include "designer/win32/control_ids.h"
 #include "designer/win32/mouse_buttons.h"
 #include "designer/win32/pictures.h"
+#include "designer/win32/scaled_bitmap.h"
+#include "designer/win32/window_dpi.h"
 #include "desktop/win32/ansi_code_page.h"
 #include "desktop/win32/picture.h"
 #include "desktop/win32/win32_desktop.h"
@@ -21,40 +22,51 @@ namespace {
 // The menu window's thin border (kMenuWindowBorder) and no title bar.
 constexpr DWORD kPreviewStyle = WS_POPUP | WS_BORDER | WS_CLIPCHILDREN;
 
-// A button at a fraction of a pixel is drawn where the player will put it:
-// the menu file keeps the fraction and its readers drop it (floor).
-int ToPixel(double v) {
-  return static_cast<int>(std::floor(v));
-}
-
 }  // namespace
 
 Win32PreviewView::~Win32PreviewView() {
+  if (shown_) DeleteObject(shown_);
   if (picture_) DeleteObject(picture_);
+  if (plain_) DeleteObject(plain_);
   if (struck_) DeleteObject(struck_);
+}
+
+void Win32PreviewView::MakeFonts() {
+  HFONT old_plain = plain_, old_struck = struck_;
+  plain_ = CreateDefaultFontFor(dpi_, false);
+  struck_ = CreateDefaultFontFor(dpi_, true);
+  for (int i = 0; i < kMaxButtons; ++i) {
+    if (buttons_[i])
+      SendMessageW(buttons_[i], WM_SETFONT,
+                   reinterpret_cast<WPARAM>(is_struck_[i] ? struck_ : plain_), TRUE);
+  }
+  if (old_plain) DeleteObject(old_plain);
+  if (old_struck) DeleteObject(old_struck);
 }
 
 void Win32PreviewView::Create() {
   if (hwnd_) return;
   win32::RegisterWindowClass(instance_, ids::kPreviewClassW, Proc, true);
-  win32::RegisterWindowClass(instance_, ids::kImageClassW, PictureProc, false);
+  win32::RegisterWindowClass(instance_, ids::kImageClassW, DefWindowProcW, false);
 
-  plain_ = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-  LOGFONTA lf = {};
-  GetObjectA(plain_, sizeof(lf), &lf);
-  lf.lfStrikeOut = TRUE;
-  struck_ = CreateFontIndirectA(&lf);
+  // Until the Designer tells the window's own dpi: the system's, which the
+  // stock font is made for.
+  dpi_ = SystemScreenDpi();
+  MakeFonts();
 
   const PixelSize outer = MenuWindowOuterSize(kPreviewFirstClient);
   hwnd_ = CreateWindowExW(0, ids::kPreviewClassW, L"", kPreviewStyle, 0, 0, outer.width,
                           outer.height, nullptr, nullptr, instance_, this);
   if (!hwnd_) return;
+  // The picture's place, the size it is shown at; the window itself paints
+  // the picture there, since under Wine a child window under the 20 buttons
+  // made every move of a button expose and paint one more window.
   picture_window_ = CreateWindowExW(
-      0, ids::kImageClassW, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0,
-      kPlaceholderSize.width, kPlaceholderSize.height, hwnd_,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids::kPicture)), instance_, nullptr);
+      0, ids::kImageClassW, L"", WS_CHILD, 0, 0, kPlaceholderSize.width, kPlaceholderSize.height,
+      hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids::kPicture)), instance_, nullptr);
   buttons_[0] = NewButton(0, kBlankCaption, 0, 0, kFirstButtonSize.width, kFirstButtonSize.height,
                           plain_, true);
+  button_rects_[0] = {0, 0, kFirstButtonSize.width, kFirstButtonSize.height};
 }
 
 HWND Win32PreviewView::NewButton(int index, const std::string& caption, int x, int y, int w, int h,
@@ -70,11 +82,66 @@ HWND Win32PreviewView::NewButton(int index, const std::string& caption, int x, i
   const auto previous = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ButtonProc)));
   if (!button_default_) button_default_ = previous;
-  // The picture stays under every button.
-  if (picture_window_)
-    SetWindowPos(picture_window_, HWND_BOTTOM, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   return button;
+}
+
+int Win32PreviewView::Dpi() {
+  return ScreenDpiOf(hwnd_);
+}
+
+void Win32PreviewView::SetDpi(int dpi) {
+  dpi = dpi > 0 ? dpi : kStoredDpi;
+  if (dpi != dpi_) {
+    dpi_ = dpi;
+    MakeFonts();
+  }
+  MakeShownPicture();
+}
+
+namespace {
+
+// A copy of the bitmap in the screen's own format: painting it is a copy on
+// the display's side, not a conversion of the rows at every paint.
+HBITMAP ScreenCopy(HBITMAP source, PixelSize size) {
+  HDC screen = GetDC(nullptr);
+  HBITMAP copy = CreateCompatibleBitmap(screen, size.width, size.height);
+  if (copy) {
+    HDC from = CreateCompatibleDC(screen);
+    HDC to = CreateCompatibleDC(screen);
+    HGDIOBJ old_from = SelectObject(from, source);
+    HGDIOBJ old_to = SelectObject(to, copy);
+    BitBlt(to, 0, 0, size.width, size.height, from, 0, 0, SRCCOPY);
+    SelectObject(from, old_from);
+    SelectObject(to, old_to);
+    DeleteDC(from);
+    DeleteDC(to);
+  }
+  ReleaseDC(nullptr, screen);
+  return copy;
+}
+
+}  // namespace
+
+void Win32PreviewView::MakeShownPicture() {
+  if (shown_) DeleteObject(shown_);
+  shown_ = nullptr;
+  const PixelSize natural = picture_ ? picture_size_ : kPlaceholderSize;
+  shown_size_ = ScaledSize(natural, dpi_);
+  if (picture_) {
+    HBITMAP scaled = shown_size_ == picture_size_
+                         ? nullptr
+                         : SmoothlyScaledCopy(picture_, picture_size_.width, picture_size_.height,
+                                              shown_size_.width, shown_size_.height);
+    if (scaled || shown_size_ == picture_size_) {
+      shown_ = ScreenCopy(scaled ? scaled : picture_, shown_size_);
+      if (scaled) DeleteObject(scaled);
+    }
+  }
+  if (picture_window_) {
+    SetWindowPos(picture_window_, nullptr, 0, 0, shown_size_.width, shown_size_.height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(hwnd_, nullptr, TRUE);
+  }
 }
 
 std::optional<PixelSize> Win32PreviewView::LoadPicture(const std::string& path) {
@@ -84,12 +151,13 @@ std::optional<PixelSize> Win32PreviewView::LoadPicture(const std::string& path) 
   if (picture_) DeleteObject(picture_);
   picture_ = loaded.bitmap;
   picture_size_ = {loaded.width, loaded.height};
-  if (picture_window_) {
-    SetWindowPos(picture_window_, nullptr, 0, 0, loaded.width, loaded.height,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    InvalidateRect(picture_window_, nullptr, TRUE);
-  }
+  MakeShownPicture();
   return picture_size_;
+}
+
+void Win32PreviewView::SetPlaceholderNotice(const PlaceholderNotice& notice) {
+  notice_ = &notice;
+  if (!picture_) InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 void Win32PreviewView::SetOuterSize(PixelSize outer) {
@@ -97,6 +165,8 @@ void Win32PreviewView::SetOuterSize(PixelSize outer) {
 }
 
 void Win32PreviewView::MoveTo(int left, int top) {
+  RECT now = {};
+  if (GetWindowRect(hwnd_, &now) && now.left == left && now.top == top) return;
   win32::MoveWindowTo(hwnd_, left, top);
 }
 
@@ -117,16 +187,18 @@ void Win32PreviewView::CreateButton(int index) {
   is_struck_[index] = is_struck_[0];
   buttons_[index] = NewButton(index, caption, r.left, r.top, r.right - r.left, r.bottom - r.top,
                               is_struck_[0] ? struck_ : plain_, false);
+  button_rects_[index] = button_rects_[0];
 }
 
 void Win32PreviewView::SetButtonCaption(int index, const std::string& caption) {
   if (Valid(index)) win32::SetTextOf(buttons_[index], caption);
 }
 
-void Win32PreviewView::SetButtonRect(int index, double left, double top, int width, int height) {
-  if (!Valid(index)) return;
-  SetWindowPos(buttons_[index], nullptr, ToPixel(left), ToPixel(top), width, height,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+void Win32PreviewView::SetButtonRect(int index, const PixelRect& on_screen) {
+  if (!Valid(index) || button_rects_[index] == on_screen) return;
+  button_rects_[index] = on_screen;
+  SetWindowPos(buttons_[index], nullptr, on_screen.left, on_screen.top, on_screen.width,
+               on_screen.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32PreviewView::SetButtonVisible(int index, bool visible) {
@@ -156,36 +228,47 @@ LRESULT CALLBACK Win32PreviewView::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
         designer->OnPreviewButtonClicked(index);
       return 0;
     }
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd, &ps);
+      if (view) view->PaintPicture(dc);
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      // A loaded picture covers the whole client area (the window is its
+      // size): the paint draws every pixel. The placeholder leaves its
+      // corners to the background.
+      if (view && view->picture_) return 1;
+      break;
     case WM_CLOSE:
       if (designer && designer->OnPreviewCloseRequested() == AfterEvent::kEndProgram)
         win32::EndProgramNow();
+      return 0;
+    case WM_DPICHANGED:
+      // The Designer sizes and places the window itself, by its rule.
+      if (designer) designer->OnPreviewDpiChanged(HIWORD(wp));
       return 0;
   }
   return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
-LRESULT CALLBACK Win32PreviewView::PictureProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_PAINT) {
-    auto* view =
-        reinterpret_cast<Win32PreviewView*>(GetWindowLongPtrW(GetParent(hwnd), GWLP_USERDATA));
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
-    if (view) view->PaintPicture(dc);
-    EndPaint(hwnd, &ps);
-    return 0;
-  }
-  if (msg == WM_NCHITTEST) return HTTRANSPARENT;
-  return DefWindowProcW(hwnd, msg, wp, lp);
-}
-
 void Win32PreviewView::PaintPicture(HDC dc) {
   if (!picture_) {
-    DrawPlaceholder(dc, 0, 0);
+    DrawPlaceholder(dc, 0, 0, dpi_, *notice_);
     return;
   }
   HDC memory = CreateCompatibleDC(dc);
-  HGDIOBJ old = SelectObject(memory, picture_);
-  BitBlt(dc, 0, 0, picture_size_.width, picture_size_.height, memory, 0, 0, SRCCOPY);
+  HGDIOBJ old = SelectObject(memory, shown_ ? shown_ : picture_);
+  if (!shown_ && shown_size_ != picture_size_) {
+    // No copy at the scale could be made: stretched at each paint, blended.
+    SetStretchBltMode(dc, HALFTONE);
+    SetBrushOrgEx(dc, 0, 0, nullptr);
+    StretchBlt(dc, 0, 0, shown_size_.width, shown_size_.height, memory, 0, 0, picture_size_.width,
+               picture_size_.height, SRCCOPY);
+  } else {
+    BitBlt(dc, 0, 0, shown_size_.width, shown_size_.height, memory, 0, 0, SRCCOPY);
+  }
   SelectObject(memory, old);
   DeleteDC(memory);
 }

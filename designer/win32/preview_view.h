@@ -26,20 +26,22 @@ class Win32PreviewView : public PreviewView {
 
   // PreviewView
   void Create() override;
+  int Dpi() override;
+  void SetDpi(int dpi) override;
   std::optional<PixelSize> LoadPicture(const std::string& path) override;
+  void SetPlaceholderNotice(const PlaceholderNotice& notice) override;
   void SetOuterSize(PixelSize outer) override;
   void MoveTo(int left, int top) override;
   void Show() override;
   void Hide() override;
   void CreateButton(int index) override;
   void SetButtonCaption(int index, const std::string& caption) override;
-  void SetButtonRect(int index, double left, double top, int width, int height) override;
+  void SetButtonRect(int index, const PixelRect& on_screen) override;
   void SetButtonVisible(int index, bool visible) override;
   void SetButtonStruck(int index, bool struck) override;
 
  private:
   static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-  static LRESULT CALLBACK PictureProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
   // The buttons' own procedure, replaced directly (GWLP_WNDPROC): under Wine
   // the common controls' subclass chain costs a property look-up in the
   // server for every message, which made each redraw twice as slow.
@@ -47,19 +49,31 @@ class Win32PreviewView : public PreviewView {
   HWND NewButton(int index, const std::string& caption, int x, int y, int w, int h, HFONT font,
                  bool visible);
   void PaintPicture(HDC dc);
+  // The picture as shown at the dpi: the loaded one resampled, or the
+  // placeholder's size; the picture window takes that size.
+  void MakeShownPicture();
+  void MakeFonts();
   bool Valid(int index) const { return index >= 0 && index < kMaxButtons && buttons_[index]; }
 
   HINSTANCE instance_;
   Designer* designer_ = nullptr;
   HWND hwnd_ = nullptr;
-  HWND picture_window_ = nullptr;
-  HBITMAP picture_ = nullptr;  // null: the placeholder
-  PixelSize picture_size_{};
-  HFONT plain_ = nullptr;  // the toolkit's default font (not owned)
+  HWND picture_window_ = nullptr;  // hidden: where the picture is painted, and its size
+  HBITMAP picture_ = nullptr;      // as loaded, natural size; null: the placeholder
+  PixelSize picture_size_{};       // natural
+  // picture_ at the dpi, in the screen's own format so that a paint is a
+  // plain copy; null when it could not be made (picture_ is then drawn).
+  HBITMAP shown_ = nullptr;
+  PixelSize shown_size_{};
+  int dpi_ = 96;
+  const PlaceholderNotice* notice_ = &kMissingFileNotice;
+  HFONT plain_ = nullptr;  // the toolkit's default font for the dpi
   HFONT struck_ = nullptr;
   WNDPROC button_default_ = nullptr;  // the system's button procedure
   std::array<HWND, kMaxButtons> buttons_{};
   std::array<bool, kMaxButtons> is_struck_{};
+  // Where each button stands, so that a redraw moves only those that move.
+  std::array<PixelRect, kMaxButtons> button_rects_{};
 };
 
 }  // namespace lumo

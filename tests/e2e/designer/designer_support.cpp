@@ -183,4 +183,35 @@ bool SaveScreen(const std::string& path) {
   return ok;
 }
 
+ScreenPixels::ScreenPixels() {
+  width_ = GetSystemMetrics(SM_CXSCREEN);
+  height_ = GetSystemMetrics(SM_CYSCREEN);
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width_;
+  info.bmiHeader.biHeight = -height_;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP shot = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, shot);
+  BitBlt(memory, 0, 0, width_, height_, screen, 0, 0, SRCCOPY);
+  GdiFlush();
+  const auto* p = static_cast<const DWORD*>(bits);
+  pixels_.assign(p, p + static_cast<size_t>(width_) * height_);
+  SelectObject(memory, old);
+  DeleteObject(shot);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+}
+
+COLORREF ScreenPixels::At(POINT origin, int x, int y) const {
+  const int sx = origin.x + x, sy = origin.y + y;
+  if (sx < 0 || sy < 0 || sx >= width_ || sy >= height_) return RGB(255, 255, 255);
+  const DWORD v = pixels_[static_cast<size_t>(sy) * width_ + sx];
+  return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+}
+
 }  // namespace designer_e2e

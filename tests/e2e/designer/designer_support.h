@@ -75,4 +75,17 @@ std::string OuterText(HWND w);
 // Saves the whole screen as a BMP file.
 bool SaveScreen(const std::string& path);
 
+// The screen's pixels, read once.
+class ScreenPixels {
+ public:
+  ScreenPixels();
+  // The colour at (x, y) from `origin`; white outside the screen.
+  COLORREF At(POINT origin, int x, int y) const;
+
+ private:
+  std::vector<DWORD> pixels_;
+  int width_ = 0;
+  int height_ = 0;
+};
+
 }  // namespace designer_e2e

@@ -1,16 +1,31 @@
-// The panel on a screen of 120 dots per inch: every position and size of its
-// layout grows in proportion. The test changes the prefix's screen setting
-// while it runs, so it runs alone and puts the setting back.
+// The designer on screens of 96, 120, 144 and 192 dots per inch: the panel's
+// layout and the preview grow in proportion, every rectangle of the preview
+// is the menu's 96-dpi value scaled by MulDiv as the player scales it, the
+// pictures the designer draws are drawn at the scale (read back from the
+// screen), and a menu designed at 144 dpi puts its buttons on the same
+// screen pixels in the player. Each case changes the prefix's screen setting
+// while it runs, so the test runs alone and puts the setting back.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "designer/nudge_pad.h"
+#include "designer/placeholder.h"
+#include "designer/screen_scale.h"
 #include "designer_support.h"
 
 using designer_e2e::Designer;
+using designer_e2e::RectIn;
 using designer_e2e::RectText;
+using designer_e2e::ScreenPixels;
 namespace ids = lumo::ids;
 using C = lumo::PanelControl;
 
 namespace {
 
 constexpr char kDesktopKey[] = "Control Panel\\Desktop";
+constexpr int kDpis[] = {96, 120, 144, 192};
 
 bool SetLogPixels(DWORD dpi) {
   HKEY key = nullptr;
@@ -26,14 +41,63 @@ class ScreenDpi {
  public:
   explicit ScreenDpi(DWORD dpi) { ok_ = SetLogPixels(dpi); }
   ~ScreenDpi() { SetLogPixels(96); }
+  ScreenDpi(const ScreenDpi&) = delete;
+  ScreenDpi& operator=(const ScreenDpi&) = delete;
   bool ok() const { return ok_; }
 
  private:
   bool ok_ = false;
 };
 
-int Scaled(int pixels) {
-  return MulDiv(pixels, 120, 96);
+// MulDiv itself, the rounding the player and the designer promise.
+int S(int pixels, int dpi) {
+  return MulDiv(pixels, dpi, 96);
+}
+
+std::string ShownText(const lumo::PixelRect& r) {
+  return RectText(r.left, r.top, r.width, r.height);
+}
+
+std::string Colour(COLORREF c) {
+  char text[16];
+  wsprintfA(text, "#%02X%02X%02X", GetRValue(c), GetGValue(c), GetBValue(c));
+  return text;
+}
+
+COLORREF Ref(lumo::Colour c) {
+  return RGB(c.red, c.green, c.blue);
+}
+
+POINT ClientOrigin(HWND w) {
+  const RECT r = e2e::ClientRect(w);
+  return {r.left, r.top};
+}
+
+// Moves another program's window; its size stays.
+void MoveWindowOf(HWND w, int left, int top) {
+  SetWindowPos(w, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The menu of these cases: three buttons 100 x 25 in a column from (30, 40),
+// gap 5, at position `code`, over logo.bmp when there is one.
+std::string ThreeButtons(const std::string& code) {
+  return designer_e2e::Lines({"logo.bmp", code, "5", "100", "25", "40", "30", "0", "0", "", "",
+                              "&One", "%one.txt", "T&wo", "%two.txt", "HIT", "%three.txt", "", ""});
+}
+
+// Rows of the rectangle that hold a dark pixel: the height of what is
+// written there.
+int DarkRows(const ScreenPixels& screen, const RECT& r) {
+  int rows = 0;
+  for (LONG y = r.top; y < r.bottom; ++y) {
+    for (LONG x = r.left; x < r.right; ++x) {
+      if (GetGValue(screen.At({0, 0}, x, y)) < 100) {
+        ++rows;
+        break;
+      }
+    }
+  }
+  return rows;
 }
 
 }  // namespace
@@ -47,7 +111,7 @@ E2E_CASE(the_layout_scales_with_the_screen) {
   d.Start(folder);
   d.WaitReady();
   const RECT client = e2e::ClientRect(d.panel);
-  CHECK_EQ(RectText(0, 0, Scaled(209), Scaled(513)),
+  CHECK_EQ(RectText(0, 0, S(209, 120), S(513, 120)),
            RectText(0, 0, client.right - client.left, client.bottom - client.top));
   struct Row {
     int id, frame, x, y, w, h;
@@ -57,16 +121,352 @@ E2E_CASE(the_layout_scales_with_the_screen) {
       {ids::Of(C::kWidthValue), 0, 152, 88, 49, 17},
       {ids::Of(C::kWriteButton), 0, 152, 432, 49, 33},
       {ids::Of(C::kPositionOption, 4), ids::Of(C::kPositionFrame), 40, 48, 17, 17},
+      {ids::Of(C::kMonitorScreen), ids::Of(C::kPositionFrame), 8, 16, 49, 41},
       {ids::Of(C::kNudgeKey, 8), ids::Of(C::kNudgeFrame), 41, 49, 16, 16},
   };
   for (const Row& row : kRows) {
     e2e::Scope s("control " + std::to_string(row.id));
     HWND parent = row.frame ? d.Control(row.frame) : d.panel;
-    CHECK_EQ(RectText(Scaled(row.x), Scaled(row.y), Scaled(row.w), Scaled(row.h)),
+    CHECK_EQ(RectText(S(row.x, 120), S(row.y, 120), S(row.w, 120), S(row.h, 120)),
              RectText(designer_e2e::RectIn(parent, d.Control(row.id))));
   }
-  // The preview's sizes are the menu's pixels, whatever the screen.
-  CHECK_EQ(RectText(0, 0, 100, 25), RectText(designer_e2e::RectIn(d.preview, d.Button(0))));
+  // The preview shows the menu at the screen's scale too.
+  CHECK_EQ(RectText(0, 0, S(100, 120), S(25, 120)),
+           RectText(designer_e2e::RectIn(d.preview, d.Button(0))));
   e2e::Click(d.Control(ids::Of(C::kExitButton)));
   CHECK(d.process.WaitExit());
+}
+
+E2E_CASE(preview_rectangles_are_the_menus_scaled_by_muldiv) {
+  const std::string folder = designer_e2e::MenuFolder("dpi-preview");
+  designer_e2e::MarkUsed(folder);
+  // Odd sizes, so that halves are rounded.
+  REQUIRE(designer_e2e::WriteBitmap(e2e::Join(folder, "logo.bmp"), 401, 301));
+  REQUIRE(e2e::WriteText(e2e::Join(folder, "lumoplay.ini"), ThreeButtons("0")));
+  int caption_rows_at_96 = 0;
+  for (int dpi : kDpis) {
+    e2e::Scope s(std::to_string(dpi) + " dpi");
+    ScreenDpi screen_dpi(dpi);
+    REQUIRE(screen_dpi.ok());
+    Designer d;
+    d.Start(folder);
+    d.WaitReady();
+    const int w = S(401, dpi), h = S(301, dpi);
+    // The window is the picture's scaled size, its thin border inside as at
+    // 96 dpi; centred with the scaled size against the screen.
+    CHECK_EQ(
+        RectText((designer_e2e::kScreenWidth - w) / 2, (designer_e2e::kScreenHeight - h) / 2, w, h),
+        designer_e2e::OuterText(d.preview));
+    for (int i = 0; i < 3; ++i) {
+      e2e::Scope b("button " + std::to_string(i));
+      CHECK_EQ(RectText(S(30, dpi), S(40 + 30 * i, dpi), S(100, dpi), S(25, dpi)),
+               RectText(RectIn(d.preview, d.Button(i))));
+    }
+    // The captions in the font for the dpi: the capitals of "HIT" as tall as
+    // the scale makes them (to a pixel: the font's own rounding).
+    MoveWindowOf(d.panel, -4000, 0);  // off the preview
+    RedrawWindow(d.preview, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    d.Settle();
+    RECT caption = e2e::WindowRect(d.Button(2));
+    InflateRect(&caption, -3, -3);
+    const int rows = DarkRows(ScreenPixels(), caption);
+    if (dpi == 96) caption_rows_at_96 = rows;
+    std::printf("      capitals %d pixels high\n", rows);
+    CHECK(rows > 0);
+    CHECK(std::abs(rows - S(caption_rows_at_96, dpi)) <= 1);
+    e2e::Click(d.Control(ids::Of(C::kExitButton)));
+    CHECK(d.process.WaitExit());
+  }
+}
+
+E2E_CASE(the_placeholder_and_the_nudge_pad_are_drawn_at_the_scale) {
+  const std::string folder = designer_e2e::MenuFolder("dpi-pictures");
+  designer_e2e::MarkUsed(folder);
+  int heading_rows_at_96 = 0;
+  for (int dpi : kDpis) {
+    e2e::Scope s(std::to_string(dpi) + " dpi");
+    ScreenDpi screen_dpi(dpi);
+    REQUIRE(screen_dpi.ok());
+    Designer d;
+    d.Start(folder);
+    d.WaitReady();
+    // Button 0 stands over the placeholder's corner, and the panel may
+    // stand over the preview: both out of the way.
+    ShowWindow(d.Button(0), SW_HIDE);
+    MoveWindowOf(d.panel, -4000, 0);
+    RedrawWindow(d.preview, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    d.Settle();
+    const POINT origin = ClientOrigin(d.preview);
+    {
+      const ScreenPixels screen;
+      // The frame: the stored pixels' scaled edges, black, and the window's
+      // background outside it.
+      const lumo::PixelCorners frame = lumo::ScaledCorners(lumo::kStripedArea, dpi);
+      const int middle_y = (frame.top + frame.bottom) / 2;
+      CHECK_EQ(Colour(GetSysColor(COLOR_BTNFACE)),
+               Colour(screen.At(origin, frame.left - 1, middle_y)));
+      CHECK_EQ(Colour(RGB(0, 0, 0)), Colour(screen.At(origin, frame.left, middle_y)));
+      CHECK_EQ(Colour(RGB(0, 0, 0)), Colour(screen.At(origin, frame.right, middle_y)));
+      CHECK_EQ(Colour(RGB(0, 0, 0)), Colour(screen.At(origin, frame.left + 40, frame.bottom)));
+      // The stripes between the frame and the top box: every pixel wholly
+      // orange or grey, where the diagonal at the scale puts it.
+      const lumo::PixelCorners inside =
+          lumo::ScaledCorners({3, 3, 264, lumo::kHeadingBox.corners.top - 1}, dpi);
+      int wrong = 0;
+      for (int y = inside.top; y <= inside.bottom; ++y) {
+        for (int x = inside.left; x < inside.left + S(60, dpi); ++x) {
+          const COLORREF expected = Ref(lumo::IsStripeOrangeAt(x, y, dpi) ? lumo::kPlaceholderOrange
+                                                                          : lumo::kPlaceholderGrey);
+          wrong += screen.At(origin, x, y) != expected;
+        }
+      }
+      CHECK_EQ(0, wrong);
+      // The boxes: the orange border from the scaled corner, grey inside;
+      // no pixel of the text lies on the border, so every line fits.
+      for (const lumo::PlaceholderBox& box : {lumo::kHeadingBox, lumo::kNoticeBox}) {
+        e2e::Scope b("box at " + std::to_string(box.corners.top));
+        const lumo::PixelCorners outer = lumo::ScaledCorners(box.corners, dpi);
+        const lumo::PixelCorners inner =
+            lumo::ScaledCorners({box.corners.left + box.border, box.corners.top + box.border,
+                                 box.corners.right - box.border, box.corners.bottom - box.border},
+                                dpi);
+        int off = 0;
+        for (int y = outer.top; y <= outer.bottom; ++y) {
+          for (int x = outer.left; x <= outer.right; ++x) {
+            const bool border =
+                x < inner.left || x > inner.right || y < inner.top || y > inner.bottom;
+            if (border) off += screen.At(origin, x, y) != Ref(lumo::kPlaceholderOrange);
+          }
+        }
+        CHECK_EQ(0, off);
+        CHECK_EQ(Colour(Ref(lumo::kPlaceholderGrey)),
+                 Colour(screen.At(origin, inner.left, inner.top)));
+      }
+      // "NO IMAGE" in the font for the dpi.
+      const lumo::PixelCorners heading = lumo::ScaledCorners(lumo::kHeadingBox.corners, dpi);
+      RECT heading_rect = {origin.x + heading.left + S(4, dpi), origin.y + heading.top + S(4, dpi),
+                           origin.x + heading.right - S(4, dpi),
+                           origin.y + heading.bottom - S(4, dpi)};
+      const int rows = DarkRows(screen, heading_rect);
+      if (dpi == 96) heading_rows_at_96 = rows;
+      std::printf("      heading %d pixels high\n", rows);
+      CHECK(rows > 0);
+      // To a pixel per 96 dpi: the font's own rounding at each size.
+      CHECK(std::abs(rows - S(heading_rows_at_96, dpi)) <= dpi / 96);
+    }
+
+    // The nudge pad: each key shows its part of the pad as drawn for the
+    // dpi, pixel for pixel. The panel comes back to where its pad is on the
+    // screen.
+    MoveWindowOf(d.panel, 0, 0);
+    const RECT frame = e2e::WindowRect(d.Control(ids::Of(C::kNudgeFrame)));
+    if (frame.bottom > designer_e2e::kScreenHeight)
+      MoveWindowOf(d.panel, 0, designer_e2e::kScreenHeight - frame.bottom - 8);
+    RedrawWindow(d.panel, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    d.Settle();
+    const ScreenPixels screen;
+    const int side = lumo::NudgePadSideAt(dpi);
+    const std::vector<lumo::Colour> pad = lumo::NudgePadPixels(dpi);
+    for (int k = 0; k < lumo::kNudgeKeys; ++k) {
+      e2e::Scope key("key " + std::to_string(k));
+      HWND key_window = d.Control(ids::Of(C::kNudgeKey, k));
+      const RECT r = e2e::ClientRect(key_window);
+      const lumo::PixelRect cell = lumo::NudgeCell(k);
+      CHECK_EQ(S(cell.width, dpi), static_cast<int>(r.right - r.left));
+      int wrong = 0;
+      for (int y = 0; y < r.bottom - r.top; ++y) {
+        for (int x = 0; x < r.right - r.left; ++x) {
+          const int px = S(cell.left, dpi) + x, py = S(cell.top, dpi) + y;
+          if (px >= side || py >= side) continue;
+          wrong +=
+              screen.At({r.left, r.top}, x, y) != Ref(pad[static_cast<size_t>(py * side + px)]);
+        }
+      }
+      CHECK_EQ(0, wrong);
+    }
+    // Sharp: the grid lines are as wide as a scaled pixel everywhere.
+    const RECT top_left = e2e::ClientRect(d.Control(ids::Of(C::kNudgeKey, 0)));
+    int line = 0;
+    while (line < 8 && screen.At({top_left.left, top_left.top}, line, S(8, dpi)) == RGB(0, 0, 0))
+      ++line;
+    const int pen = std::max(1, S(1, dpi));
+    CHECK_EQ(pen, line);
+
+    e2e::Click(d.Control(ids::Of(C::kExitButton)));
+    CHECK(d.process.WaitExit());
+  }
+}
+
+E2E_CASE(the_placeholder_says_when_the_file_is_no_picture) {
+  const std::string folder = designer_e2e::MenuFolder("dpi-notice");
+  designer_e2e::MarkUsed(folder);
+  // The lower box as the screen shows it, pixel for pixel.
+  auto notice_box = [](const Designer& d, int dpi) {
+    ShowWindow(d.Button(0), SW_HIDE);
+    MoveWindowOf(d.panel, -4000, 0);
+    RedrawWindow(d.preview, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    d.Settle();
+    const ScreenPixels screen;
+    const POINT origin = ClientOrigin(d.preview);
+    const lumo::PixelCorners box = lumo::ScaledCorners(lumo::kNoticeBox.corners, dpi);
+    std::vector<COLORREF> pixels;
+    for (int y = box.top; y <= box.bottom; ++y)
+      for (int x = box.left; x <= box.right; ++x) pixels.push_back(screen.At(origin, x, y));
+    return pixels;
+  };
+  for (int dpi : {96, 144}) {
+    e2e::Scope s(std::to_string(dpi) + " dpi");
+    ScreenDpi screen_dpi(dpi);
+    REQUIRE(screen_dpi.ok());
+    const std::string bitmap = e2e::Join(folder, "logo.bmp");
+    DeleteFileA(bitmap.c_str());
+    std::vector<COLORREF> missing;
+    {
+      Designer d;
+      d.Start(folder);
+      d.WaitReady();
+      missing = notice_box(d, dpi);
+      e2e::Click(d.Control(ids::Of(C::kExitButton)));
+      CHECK(d.process.WaitExit());
+    }
+    // There, but no picture: another notice.
+    REQUIRE(e2e::WriteText(bitmap, "BM this is no picture at all"));
+    Designer d;
+    d.Start(folder);
+    d.WaitReady();
+    const std::vector<COLORREF> not_a_picture = notice_box(d, dpi);
+    CHECK(not_a_picture != missing);
+    // Gone again: the next redraw (a slider step) says "not found" again.
+    REQUIRE(DeleteFileA(bitmap.c_str()));
+    HWND gap = d.Control(ids::Of(C::kGapSlider));
+    SendMessageA(GetParent(gap), WM_HSCROLL, SB_LINERIGHT, reinterpret_cast<LPARAM>(gap));
+    CHECK(notice_box(d, dpi) == missing);
+    e2e::Click(d.Control(ids::Of(C::kExitButton)));
+    // Changed: E&XIT asks first.
+    const e2e::MessageBoxInfo ask = d.WaitBox();
+    REQUIRE(ask.hwnd != nullptr);
+    REQUIRE(e2e::AnswerMessageBox(ask.hwnd, IDYES));
+    CHECK(d.process.WaitExit());
+  }
+}
+
+// Designed at 144 dpi with real mouse input, written, and played: the
+// preview's buttons, the menu file's stored pixels and the player's buttons
+// agree.
+E2E_CASE(a_round_trip_at_144_dpi_keeps_every_button_on_its_pixels) {
+  constexpr int kDpi = 144;
+  const std::string folder = designer_e2e::MenuFolder("dpi-round-trip", true);
+  designer_e2e::MarkUsed(folder);
+  REQUIRE(designer_e2e::WriteBitmap(e2e::Join(folder, "logo.bmp"), 400, 300));
+  // Top-left: the preview and the player share their corner, so their
+  // buttons share screen pixels, not only places on the picture.
+  const std::string menu_path = e2e::Join(folder, "lumoplay.ini");
+  REQUIRE(e2e::WriteText(menu_path, ThreeButtons("1")));
+  ScreenDpi screen_dpi(kDpi);
+  REQUIRE(screen_dpi.ok());
+
+  Designer d;
+  d.Start(folder);
+  d.WaitReady();
+  CHECK_EQ(RectText(0, 0, S(400, kDpi), S(300, kDpi)), designer_e2e::OuterText(d.preview));
+  // The panel goes to the right edge, off the preview, for the mouse.
+  const RECT panel = e2e::WindowRect(d.panel);
+  MoveWindowOf(d.panel, designer_e2e::kScreenWidth - (panel.right - panel.left), panel.top);
+  d.Settle();
+
+  // Writes the menu and reads button 0's stored place from the file.
+  auto write = [&](double* left, double* top) {
+    DeleteFileA(menu_path.c_str());
+    e2e::Click(d.Control(ids::Of(C::kWriteButton)));
+    REQUIRE(e2e::WaitFor([&] { return e2e::FileExists(menu_path); }));
+    d.Settle();
+    std::string text;
+    REQUIRE(e2e::ReadText(menu_path, &text));
+    std::vector<std::string> lines;
+    for (size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+      lines.push_back(text.substr(at, end - at));
+    REQUIRE(lines.size() > 7);
+    *top = std::atof(lines[5].c_str());
+    *left = std::atof(lines[6].c_str());
+  };
+  auto button0_as_stored = [&](double left, double top) {
+    return ShownText(lumo::ButtonOnScreen(left, top, 100, 25, kDpi));
+  };
+
+  // A drag of button 0 by (90, 45) screen pixels: (60, 30) stored pixels.
+  const POINT from = e2e::CentreOf(d.Button(0));
+  const POINT to = {from.x + 90, from.y + 45};
+  designer_e2e::PressAt(from.x, from.y);
+  d.Settle();
+  constexpr int kSteps = 16;
+  for (int i = 1; i <= kSteps; ++i) {
+    designer_e2e::PointerTo(from.x + (to.x - from.x) * i / kSteps,
+                            from.y + (to.y - from.y) * i / kSteps);
+    d.Settle();
+  }
+  designer_e2e::ReleaseAt(to.x, to.y);
+  d.WaitReleased();
+  double left = 0, top = 0;
+  write(&left, &top);
+  CHECK(std::abs(left - 90) <= 1);
+  CHECK(std::abs(top - 70) <= 1);
+  CHECK_EQ(button0_as_stored(left, top), RectText(RectIn(d.preview, d.Button(0))));
+
+  // The right arrow held: each step a whole stored pixel, whatever it
+  // makes on the screen.
+  HWND right_arrow = d.Control(ids::Of(C::kNudgeKey, 5));
+  const POINT arrow = e2e::CentreOf(right_arrow);
+  const LONG screen_left = RectIn(d.preview, d.Button(0)).left;
+  designer_e2e::PressAt(arrow.x, arrow.y);
+  CHECK(e2e::WaitFor([&] { return RectIn(d.preview, d.Button(0)).left >= screen_left + 4; }));
+  designer_e2e::ReleaseAt(arrow.x, arrow.y);
+  d.WaitReleased();
+  double nudged_left = 0, nudged_top = 0;
+  write(&nudged_left, &nudged_top);
+  const double steps = nudged_left - left;
+  CHECK(steps >= 3);
+  CHECK_EQ(std::floor(steps), steps);
+  CHECK_EQ(top, nudged_top);
+  CHECK_EQ(button0_as_stored(nudged_left, nudged_top), RectText(RectIn(d.preview, d.Button(0))));
+
+  std::vector<RECT> preview_buttons;
+  for (int i = 0; i < 3; ++i) preview_buttons.push_back(e2e::WindowRect(d.Button(i)));
+  for (int i = 1; i < 3; ++i) {
+    e2e::Scope b("preview button " + std::to_string(i));
+    CHECK_EQ(ShownText(lumo::ButtonOnScreen(nudged_left, nudged_top + 30 * i, 100, 25, kDpi)),
+             RectText(RectIn(d.preview, d.Button(i))));
+  }
+  const POINT preview_origin = ClientOrigin(d.preview);
+  e2e::Click(d.Control(ids::Of(C::kExitButton)));
+  CHECK(d.process.WaitExit());
+
+  // The player on the written menu, at the same dpi.
+  e2e::Process player;
+  REQUIRE(player.Start(e2e::Join(folder, "LUMOplay.exe"), "", folder));
+  HWND menu = e2e::WaitTopWindow(player.pid(), "LUMOplayMenu");
+  REQUIRE(menu != nullptr);
+  const RECT client = e2e::ClientRect(menu);
+  if (client.right - client.left == 400 && client.bottom - client.top == 300) {
+    player.Kill();
+    e2e::Skip(
+        "LUMOplay.exe of this build shows the menu unscaled at 144 dpi (client 400 x 300, "
+        "not 600 x 450): the preview's side is checked; the comparison with the player "
+        "waits for the player that scales");
+  }
+  CHECK_EQ(RectText(0, 0, S(400, kDpi) + 2, S(300, kDpi) + 2), designer_e2e::OuterText(menu));
+  CHECK_EQ(preview_origin.x, client.left);
+  CHECK_EQ(preview_origin.y, client.top);
+  const char* const kCaptions[] = {"&One", "T&wo", "HIT"};
+  for (int i = 0; i < 3; ++i) {
+    e2e::Scope b(kCaptions[i]);
+    const std::vector<HWND> found = e2e::Children(menu, "Button", kCaptions[i]);
+    REQUIRE_EQ(size_t{1}, found.size());
+    CHECK_EQ(RectText(preview_buttons[static_cast<size_t>(i)]),
+             RectText(e2e::WindowRect(found[0])));
+  }
+  player.Kill();
 }

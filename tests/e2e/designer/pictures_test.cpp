@@ -18,41 +18,7 @@ constexpr COLORREF kStripeOrange = RGB(0xFF, 0xCC, 0x66);
 constexpr COLORREF kGrey = RGB(0xB2, 0xB2, 0xB2);
 constexpr COLORREF kKeyOrange = RGB(255, 204, 0);
 
-// Pixels of the screen, read once.
-class Screen {
- public:
-  Screen() {
-    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP shot = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, shot);
-    BitBlt(memory, 0, 0, w, h, screen, 0, 0, SRCCOPY);
-    GdiFlush();
-    const auto* p = static_cast<const DWORD*>(bits);
-    pixels_.assign(p, p + static_cast<size_t>(w) * h);
-    width_ = w;
-    SelectObject(memory, old);
-    DeleteObject(shot);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-  }
-  COLORREF At(POINT origin, int x, int y) const {
-    const DWORD v = pixels_[static_cast<size_t>((origin.y + y) * width_ + origin.x + x)];
-    return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-  }
-
- private:
-  std::vector<DWORD> pixels_;
-  int width_ = 0;
-};
+using Screen = designer_e2e::ScreenPixels;
 
 std::string Colour(COLORREF c) {
   char text[16];

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "designer/designer.h"
+#include "designer/screen_scale.h"
 #include "desktop/fake/fake_desktop.h"
 #include "tests/unit/designer/fake_views.h"
 
@@ -118,20 +119,24 @@ class DesignerTest : public ::testing::Test {
     EXPECT_EQ(panel_view.information_left, p.information_left);
     EXPECT_EQ(panel_view.timer_period, p.nudge.timer_period);
     for (int k = 0; k < 9; ++k) EXPECT_EQ(panel_view.border[k], p.nudge.border[k]) << k;
+    // The preview's sizes are the menu's pixels, shown at the view's dpi.
     const PreviewState& v = Preview();
-    EXPECT_EQ(preview_view.outer, v.outer);
+    EXPECT_EQ(preview_view.dpi, v.dpi);
+    EXPECT_EQ(preview_view.outer, ScaledSize(v.outer, v.dpi));
     EXPECT_EQ(preview_view.shown, v.shown);
     EXPECT_EQ(preview_view.left, v.left);
     EXPECT_EQ(preview_view.top, v.top);
+    EXPECT_EQ(preview_view.notice, v.notice);
     for (int i = 0; i < 20; ++i) {
       const FakePreviewButton& f = preview_view.buttons[i];
       const PreviewButton& b = v.buttons[i];
+      const PixelRect shown = ButtonOnScreen(b.left, b.top, b.width, b.height, v.dpi);
       EXPECT_TRUE(f.created) << "button " << i;
       EXPECT_EQ(f.caption, b.caption) << "button " << i;
-      EXPECT_EQ(f.left, b.left) << "button " << i;
-      EXPECT_EQ(f.top, b.top) << "button " << i;
-      EXPECT_EQ(f.width, b.width) << "button " << i;
-      EXPECT_EQ(f.height, b.height) << "button " << i;
+      EXPECT_EQ(f.left, shown.left) << "button " << i;
+      EXPECT_EQ(f.top, shown.top) << "button " << i;
+      EXPECT_EQ(f.width, shown.width) << "button " << i;
+      EXPECT_EQ(f.height, shown.height) << "button " << i;
       EXPECT_EQ(f.visible, b.visible) << "button " << i;
       EXPECT_EQ(f.struck, b.struck) << "button " << i;
     }

@@ -48,11 +48,12 @@ TEST_F(EditingTest, APressDragsOnlyFromTheSeventhCountedMove) {
   EXPECT_EQ(Button(0).left, 60);
   EXPECT_EQ(Button(0).top, 47.5);
   EXPECT_TRUE(Preview().dragged);
-  // Vertical first.
+  // Vertical first; the view shows the half pixel's floor, where the player
+  // will put the button.
   ASSERT_GE(preview_view.first_button_moves.size(), 2u);
   auto last = preview_view.first_button_moves.end();
-  EXPECT_EQ(*(last - 2), std::make_pair(30.0, 47.5));
-  EXPECT_EQ(*(last - 1), std::make_pair(60.0, 47.5));
+  EXPECT_EQ(*(last - 2), std::make_pair(30, 47));
+  EXPECT_EQ(*(last - 1), std::make_pair(60, 47));
 
   // The others keep their places until the release.
   EXPECT_EQ(Button(1).left, 30);

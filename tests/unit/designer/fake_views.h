@@ -40,6 +40,7 @@ class FakePanelView : public PanelView {
   int left = -1, top = -1;
   int restored = 0;
   int focus_bitmap_name = 0;
+  std::vector<int> layouts;  // the dpi of every LayOut
   // Set by a test: what the box does when it is given a text, as a toolkit
   // box that reports every change of its text (the echo).
   std::function<void(NameBox, const std::string&)> on_text_set;
@@ -54,6 +55,12 @@ class FakePanelView : public PanelView {
     top = t;
   }
   void RestoreNormal() override { ++restored; }
+  void LayOut(int dpi) override {
+    layouts.push_back(dpi);
+    // Every control at its table's place again.
+    information_left = kInformationFrameAtStart.left;
+    information_top = kInformationFrameAtStart.top;
+  }
   void SetSliderValue(Slider s, int value) override { slider.at(SliderIndex(s)) = value; }
   void SetValueLabel(Slider s, const std::string& text) override {
     label.at(SliderIndex(s)) = text;
@@ -89,10 +96,11 @@ class FakePanelView : public PanelView {
   FakeDesktop& desktop_;
 };
 
+// A button as shown, in screen pixels.
 struct FakePreviewButton {
   bool created = false;
   std::string caption;
-  double left = 0, top = 0;
+  int left = 0, top = 0;
   int width = 0, height = 0;
   bool visible = false;
   bool struck = false;
@@ -102,26 +110,40 @@ class FakePreviewView : public PreviewView {
  public:
   explicit FakePreviewView(FakeDesktop& desktop) : desktop_(desktop) {}
 
-  // Set up by the test: picture files (path -> size). A path not listed here
-  // is not a picture.
+  // Set up by the test: picture files (path -> natural size). A path not
+  // listed here is not a picture.
   std::map<std::string, PixelSize> pictures;
+  // The screen's dpi that the window reports.
+  int screen_dpi = 96;
 
   bool created = false;
-  PixelSize outer;
-  PixelSize image{269, 221};
+  PixelSize outer;            // screen pixels
+  PixelSize image{269, 221};  // natural size
+  int dpi = 0;                // as SetDpi gave it; 0 before
+  const PlaceholderNotice* notice = &kMissingFileNotice;
+  int notices = 0;  // SetPlaceholderNotice calls
   int left = -1, top = -1;
   bool shown = false;
   std::array<FakePreviewButton, 20> buttons;
   std::vector<std::string> loads;  // every LoadPicture path, in order
   int outer_sets = 0;              // SetOuterSize calls
-  // Button 0's rectangle after each SetButtonRect on it.
-  std::vector<std::pair<double, double>> first_button_moves;  // (left, top)
+  // Button 0's place after each SetButtonRect on it.
+  std::vector<std::pair<int, int>> first_button_moves;  // (left, top)
 
   void Create() override {
     created = true;
     outer = MenuWindowOuterSize(kPreviewFirstClient);
     buttons[0] = {true, kBlankCaption, 0, 0, kFirstButtonSize.width, kFirstButtonSize.height,
                   true, false};
+  }
+  int Dpi() override { return screen_dpi; }
+  void SetDpi(int d) override {
+    dpi = d;
+    desktop_.calls.push_back({"preview.dpi", "", "", "", d});
+  }
+  void SetPlaceholderNotice(const PlaceholderNotice& n) override {
+    notice = &n;
+    ++notices;
   }
   std::optional<PixelSize> LoadPicture(const std::string& path) override {
     loads.push_back(path);
@@ -155,13 +177,13 @@ class FakePreviewView : public PreviewView {
   void SetButtonCaption(int index, const std::string& caption) override {
     buttons.at(index).caption = caption;
   }
-  void SetButtonRect(int index, double l, double t, int w, int h) override {
+  void SetButtonRect(int index, const PixelRect& r) override {
     FakePreviewButton& b = buttons.at(index);
-    b.left = l;
-    b.top = t;
-    b.width = w;
-    b.height = h;
-    if (index == 0) first_button_moves.push_back({l, t});
+    b.left = r.left;
+    b.top = r.top;
+    b.width = r.width;
+    b.height = r.height;
+    if (index == 0) first_button_moves.push_back({r.left, r.top});
   }
   void SetButtonVisible(int index, bool visible) override {
     if (buttons.at(index).visible != visible)

@@ -52,6 +52,7 @@ class MouseRulesTest : public DesignerTest, public ::testing::WithParamInterface
   void SetUp() override {
     StartWithMenu(MenuWithEntries(3));
     desktop.calls.clear();
+    preview_view.outer_sets = 0;  // the start-up's own
   }
 };
 

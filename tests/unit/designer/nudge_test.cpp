@@ -72,7 +72,7 @@ TEST_P(NudgeDirectionTest, StepsByItsArrowTopFirst) {
   Ticks(1);
   EXPECT_EQ(Top(), 100 + c.down);
   EXPECT_EQ(Left(), 200 + c.right);
-  std::vector<std::pair<double, double>> expected;
+  std::vector<std::pair<int, int>> expected;
   if (c.down != 0) expected.push_back({200, 100 + c.down});
   if (c.right != 0) expected.push_back({200 + c.right, 100 + c.down});
   EXPECT_EQ(preview_view.first_button_moves, expected);

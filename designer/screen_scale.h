@@ -1,0 +1,38 @@
+// The designer's pixels on a screen of any dpi. The menu file and the panel's
+// layout hold pixels at 96 dots per inch; on another screen each value is
+// scaled on its own by the core's one scaling (ScaleForDpi), as the player
+// scales the menu, so that the preview shows every button on the pixels
+// where the player will show it. The mouse's screen pixels come back the
+// other way with the same rounding.
+#pragma once
+
+#include "designer/geometry.h"
+#include "menu/layout.h"
+
+namespace lumo {
+
+// The dpi of the stored pixels (100 %).
+inline constexpr int kStoredDpi = 96;
+
+// Each of left, top, width and height scaled on its own: a rectangle's right
+// edge is its scaled left plus its scaled width, as the player computes it.
+PixelRect ScaledRect(const PixelRect& stored, int dpi);
+PixelSize ScaledSize(PixelSize stored, int dpi);
+
+// A preview button on the screen. Its stored left and top may carry a
+// fraction, which the menu file keeps and its readers drop: the whole pixel
+// below is scaled, as the player scales what it reads.
+PixelRect ButtonOnScreen(double left, double top, int width, int height, int dpi);
+
+// How far the pointer, `pointer` screen pixels from a button's edge, stands
+// from the middle of the button's `screen_length` pixels, in stored pixels:
+// the screen distance brought back by MulDiv's rounding, to the half pixel
+// (an odd stored size has its middle on one).
+double StoredOffsetFromMiddle(int pointer, int screen_length, int dpi);
+
+// The stored pixels `first` to `last` (both included) on the screen: from
+// the scaled edge of the first to the scaled edge after the last, so that
+// neighbouring stored pixels cover the screen without gap or overlap.
+PixelCorners ScaledCorners(const PixelCorners& stored, int dpi);
+
+}  // namespace lumo
