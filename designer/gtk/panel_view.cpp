@@ -420,15 +420,17 @@ void GtkPanelView::OnClicked(GtkButton* button, gpointer self) {
       GTK_IS_TOGGLE_BUTTON(button) && gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(button));
   switch (RoleOf(widget)) {
     case PanelControl::kPositionOption:
-      // A selection the group makes undoes another's: only the click on the
-      // option selected now is the user's.
-      if (designer != nullptr && active) designer->OnPositionOptionClicked(IndexOf(widget));
-      view->ShowOptions(view->position_options_);
+    case PanelControl::kOrientationOption: {
+      // Selecting an option makes its group deselect the one before, which
+      // raises that one's click too: only the click on the option selected
+      // now is the user's. The group then shows what the Designer holds.
+      if (!active) break;
+      const bool position = RoleOf(widget) == PanelControl::kPositionOption;
+      if (designer != nullptr && position) designer->OnPositionOptionClicked(IndexOf(widget));
+      if (designer != nullptr && !position) designer->OnOrientationOptionClicked(IndexOf(widget));
+      view->ShowOptions(position ? view->position_options_ : view->orientation_options_);
       break;
-    case PanelControl::kOrientationOption:
-      if (designer != nullptr && active) designer->OnOrientationOptionClicked(IndexOf(widget));
-      view->ShowOptions(view->orientation_options_);
-      break;
+    }
     case PanelControl::kExitAfterLaunchCheck:
       if (designer != nullptr) designer->OnExitAfterLaunchClicked();
       view->ShowExitAfterLaunch();

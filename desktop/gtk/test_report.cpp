@@ -149,9 +149,12 @@ void TestReport::WriteAfterNextFrame() {
   // meanwhile): wait for the windows shown now.
   StopAwaiting();
   for (Awaited& w : windows_) {
-    GdkFrameClock* clock = w.window != nullptr && gtk_widget_get_mapped(w.window)
-                               ? gtk_widget_get_frame_clock(w.window)
-                               : nullptr;
+    // A minimised window paints no frames.
+    GdkWindow* gdk = w.window != nullptr ? gtk_widget_get_window(w.window) : nullptr;
+    const bool painting = gdk != nullptr && gtk_widget_get_mapped(w.window) &&
+                          (gdk_window_get_state(gdk) &
+                           (GDK_WINDOW_STATE_ICONIFIED | GDK_WINDOW_STATE_WITHDRAWN)) == 0;
+    GdkFrameClock* clock = painting ? gtk_widget_get_frame_clock(w.window) : nullptr;
     if (clock == nullptr) continue;
     w.clock = clock;
     w.after_paint = g_signal_connect(clock, "after-paint", G_CALLBACK(&OnAfterPaint), &w);
