@@ -44,6 +44,7 @@ void ShowStruck(GtkWidget* button, bool struck) {
 
 GtkPreviewView::~GtkPreviewView() {
   designer_ = nullptr;
+  if (click_idle_ != 0) g_source_remove(click_idle_);
   if (window_ != nullptr) gtk_widget_destroy(window_);
 }
 
@@ -160,21 +161,23 @@ void GtkPreviewView::SetButtonStruck(int index, bool struck) {
 
 // ---- The buttons' events ----
 
-void GtkPreviewView::PointerInButton(GtkWidget* button, const GdkEvent* event, int* x,
+void GtkPreviewView::PointerInButton(const GdkEvent* event, GtkWidget* button, int* x,
                                      int* y) const {
-  // The event is in the button's input window, which stands where GTK last
-  // laid the button out; a drag has placed it anew since: the Designer's
-  // coordinates are those of the button as placed.
-  double event_x = 0;
-  double event_y = 0;
-  gdk_event_get_coords(event, &event_x, &event_y);
-  GtkAllocation at;
+  // From the screen: the event's own coordinates are those of the button's
+  // input window, which GTK moves at the next layout (and had placed when
+  // the event was queued), while a drag has placed the button anew since.
+  // The Designer's coordinates are those of the button as placed.
+  double root_x = 0;
+  double root_y = 0;
+  gdk_event_get_root_coords(event, &root_x, &root_y);
+  int origin_x = 0;
+  int origin_y = 0;
+  gdk_window_get_origin(gtk_widget_get_window(window_), &origin_x, &origin_y);
   GtkAllocation client;
-  gtk_widget_get_allocation(button, &at);
   gtk_widget_get_allocation(layout_, &client);
   const GdkRectangle placed = gtk::PlacedRect(button);
-  *x = static_cast<int>(std::floor(event_x)) + at.x - client.x - placed.x;
-  *y = static_cast<int>(std::floor(event_y)) + at.y - client.y - placed.y;
+  *x = static_cast<int>(std::floor(root_x)) - origin_x - client.x - placed.x;
+  *y = static_cast<int>(std::floor(root_y)) - origin_y - client.y - placed.y;
 }
 
 gboolean GtkPreviewView::OnButtonEvent(GtkWidget* button, GdkEvent* event, gpointer self) {
@@ -186,32 +189,68 @@ gboolean GtkPreviewView::OnButtonEvent(GtkWidget* button, GdkEvent* event, gpoin
     case GDK_BUTTON_PRESS:
       // Any mouse button presses a preview button (the toolkit's implicit
       // grab holds the mouse for it until the release); only the left one
-      // clicks it, which the button's own handling does.
-      if (const auto b = MouseButtonOf(event->button.button))
+      // clicks it.
+      if (const auto b = MouseButtonOf(event->button.button)) {
+        if (*b == MouseButton::kLeft) view->left_down_on_ = index;
         designer->OnPreviewButtonPressed(index, *b);
+      }
       break;
     case GDK_MOTION_NOTIFY: {
       int x = 0;
       int y = 0;
-      view->PointerInButton(button, event, &x, &y);
+      view->PointerInButton(event, button, &x, &y);
       designer->OnPreviewPointerMoved(index, x, y);
       break;
     }
-    case GDK_BUTTON_RELEASE:
-      // Before the button's own handling, which raises the click.
-      if (const auto b = MouseButtonOf(event->button.button))
-        designer->OnPreviewButtonReleased(index, *b);
+    case GDK_BUTTON_RELEASE: {
+      const auto b = MouseButtonOf(event->button.button);
+      if (!b) break;
+      // The left button released over the button it went down on clicks
+      // it, as a Windows button is clicked, also after the button was
+      // dragged under the pointer (GTK's own click gives up once the
+      // pointer has moved on the button).
+      if (*b == MouseButton::kLeft) {
+        int x = 0;
+        int y = 0;
+        view->PointerInButton(event, button, &x, &y);
+        const GdkRectangle placed = gtk::PlacedRect(button);
+        const bool inside = x >= 0 && y >= 0 && x < placed.width && y < placed.height;
+        if (view->left_down_on_ == index && inside) view->ClickAfterRelease(index);
+        view->left_down_on_ = -1;
+      }
+      // Before the click, as the Designer expects.
+      designer->OnPreviewButtonReleased(index, *b);
       break;
+    }
     default:
       break;  // a double click's extra event is no press of its own
   }
   return FALSE;
 }
 
+void GtkPreviewView::ClickAfterRelease(int index) {
+  pending_click_ = index;
+  // At once after the release's own handling, before any other event.
+  if (click_idle_ == 0)
+    click_idle_ = g_idle_add_full(G_PRIORITY_HIGH, &GtkPreviewView::OnPendingClick, this, nullptr);
+}
+
+gboolean GtkPreviewView::OnPendingClick(gpointer self) {
+  auto* view = static_cast<GtkPreviewView*>(self);
+  view->click_idle_ = 0;
+  const int index = view->pending_click_;
+  view->pending_click_ = -1;
+  if (index >= 0 && view->designer_ != nullptr) view->designer_->OnPreviewButtonClicked(index);
+  return G_SOURCE_REMOVE;
+}
+
 void GtkPreviewView::OnClicked(GtkButton* button, gpointer self) {
   auto* view = static_cast<GtkPreviewView*>(self);
-  if (view->designer_ != nullptr)
-    view->designer_->OnPreviewButtonClicked(IndexOf(GTK_WIDGET(button)));
+  const int index = IndexOf(GTK_WIDGET(button));
+  // The click of a mouse release that the view raises itself: GTK's comes
+  // first, and stands for it.
+  if (view->pending_click_ == index) view->pending_click_ = -1;
+  if (view->designer_ != nullptr) view->designer_->OnPreviewButtonClicked(index);
 }
 
 gboolean GtkPreviewView::OnMnemonic(GtkWidget* button, gboolean group_cycling, gpointer self) {
@@ -228,6 +267,8 @@ gboolean GtkPreviewView::OnMnemonic(GtkWidget* button, gboolean group_cycling, g
 
 gboolean GtkPreviewView::OnGrabBroken(GtkWidget* button, GdkEvent*, gpointer self) {
   auto* view = static_cast<GtkPreviewView*>(self);
+  view->left_down_on_ = -1;
+  view->left_down_on_ = -1;
   if (view->designer_ != nullptr) view->designer_->OnPreviewButtonLostMouse(IndexOf(button));
   return FALSE;
 }
@@ -235,8 +276,9 @@ gboolean GtkPreviewView::OnGrabBroken(GtkWidget* button, GdkEvent*, gpointer sel
 void GtkPreviewView::OnGrabNotify(GtkWidget* button, gboolean was_grabbed, gpointer self) {
   auto* view = static_cast<GtkPreviewView*>(self);
   // A box that opened took the mouse from the button.
-  if (!was_grabbed && view->designer_ != nullptr)
-    view->designer_->OnPreviewButtonLostMouse(IndexOf(button));
+  if (was_grabbed) return;
+  view->left_down_on_ = -1;
+  if (view->designer_ != nullptr) view->designer_->OnPreviewButtonLostMouse(IndexOf(button));
 }
 
 gboolean GtkPreviewView::OnDelete(GtkWidget*, GdkEvent*, gpointer self) {

@@ -49,6 +49,10 @@ class GtkPreviewView : public PreviewView {
  private:
   static gboolean OnButtonEvent(GtkWidget* button, GdkEvent* event, gpointer self);
   static void OnClicked(GtkButton* button, gpointer self);
+  static gboolean OnPendingClick(gpointer self);
+  // Clicks button `index` once the release that clicks it has been handled,
+  // unless GTK's own click comes first.
+  void ClickAfterRelease(int index);
   static gboolean OnMnemonic(GtkWidget* button, gboolean, gpointer self);
   static gboolean OnGrabBroken(GtkWidget* button, GdkEvent*, gpointer self);
   static void OnGrabNotify(GtkWidget* button, gboolean was_grabbed, gpointer self);
@@ -59,7 +63,7 @@ class GtkPreviewView : public PreviewView {
     return index >= 0 && index < kMaxButtons && buttons_[static_cast<std::size_t>(index)];
   }
   // Where the pointer of `event` lies in the button as last placed.
-  void PointerInButton(GtkWidget* button, const GdkEvent* event, int* x, int* y) const;
+  void PointerInButton(const GdkEvent* event, GtkWidget* button, int* x, int* y) const;
 
   const unsigned char* icon_;
   std::size_t icon_size_;
@@ -71,6 +75,9 @@ class GtkPreviewView : public PreviewView {
   std::array<GtkWidget*, kMaxButtons> buttons_{};
   std::array<std::string, kMaxButtons> captions_;  // as the menu writes them
   std::array<bool, kMaxButtons> struck_{};
+  int left_down_on_ = -1;   // the button the left mouse button went down on
+  int pending_click_ = -1;  // the button a release clicks
+  guint click_idle_ = 0;
 };
 
 }  // namespace lumo

@@ -71,7 +71,7 @@ TEST(DesignerEditingTest, SlidersStepByTheirArrowsPageByTheirTrackAndChangeAtThe
   const int thumb_x = bar.Int("root_x") + (bar.Int("thumb_start") + bar.Int("thumb_end")) / 2;
   const int y = bar.Int("root_y") + bar.Int("height") / 2;
   MouseDown(thumb_x, y);
-  for (int step = 1; step <= 8; ++step) MouseMove(thumb_x + step * 5, y);
+  d.MoveInSteps(thumb_x, y, 5, 0, 8);
   ASSERT_TRUE(d.WaitReport(
       [](const Report& now) {
         return ControlLine(now, PanelControl::kWidthSlider).Int("value") > 100;
@@ -286,7 +286,7 @@ TEST(DesignerEditingTest, ButtonZeroFollowsTheDragAndTheOthersFollowAtTheRelease
   const int x0 = first.Int("root_x") + 50;
   const int y0 = first.Int("root_y") + 12;
   MouseDown(x0, y0);
-  for (int step = 1; step <= 12; ++step) MouseMove(x0 + step * 10, y0 + step * 8);
+  d.MoveInSteps(x0, y0, 10, 8, 12);
   // The centre under the pointer, 108 pixels down the client: button 0's
   // top at 95.5, or at 96 where the last move came relative to a button
   // drawn at the half pixel's floor (as a Windows button's moves come);

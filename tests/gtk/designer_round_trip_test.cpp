@@ -92,7 +92,7 @@ TEST(DesignerRoundTripTest, LumoplayShowsTheWrittenMenuWhereThePreviewShowedIt) 
   const int x0 = first.Int("root_x") + 50;
   const int y0 = first.Int("root_y") + 13;
   MouseDown(x0, y0);
-  for (int step = 1; step <= 10; ++step) MouseMove(x0 + step * 3, y0 + step * 20);
+  d.MoveInSteps(x0, y0, 3, 20, 10);
   MouseUp(x0 + 30, y0 + 200);
   ASSERT_TRUE(d.WaitReport(
       [](const Report& now) {

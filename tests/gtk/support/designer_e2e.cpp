@@ -72,6 +72,13 @@ bool DesignerApp::Type(const Report& r, const std::string& text) {
   return app.WaitReport([&xid](const Report& now) { return BoxLine(now).Get("xid") != xid; });
 }
 
+void DesignerApp::MoveInSteps(int x, int y, int dx, int dy, int steps) {
+  for (int step = 1; step <= steps; ++step) {
+    MouseMove(x + step * dx, y + step * dy);
+    app.Ask();
+  }
+}
+
 ReportLine ControlLine(const Report& r, lumo::PanelControl role, int index) {
   for (const ReportLine& l : r.All("control"))
     if (l.Int("role") == static_cast<int>(role) && l.Int("index") == index) return l;

@@ -42,6 +42,10 @@ class DesignerApp {
   bool WaitReport(const std::function<bool(const Report&)>& cond, Report* out = nullptr) {
     return app.WaitReport(cond, out);
   }
+  // Moves the pointer from (x, y) by (dx, dy) `steps` times, each move
+  // taken by the designer before the next (the toolkit would merge moves
+  // that queue up, and the designer counts them).
+  void MoveInSteps(int x, int y, int dx, int dy, int steps);
 
   App app;
 };
