@@ -201,6 +201,11 @@ TEST(DesignerEditingTest, TypingTheBitmapsNameLoadsItAndAPathCharacterIsRefused)
                ControlLine(now, PanelControl::kMenuNameBox).Get("text").empty();
       },
       &r));
+  // Enter in a box is WRITE, which fails on the empty name.
+  PressKeys("Return");
+  ASSERT_TRUE(d.WaitBox(&r));
+  EXPECT_EQ(BoxLine(r).Get("text"), "Unable to write, please check filename entered and try again");
+  ASSERT_TRUE(d.Answer(r, kOk));
 }
 
 TEST(DesignerEditingTest, AClickOnAButtonEditsItsCaptionAndLinkThroughTheInputBoxes) {

@@ -307,6 +307,11 @@ TEST(DesignerPanelTest, TheDemoMenuForTheReadme) {
   ASSERT_TRUE(d.WaitReady(&r));
   ASSERT_EQ(r.VisibleButtons().size(), 3u);
   EXPECT_EQ(r.ButtonLine(0).Get("caption"), "&Read me");
+  // The file's orientation (0) selects "Horizontal".
+  EXPECT_EQ(ControlLine(r, PanelControl::kOrientationOption, 0).Int("active"), 1);
+  // The pointer away from the controls it would light up.
+  MouseMove(600, 760);
+  ASSERT_TRUE(d.WaitReady(&r));
   const std::string shots = WorkFolder() + "/../../screenshots";
   MakeFolders(shots);
   const std::string name = Server().managed() ? "designer-linux-openbox.png" : "designer-linux.png";
