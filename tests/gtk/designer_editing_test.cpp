@@ -251,11 +251,15 @@ TEST(DesignerEditingTest, AClickOnAButtonEditsItsCaptionAndLinkThroughTheInputBo
   ASSERT_TRUE(d.WaitReady(&r));
   EXPECT_EQ(r.ButtonLine(0).Get("caption"), "E&xit");
 
-  // A link with a leading backslash goes in without a word; the caption box
-  // answered as it was keeps the caption. The next release shows the link's
-  // state: button 1 plain, button 0 struck through.
-  ClickMiddle(r.ButtonLine(1));
+  // The access key clicks a button too (Alt+D on the preview), editing it
+  // the same way. A link with a leading backslash goes in without a word;
+  // the caption box answered as it was keeps the caption. Button 1 plain,
+  // button 0 struck through since the last release.
+  const ReportLine preview = r.First("preview");
+  MouseMove(preview.Int("x") + 200, preview.Int("y") + 150);
+  PressKeys("alt+d");
   ASSERT_TRUE(d.WaitBox(&r, "Button Text"));
+  EXPECT_EQ(BoxLine(r).Get("kind"), "input");
   PressKeys("Return");
   ASSERT_TRUE(d.WaitBox(&r, "Link Information"));
   ASSERT_TRUE(d.Type(r, "\\setup\\run.sh"));
