@@ -255,8 +255,10 @@ TEST(DesignerEditingTest, AClickOnAButtonEditsItsCaptionAndLinkThroughTheInputBo
   // the same way. A link with a leading backslash goes in without a word;
   // the caption box answered as it was keeps the caption. Button 1 plain,
   // button 0 struck through since the last release.
+  // A click on the picture gives the preview the keys (with a window
+  // manager; without one they go where the pointer is).
   const ReportLine preview = r.First("preview");
-  MouseMove(preview.Int("x") + 200, preview.Int("y") + 150);
+  ClickAt(preview.Int("x") + 200, preview.Int("y") + 150);
   PressKeys("alt+d");
   ASSERT_TRUE(d.WaitBox(&r, "Button Text"));
   EXPECT_EQ(BoxLine(r).Get("kind"), "input");
