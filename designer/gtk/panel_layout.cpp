@@ -12,9 +12,6 @@
 namespace lumo {
 namespace {
 
-constexpr const char* kControlKey = "lumo-control";
-constexpr const char* kIndexKey = "lumo-index";
-
 gboolean DrawBlack(GtkWidget* widget, cairo_t* cr, gpointer) {
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_rectangle(cr, 0, 0, gtk_widget_get_allocated_width(widget),
@@ -170,8 +167,7 @@ GtkWidget* GtkPanelView::CreateControl(const LayoutRow& row) {
       break;
   }
   if (control == nullptr) return nullptr;
-  g_object_set_data(G_OBJECT(control), kControlKey, GINT_TO_POINTER(static_cast<int>(row.control)));
-  g_object_set_data(G_OBJECT(control), kIndexKey, GINT_TO_POINTER(row.index));
+  MarkControl(control, row);
   switch (row.kind) {
     case ControlKind::kSlider:
     case ControlKind::kTextBox:

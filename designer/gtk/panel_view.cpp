@@ -16,15 +16,12 @@
 namespace lumo {
 namespace {
 
-constexpr const char* kControlKey = "lumo-control";
-
 // A held slider arrow steps again after the first delay, then at the
 // repeat rate (as Windows' scroll bars do).
 constexpr guint kFirstRepeatMs = 200;
 constexpr guint kRepeatMs = 50;
 // The width of a slider's arrows, as the panel's style draws them.
 constexpr int kArrowWidth = 15;
-constexpr const char* kIndexKey = "lumo-index";
 
 // The panel's look: its controls in a font of the layout's own size (11
 // pixels, in Arial's metrics where the desktop has them: the layout was
@@ -48,19 +45,6 @@ constexpr char kPanelCss[] =
     ".lumo-dark { background-color: #000000; }"
     "window.lumo-panel label.lumo-link { color: #0000ff;"
     " font-family: \"MS Sans Serif\", Arial, sans-serif; }";
-
-template <typename T>
-T DataOf(GtkWidget* widget, const char* key) {
-  return static_cast<T>(GPOINTER_TO_INT(g_object_get_data(G_OBJECT(widget), key)));
-}
-
-PanelControl RoleOf(GtkWidget* widget) {
-  return DataOf<PanelControl>(widget, kControlKey);
-}
-
-int IndexOf(GtkWidget* widget) {
-  return DataOf<int>(widget, kIndexKey);
-}
 
 std::optional<ScrollAction> ActionOf(GtkScrollType scroll) {
   switch (scroll) {
@@ -95,7 +79,31 @@ WindowSizeState SizeState(GdkWindowState state) {
                                                 : WindowSizeState::kNormal;
 }
 
+constexpr const char* kControlKey = "lumo-control";
+constexpr const char* kIndexKey = "lumo-index";
+
 }  // namespace
+
+void MarkControl(GtkWidget* control, const LayoutRow& row) {
+  g_object_set_data(G_OBJECT(control), kControlKey,
+                    GINT_TO_POINTER(static_cast<int>(row.control) + 1));
+  g_object_set_data(G_OBJECT(control), kIndexKey, GINT_TO_POINTER(row.index));
+}
+
+std::optional<PanelControl> RoleOf(GtkWidget* widget) {
+  for (GtkWidget* w = widget; w != nullptr; w = gtk_widget_get_parent(w)) {
+    const int role = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(w), kControlKey));
+    if (role > 0) return static_cast<PanelControl>(role - 1);
+  }
+  return std::nullopt;
+}
+
+int IndexOf(GtkWidget* widget) {
+  for (GtkWidget* w = widget; w != nullptr; w = gtk_widget_get_parent(w))
+    if (g_object_get_data(G_OBJECT(w), kControlKey) != nullptr)
+      return GPOINTER_TO_INT(g_object_get_data(G_OBJECT(w), kIndexKey));
+  return -1;
+}
 
 GtkPanelView::~GtkPanelView() {
   designer_ = nullptr;
@@ -418,14 +426,16 @@ void GtkPanelView::OnClicked(GtkButton* button, gpointer self) {
   Designer* designer = view->designer_;
   const bool active =
       GTK_IS_TOGGLE_BUTTON(button) && gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(button));
-  switch (RoleOf(widget)) {
+  const std::optional<PanelControl> role = RoleOf(widget);
+  if (!role) return;
+  switch (*role) {
     case PanelControl::kPositionOption:
     case PanelControl::kOrientationOption: {
       // Selecting an option makes its group deselect the one before, which
       // raises that one's click too: only the click on the option selected
       // now is the user's. The group then shows what the Designer holds.
       if (!active) break;
-      const bool position = RoleOf(widget) == PanelControl::kPositionOption;
+      const bool position = *role == PanelControl::kPositionOption;
       if (designer != nullptr && position) designer->OnPositionOptionClicked(IndexOf(widget));
       if (designer != nullptr && !position) designer->OnOrientationOptionClicked(IndexOf(widget));
       view->ShowOptions(position ? view->position_options_ : view->orientation_options_);
@@ -561,7 +571,7 @@ void GtkPanelView::ReportLines(std::string* out) const {
       .Add("frame_bottom", frame.bottom)
       .Add("client_width", gtk_widget_get_allocated_width(layout_))
       .Add("client_height", gtk_widget_get_allocated_height(layout_))
-      .Add("focus_role", focus != nullptr ? static_cast<int>(RoleOf(focus)) : -1)
+      .Add("focus_role", focus != nullptr && RoleOf(focus) ? static_cast<int>(*RoleOf(focus)) : -1)
       .Add("focus_index", focus != nullptr ? IndexOf(focus) : -1);
   *out += panel.text() + "\n";
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,14 @@
 #include "designer/panel_view.h"
 
 namespace lumo {
+
+// Each control of the panel carries its row's role and index (the role
+// counted from 1, so that a widget without one reads as none).
+void MarkControl(GtkWidget* control, const LayoutRow& row);
+// The role and index of a control of the panel, or of the control that
+// holds `widget` (a text box's view); none for other widgets.
+std::optional<PanelControl> RoleOf(GtkWidget* widget);
+int IndexOf(GtkWidget* widget);
 
 class GtkPanelView : public PanelView {
  public:
