@@ -92,6 +92,8 @@ GtkWidget* GtkPanelView::CreateControl(const LayoutRow& row) {
       g_signal_connect(control, "button-release-event", G_CALLBACK(&GtkPanelView::OnSliderButton),
                        this);
       g_signal_connect(control, "scroll-event", G_CALLBACK(&GtkPanelView::OnSliderWheel), this);
+      g_signal_connect(control, "grab-broken-event", G_CALLBACK(&GtkPanelView::OnSliderLostMouse),
+                       this);
       break;
     }
     case ControlKind::kTextBox:

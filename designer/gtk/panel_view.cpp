@@ -386,6 +386,12 @@ gboolean GtkPanelView::OnStepTimer(gpointer self) {
   return G_SOURCE_REMOVE;
 }
 
+gboolean GtkPanelView::OnSliderLostMouse(GtkWidget*, GdkEvent*, gpointer self) {
+  // No release will come to end a held arrow.
+  static_cast<GtkPanelView*>(self)->StopStepping();
+  return FALSE;
+}
+
 void GtkPanelView::StopStepping() {
   if (step_timer_ != 0) g_source_remove(step_timer_);
   step_timer_ = 0;

@@ -95,6 +95,7 @@ class GtkPanelView : public PanelView {
   static gboolean OnSliderButton(GtkWidget* bar, GdkEventButton* event, gpointer self);
   static gboolean OnSliderWheel(GtkWidget*, GdkEvent*, gpointer);
   static gboolean OnStepTimer(gpointer self);
+  static gboolean OnSliderLostMouse(GtkWidget*, GdkEvent*, gpointer self);
   void StopStepping();
   static void OnNameChanged(GtkEditable* box, gpointer self);
   static gboolean OnNameKey(GtkWidget* box, GdkEventKey* event, gpointer self);

@@ -386,5 +386,25 @@ TEST(DesignerEditingTest, AHeldNudgeKeyStepsButtonZeroAndTheCentreKeyShowsTheHin
       [](const Report& now) { return now.First("nudge_timer").Int("period") == 0; }, &r));
 }
 
+TEST(DesignerEditingTest, AMenuNamedOnTheCommandLineIsReadThereAndWrittenUnderItsNameHere) {
+  DesignerFolder f("command-line");
+  MenuFolder elsewhere("elsewhere", false);
+  lumo::MenuDefinition m = Menu({{"&One", "%one.txt"}, {"&Two", "%two.txt"}});
+  m.orientation = 1;
+  WriteMenu(elsewhere, "lumo2.ini", m);
+  DesignerApp d;
+  ASSERT_TRUE(d.Start(f, {elsewhere.At("lumo2.ini")}));
+  Report r;
+  ASSERT_TRUE(d.WaitReady(&r));
+  EXPECT_EQ(ControlLine(r, PanelControl::kMenuNameBox).Get("text"), "lumo2.ini");
+  EXPECT_EQ(ControlLine(r, PanelControl::kCountSlider).Int("value"), 2);
+  EXPECT_EQ(ControlLine(r, PanelControl::kOrientationOption, 1).Int("active"), 1);
+  EXPECT_EQ(r.ButtonLine(1).Get("caption"), "&Two");
+  ClickMiddle(ControlLine(r, PanelControl::kWriteButton));
+  std::string written;
+  ASSERT_TRUE(WaitFor([&] { return ReadFile(f.At("lumo2.ini"), &written); }));
+  EXPECT_EQ(written, lumo::WriteMenuText(m));
+}
+
 }  // namespace
 }  // namespace gtk_e2e
