@@ -55,6 +55,8 @@ class GtkPanelView : public PanelView {
   PixelSize OuterSize() override;
   void MoveTo(int left, int top) override;
   void RestoreNormal() override;
+  // GTK lays the panel out in logical pixels and scales it itself.
+  void LayOut(int) override {}
   void SetSliderValue(Slider slider, int value) override;
   void SetValueLabel(Slider slider, const std::string& text) override;
   void SetNameBoxText(NameBox box, const std::string& text) override;

@@ -60,7 +60,8 @@ void WriteLine(cairo_t* cr, const PlaceholderText& t, int pixels, bool bold) {
 
 }  // namespace
 
-cairo_surface_t* NewPlaceholderSurface(std::uint32_t background, int scale) {
+cairo_surface_t* NewPlaceholderSurface(std::uint32_t background, int scale,
+                                       const PlaceholderNotice& notice) {
   if (scale < 1) scale = 1;
   cairo_surface_t* surface = cairo_image_surface_create(
       CAIRO_FORMAT_RGB24, kPlaceholderSize.width * scale, kPlaceholderSize.height * scale);
@@ -82,7 +83,7 @@ cairo_surface_t* NewPlaceholderSurface(std::uint32_t background, int scale) {
   DrawBox(cr, kHeadingBox);
   DrawBox(cr, kNoticeBox);
   WriteLine(cr, kHeading, kHeadingPixels, true);
-  for (const PlaceholderText& line : kNotice) WriteLine(cr, line, kNoticePixels, false);
+  for (const PlaceholderText& line : notice) WriteLine(cr, line, kNoticePixels, false);
   cairo_destroy(cr);
   return surface;
 }

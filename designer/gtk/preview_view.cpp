@@ -24,12 +24,6 @@ int IndexOf(GtkWidget* button) {
   return GPOINTER_TO_INT(g_object_get_data(G_OBJECT(button), kIndexKey));
 }
 
-// A button at a fraction of a pixel is drawn where the player will put it:
-// the menu file keeps the fraction and its readers drop it (floor).
-int ToPixel(double v) {
-  return static_cast<int>(std::floor(v));
-}
-
 // The caption's font struck through, or plain.
 void ShowStruck(GtkWidget* button, bool struck) {
   GtkWidget* label = gtk_bin_get_child(GTK_BIN(button));
@@ -64,9 +58,9 @@ void GtkPreviewView::Create() {
   layout_ = gtk::NewExactLayout();
   gtk::SetClientSize(layout_, kPreviewFirstClient.width, kPreviewFirstClient.height);
   const std::uint32_t background = gtk::ThemeBackground(window_);
-  gtk::SetBackground(layout_,
-                     NewPlaceholderSurface(background, gtk_widget_get_scale_factor(window_)),
-                     kPlaceholderSize.width, kPlaceholderSize.height, background);
+  gtk::SetBackground(
+      layout_, NewPlaceholderSurface(background, gtk_widget_get_scale_factor(window_), *notice_),
+      kPlaceholderSize.width, kPlaceholderSize.height, background);
   picture_ = kPlaceholderSize;
   gtk_container_add(GTK_CONTAINER(window_), layout_);
   gtk_widget_show(layout_);
@@ -109,6 +103,16 @@ std::optional<PixelSize> GtkPreviewView::LoadPicture(const std::string& path) {
   return picture_;
 }
 
+void GtkPreviewView::SetPlaceholderNotice(const PlaceholderNotice& notice) {
+  if (notice_ == &notice) return;
+  notice_ = &notice;
+  if (!placeholder_ || layout_ == nullptr) return;
+  const std::uint32_t background = gtk::ThemeBackground(window_);
+  gtk::SetBackground(
+      layout_, NewPlaceholderSurface(background, gtk_widget_get_scale_factor(window_), notice),
+      kPlaceholderSize.width, kPlaceholderSize.height, background);
+}
+
 void GtkPreviewView::SetOuterSize(PixelSize outer) {
   gtk::SetClientSize(layout_, outer.width - 2 * kMenuWindowBorder,
                      outer.height - 2 * kMenuWindowBorder);
@@ -142,10 +146,10 @@ void GtkPreviewView::SetButtonCaption(int index, const std::string& caption) {
   ShowStruck(button, struck_[static_cast<std::size_t>(index)]);
 }
 
-void GtkPreviewView::SetButtonRect(int index, double left, double top, int width, int height) {
+void GtkPreviewView::SetButtonRect(int index, const PixelRect& on_screen) {
   if (!Valid(index)) return;
-  gtk::PlaceExactly(layout_, buttons_[static_cast<std::size_t>(index)], ToPixel(left), ToPixel(top),
-                    std::max(width, 0), std::max(height, 0));
+  gtk::PlaceExactly(layout_, buttons_[static_cast<std::size_t>(index)], on_screen.left,
+                    on_screen.top, std::max(on_screen.width, 0), std::max(on_screen.height, 0));
 }
 
 void GtkPreviewView::SetButtonVisible(int index, bool visible) {

@@ -35,14 +35,19 @@ class GtkPreviewView : public PreviewView {
 
   // PreviewView
   void Create() override;
+  // GTK lays windows out in logical pixels and scales whole windows by the
+  // desktop's scale itself: to the Designer the screen is at 96 dpi.
+  int Dpi() override { return kBaseDpi; }
+  void SetDpi(int) override {}
   std::optional<PixelSize> LoadPicture(const std::string& path) override;
+  void SetPlaceholderNotice(const PlaceholderNotice& notice) override;
   void SetOuterSize(PixelSize outer) override;
   void MoveTo(int left, int top) override;
   void Show() override;
   void Hide() override;
   void CreateButton(int index) override;
   void SetButtonCaption(int index, const std::string& caption) override;
-  void SetButtonRect(int index, double left, double top, int width, int height) override;
+  void SetButtonRect(int index, const PixelRect& on_screen) override;
   void SetButtonVisible(int index, bool visible) override;
   void SetButtonStruck(int index, bool struck) override;
 
@@ -72,6 +77,7 @@ class GtkPreviewView : public PreviewView {
   GtkWidget* layout_ = nullptr;  // the client area
   PixelSize picture_{};
   bool placeholder_ = true;
+  const PlaceholderNotice* notice_ = &kMissingFileNotice;
   std::array<GtkWidget*, kMaxButtons> buttons_{};
   std::array<std::string, kMaxButtons> captions_;  // as the menu writes them
   std::array<bool, kMaxButtons> struck_{};
