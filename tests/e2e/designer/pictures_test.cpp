@@ -77,9 +77,15 @@ E2E_CASE(the_placeholder_and_the_nudge_pad_are_drawn_as_described) {
   d.WaitReady();
   // Button 0 stands over the picture's top-left corner: out of the way.
   ShowWindow(d.Button(0), SW_HIDE);
-  RedrawWindow(d.preview, nullptr, nullptr,
-               RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  // A paint comes only once the designer's queue is empty, after what
+  // Settle waits for; both windows are painted now, and the screen is read
+  // once the nudge pad, painted last, has reached it.
+  for (HWND w : {d.preview, d.panel})
+    RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   d.Settle();
+  const POINT frame = ClientOrigin(d.Control(ids::Of(C::kNudgeFrame)));
+  const POINT pad = {frame.x + 8, frame.y + 16};
+  CHECK(e2e::WaitFor([&] { return Screen().At(pad, 1, 1) == kKeyOrange; }));
   const Screen screen;
 
   const COLORREF face = GetSysColor(COLOR_BTNFACE);
@@ -133,8 +139,6 @@ E2E_CASE(the_placeholder_and_the_nudge_pad_are_drawn_as_described) {
 
   // The nudge pad: a 49 x 49 square at (8, 16) in its frame, black lines
   // at 0, 16, 32 and 48 around nine orange keys.
-  const POINT frame = ClientOrigin(d.Control(ids::Of(C::kNudgeFrame)));
-  const POINT pad = {frame.x + 8, frame.y + 16};
   std::vector<PixelRow> pad_rows;
   for (int line : {0, 16, 32, 48}) {
     for (int along : {5, 20, 40}) {

@@ -130,11 +130,16 @@ E2E_CASE(a_raster_picture_is_resampled_smoothly) {
     REQUIRE(screen.ok());
     RunningPlayer p;
     REQUIRE(p.Start(f));
-    std::vector<int> row;
-    // Once painted: the stripes' black shows.
+    std::vector<int> row, before;
+    // Once painted: the stripes' black shows and so does something lighter
+    // (the screen under a window not yet painted is all black), the same on
+    // two reads.
     REQUIRE(e2e::WaitFor([&] {
       row = Row(p.window, S(20, dpi), 0, S(200, dpi));
-      return CountBetween(row, -1, 40) > 0;
+      const bool painted = CountBetween(row, -1, 40) > 0 && CountBetween(row, 39, 256) > 0;
+      const bool settled = painted && row == before;
+      before = row;
+      return settled;
     }));
     const int blended = CountBetween(row, 40, 215);
     if (dpi == 96) {
