@@ -40,8 +40,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "designer/designer_state.h"
+#include "designer/file_drop.h"
 #include "designer/mouse_rules.h"
 #include "designer/panel_view.h"
 #include "designer/preview_view.h"
@@ -152,6 +154,14 @@ class Designer {
   // position code it was placed by, with its new size against the screen.
   void OnPreviewDpiChanged(int dpi);
 
+  // ---- Drag and drop ----
+
+  // Files (full paths in the platform's form) were dropped on `target`: a
+  // picture on the panel or the preview becomes the menu's picture, any
+  // file on a visible preview button that button's link (file_drop.h). A
+  // folder or several files at once are refused with a message.
+  void OnFilesDropped(DropTarget target, const std::vector<std::string>& paths);
+
   // ---- Routines that other parts of the designer call ----
 
   void RefreshPreview();
@@ -172,6 +182,13 @@ class Designer {
   void BitmapNameChanged();
   void DefaultNameChanged();
   void PreviewLoaded();
+
+  // Drag and drop pieces.
+  void PictureFileDropped(const std::string& path);
+  void LinkFileDropped(int index, const std::string& path);
+  // Asks whether `path` may be copied into the menu's folder as `name`,
+  // and whether a file of that name there may be replaced.
+  bool AgreeToCopy(const char* head, const std::string& path, const std::string& name);
 
   // Start-up pieces.
   void ReadMenuIntoPanel(const std::string& path);
