@@ -35,6 +35,15 @@ void OnDataReceived(GtkWidget* window, GdkDragContext*, gint x, gint y, GtkSelec
   g_idle_add(&OnDropIdle, drop);
 }
 
+// Entries take dropped text (a file manager offers its URIs as text too):
+// on the designer's windows a file dropped on one is the window's, as on
+// Windows, where edit boxes take no files.
+void GiveUpTextDrops(GtkWidget* widget, gpointer) {
+  if (GTK_IS_ENTRY(widget)) gtk_drag_dest_unset(widget);
+  if (GTK_IS_CONTAINER(widget))
+    gtk_container_forall(GTK_CONTAINER(widget), &GiveUpTextDrops, nullptr);
+}
+
 void DeleteHandler(gpointer handler) {
   delete static_cast<FilesDropped*>(handler);
 }
@@ -55,6 +64,7 @@ std::vector<std::string> LocalPaths(const gchar* const* uris) {
 void AcceptFileDrops(GtkWidget* window, FilesDropped dropped) {
   GtkTargetEntry uri_list = {const_cast<gchar*>("text/uri-list"), 0, 0};
   gtk_drag_dest_set(window, GTK_DEST_DEFAULT_ALL, &uri_list, 1, GDK_ACTION_COPY);
+  GiveUpTextDrops(window, nullptr);
   g_object_set_data_full(G_OBJECT(window), kHandlerKey, new FilesDropped(std::move(dropped)),
                          &DeleteHandler);
   g_signal_connect(window, "drag-data-received", G_CALLBACK(&OnDataReceived), nullptr);

@@ -18,9 +18,10 @@ std::vector<std::string> LocalPaths(const gchar* const* uris);
 // Where a drop landed (in `window`'s coordinates) and its local paths.
 using FilesDropped = std::function<void(int x, int y, const std::vector<std::string>& paths)>;
 
-// Makes the toplevel `window` take dropped files. `dropped` runs from the
-// main loop once the drop is finished, so that the file manager is not
-// held while the Designer asks its questions.
+// Makes the toplevel `window` take dropped files, also where they land on
+// one of its entries. `dropped` runs from the main loop once the drop is
+// finished, so that the file manager is not held while the Designer asks
+// its questions.
 void AcceptFileDrops(GtkWidget* window, FilesDropped dropped);
 
 }  // namespace lumo::gtk

@@ -127,7 +127,7 @@ TEST(DesignerDropTest, FilesDroppedOnPreviewButtonsBecomeTheirLinks) {
   EXPECT_EQ(copied, "#!/bin/sh\n");
 }
 
-TEST(DesignerDropTest, SeveralFilesAreRefusedWithAMessage) {
+TEST(DesignerDropTest, SeveralFilesAreRefusedWithAMessageAndOneOnTheBitmapBoxIsTaken) {
   DropFolder f("drop_several");
   f.Write("a.bmp", SolidBmp(20, 20));
   f.Write("b.bmp", SolidBmp(20, 20));
@@ -145,6 +145,19 @@ TEST(DesignerDropTest, SeveralFilesAreRefusedWithAMessage) {
   ASSERT_TRUE(d.Answer(r, kOk));
   ASSERT_TRUE(d.WaitReady(&r));
   EXPECT_EQ(ControlLine(r, PanelControl::kBitmapNameBox).Get("text"), "logo.bmp");
+
+  // One of them on the bitmap box itself: the panel's, not text for the box.
+  ASSERT_TRUE(Drop(d, "panel",
+                   [](const Report& now) {
+                     const ReportLine panel = now.First("panel");
+                     const ReportLine box = ControlLine(now, PanelControl::kBitmapNameBox);
+                     return Place{box.Int("root_x") - panel.Int("x") + box.Int("width") / 2,
+                                  box.Int("root_y") - panel.Int("y") + box.Int("height") / 2};
+                   },
+                   {f.At("a.bmp")}));
+  EXPECT_TRUE(d.WaitReport([](const Report& now) {
+    return ControlLine(now, PanelControl::kBitmapNameBox).Get("text") == "a.bmp";
+  }));
 }
 
 }  // namespace
