@@ -159,7 +159,8 @@ class Designer {
   // Files (full paths in the platform's form) were dropped on `target`: a
   // picture on the panel or the preview becomes the menu's picture, any
   // file on a visible preview button that button's link (file_drop.h). A
-  // folder or several files at once are refused with a message.
+  // folder or several files at once are refused with a message. A drop that
+  // comes while the boxes of another are open is ignored.
   void OnFilesDropped(DropTarget target, const std::vector<std::string>& paths);
 
   // ---- Routines that other parts of the designer call ----
@@ -184,6 +185,7 @@ class Designer {
   void PreviewLoaded();
 
   // Drag and drop pieces.
+  void DropFiles(DropTarget target, const std::vector<std::string>& paths);
   void PictureFileDropped(const std::string& path);
   void LinkFileDropped(int index, const std::string& path);
   // Asks whether `path` may be copied into the menu's folder as `name`,
@@ -222,7 +224,8 @@ class Designer {
   bool load_returned_ = false;
   PressRules preview_presses_;
   PressRules nudge_presses_;
-  int program_clicks_ = 0;  // program clicks under way
+  int program_clicks_ = 0;       // program clicks under way
+  bool drop_under_way_ = false;  // its boxes open
 };
 
 // The name part of a designer command line: the text after its last

@@ -75,7 +75,15 @@ std::string FileNameOf(const std::string& path, char separator) {
 }
 
 void Designer::OnFilesDropped(DropTarget target, const std::vector<std::string>& paths) {
-  if (paths.empty()) return;
+  // A box of this drop is open: its loop may bring another drop, which
+  // would copy and set things under the question being asked.
+  if (paths.empty() || drop_under_way_) return;
+  drop_under_way_ = true;
+  DropFiles(target, paths);
+  drop_under_way_ = false;
+}
+
+void Designer::DropFiles(DropTarget target, const std::vector<std::string>& paths) {
   if (target.place == DropTarget::Place::kPreviewButton &&
       (target.button < 0 || target.button >= kMaxButtons ||
        !preview_.buttons[target.button].visible)) {

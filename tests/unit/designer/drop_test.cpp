@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "designer/file_drop.h"
 #include "tests/support/picture_files.h"
 #include "tests/unit/designer/designer_fixture.h"
@@ -435,6 +438,53 @@ TEST_F(DropTest, OnLinuxALinkBelowTheFolderTakesBackslashes) {
   Drop(DropTarget::PreviewButton(2), "/home/me/b.txt");
   EXPECT_THAT(Paths("copy"), ElementsAre("/media/disc/menu/b.txt"));
   EXPECT_EQ(Panel().links[2], "%b.txt");
+}
+
+}  // namespace
+}  // namespace lumo
+
+namespace lumo {
+namespace {
+
+// Message boxes that run a second drop while they are open, as a box's
+// own message loop may.
+class DroppingDialogs : public Dialogs {
+ public:
+  DroppingDialogs(FakeDesktop& fake, std::function<void()> drop)
+      : fake_(fake), drop_(std::move(drop)) {}
+  MessageAnswer ShowMessage(const std::string& text, MessageIcon icon, MessageButtons buttons,
+                            const std::string& title) override {
+    if (drop_) std::exchange(drop_, nullptr)();
+    return fake_.ShowMessage(text, icon, buttons, title);
+  }
+  std::string AskText(const std::string& prompt, const std::string& title,
+                      const std::string& default_text) override {
+    return fake_.AskText(prompt, title, default_text);
+  }
+
+ private:
+  FakeDesktop& fake_;
+  std::function<void()> drop_;
+};
+
+TEST_F(DropTest, ADropWhileTheBoxesOfAnotherAreOpenIsIgnored) {
+  desktop.files[kOutside] = PictureBytes();
+  desktop.files["C:\\Downloads\\other.png"] = PictureBytes();
+  DroppingDialogs dialogs(desktop, [this] {
+    designer->OnFilesDropped(DropTarget::Panel(), {"C:\\Downloads\\other.png"});
+  });
+  FakeDesktop& d = desktop;
+  designer = std::make_unique<Designer>(Desktop{d, d, dialogs, d, d, d, d, d.code_page}, panel_view,
+                                        preview_view);
+  designer->OnPanelLoad();
+  designer->OnPanelResized(WindowSizeState::kNormal);
+  desktop.calls.clear();
+
+  Drop(DropTarget::Preview(), kOutside);
+
+  EXPECT_THAT(BoxTitles(), ElementsAre("Copy File"));
+  EXPECT_THAT(Paths("write"), ElementsAre("D:\\MENU\\art.png"));
+  EXPECT_EQ(Panel().bitmap_name, "art.png");
 }
 
 }  // namespace
