@@ -16,7 +16,8 @@ class Designer;
 namespace win32 {
 
 // The full paths of a drop, in UTF-8 (read wide, so any name comes
-// through); the drop is released.
+// through); the drop is released. A handle that holds no file list (a
+// message another program made up) gives none and is left alone.
 std::vector<std::string> TakeDroppedPaths(HDROP drop);
 
 // A WM_DROPFILES of the panel: the files go to the Designer as dropped on

@@ -307,3 +307,17 @@ E2E_CASE(several_files_or_a_folder_are_refused_with_a_message) {
   CHECK_EQ(std::string("logo.bmp"), e2e::TextOf(d.Control(C::kBitmapNameBox)));
   CHECK(!e2e::FileExists(e2e::Join(folders.folder, "a.bmp")));
 }
+
+E2E_CASE(a_drop_message_without_a_drop_is_ignored) {
+  DropFolders folders("drop_forged");
+  InProcessDesigner d(folders.folder);
+  // What another program may post: a handle of its own, which means
+  // nothing here.
+  for (HWND window : {d.panel.hwnd(), d.preview.hwnd()}) {
+    REQUIRE(PostMessageW(window, WM_DROPFILES, 0x00ba0000, 0));
+    REQUIRE(PostMessageW(window, WM_DROPFILES, 0, 0));
+    RunMessages();
+  }
+  CHECK(d.desktop.boxes.empty());
+  CHECK_EQ(std::string("logo.bmp"), e2e::TextOf(d.Control(C::kBitmapNameBox)));
+}
