@@ -40,8 +40,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "designer/designer_state.h"
+#include "designer/file_drop.h"
 #include "designer/mouse_rules.h"
 #include "designer/panel_view.h"
 #include "designer/preview_view.h"
@@ -152,6 +154,15 @@ class Designer {
   // position code it was placed by, with its new size against the screen.
   void OnPreviewDpiChanged(int dpi);
 
+  // ---- Drag and drop ----
+
+  // Files (full paths in the platform's form) were dropped on `target`: a
+  // picture on the panel or the preview becomes the menu's picture, any
+  // file on a visible preview button that button's link (file_drop.h). A
+  // folder or several files at once are refused with a message. A drop that
+  // comes while the boxes of another are open is ignored.
+  void OnFilesDropped(DropTarget target, const std::vector<std::string>& paths);
+
   // ---- Routines that other parts of the designer call ----
 
   void RefreshPreview();
@@ -172,6 +183,14 @@ class Designer {
   void BitmapNameChanged();
   void DefaultNameChanged();
   void PreviewLoaded();
+
+  // Drag and drop pieces.
+  void DropFiles(DropTarget target, const std::vector<std::string>& paths);
+  void PictureFileDropped(const std::string& path);
+  void LinkFileDropped(int index, const std::string& path);
+  // Asks whether `path` may be copied into the menu's folder as `name`,
+  // and whether a file of that name there may be replaced.
+  bool AgreeToCopy(const char* head, const std::string& path, const std::string& name);
 
   // Start-up pieces.
   void ReadMenuIntoPanel(const std::string& path);
@@ -205,7 +224,8 @@ class Designer {
   bool load_returned_ = false;
   PressRules preview_presses_;
   PressRules nudge_presses_;
-  int program_clicks_ = 0;  // program clicks under way
+  int program_clicks_ = 0;       // program clicks under way
+  bool drop_under_way_ = false;  // its boxes open
 };
 
 // The name part of a designer command line: the text after its last

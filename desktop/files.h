@@ -1,5 +1,5 @@
 // The files a menu names: whether one exists, reading it whole, writing it
-// safely. Paths are in the platform's form (menu/menu_paths.h).
+// safely, and copying one in safely. Paths are in the platform's form (menu/menu_paths.h).
 #pragma once
 
 #include <string>
@@ -23,6 +23,16 @@ class Files {
   // once it is complete. On failure the old file is as it was, and no
   // temporary file is left. A read-only file is not replaced.
   virtual bool WriteSafely(const std::string& path, const std::string& content) = 0;
+
+  // Copies the file at `from` to `to` with the guarantees of WriteSafely:
+  // completely or not at all, the old file as it was on failure, no
+  // temporary file left, a read-only `to` not replaced. The copy is an
+  // ordinary file (not read-only even when it came from a disc). Files of
+  // any size: the content is not held in memory whole.
+  virtual bool Copy(const std::string& from, const std::string& to) = 0;
+
+  // True when `path` names a folder.
+  virtual bool IsFolder(const std::string& path) = 0;
 };
 
 }  // namespace lumo

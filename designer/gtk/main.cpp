@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "designer/designer.h"
+#include "designer/gtk/file_drop.h"
 #include "designer/gtk/panel_view.h"
 #include "designer/gtk/preview_view.h"
 #include "desktop/gtk/gtk_desktop.h"
@@ -46,6 +47,17 @@ int main(int argc, char** argv) {
   designer.OnPanelLoad();
   // Made by the load.
   report.AddWindow(preview.widget());
+  lumo::gtk::AcceptFileDrops(panel.widget(),
+                             [&designer](int, int, const std::vector<std::string>& paths) {
+                               designer.OnFilesDropped(lumo::DropTarget::Panel(), paths);
+                             });
+  lumo::gtk::AcceptFileDrops(
+      preview.widget(), [&designer, &preview](int x, int y, const std::vector<std::string>& paths) {
+        const int button = preview.ButtonAt(x, y);
+        designer.OnFilesDropped(
+            button >= 0 ? lumo::DropTarget::PreviewButton(button) : lumo::DropTarget::Preview(),
+            paths);
+      });
   // Shown as the program's main window: the panel takes the keyboard.
   if (gtk_widget_get_visible(panel.widget())) gtk_window_present(GTK_WINDOW(panel.widget()));
   panel.ReportFirstShowing();

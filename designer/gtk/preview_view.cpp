@@ -293,6 +293,22 @@ gboolean GtkPreviewView::OnDelete(GtkWidget*, GdkEvent*, gpointer self) {
   return TRUE;  // the preview lasts as long as the program
 }
 
+int GtkPreviewView::ButtonAt(int x, int y) const {
+  if (window_ == nullptr) return -1;
+  // The layout draws its children in the order they were put there.
+  for (int i = kMaxButtons - 1; i >= 0; --i) {
+    GtkWidget* b = buttons_[static_cast<std::size_t>(i)];
+    if (b == nullptr || !gtk_widget_is_visible(b)) continue;
+    int bx = 0;
+    int by = 0;
+    if (!gtk_widget_translate_coordinates(window_, b, x, y, &bx, &by)) continue;
+    if (bx >= 0 && by >= 0 && bx < gtk_widget_get_allocated_width(b) &&
+        by < gtk_widget_get_allocated_height(b))
+      return i;
+  }
+  return -1;
+}
+
 // ---- The test report ----
 
 void GtkPreviewView::ReportLines(std::string* out) const {

@@ -33,6 +33,10 @@ class GtkPreviewView : public PreviewView {
   // client area and picture, every button as lumoplay reports its own.
   void ReportLines(std::string* out) const;
 
+  // The visible button at (x, y) in the window's coordinates, the one
+  // drawn on top where buttons overlap; -1 for none.
+  int ButtonAt(int x, int y) const;
+
   // PreviewView
   void Create() override;
   // GTK lays windows out in logical pixels and scales whole windows by the

@@ -8,6 +8,7 @@
 
 #include "designer/designer.h"
 #include "designer/win32/control_ids.h"
+#include "designer/win32/file_drop.h"
 #include "designer/win32/frame_window.h"
 #include "designer/win32/mouse_buttons.h"
 #include "designer/win32/pictures.h"
@@ -73,6 +74,7 @@ bool Win32PanelView::Create(HINSTANCE instance) {
   SetWindowPos(hwnd_, nullptr, 0, 0, outer.width, outer.height,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   CreateControls();
+  DragAcceptFiles(hwnd_, TRUE);
   return true;
 }
 
@@ -349,6 +351,12 @@ LRESULT Win32PanelView::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
+      return 0;
+    case WM_DROPFILES:
+      if (designer_)
+        win32::ForwardPanelDrop(*designer_, reinterpret_cast<HDROP>(wp));
+      else
+        DragFinish(reinterpret_cast<HDROP>(wp));
       return 0;
   }
   return DefWindowProcW(hwnd_, msg, wp, lp);

@@ -7,6 +7,7 @@
 #include "designer/preview_layout.h"
 #include "designer/screen_scale.h"
 #include "designer/win32/control_ids.h"
+#include "designer/win32/file_drop.h"
 #include "designer/win32/mouse_buttons.h"
 #include "designer/win32/pictures.h"
 #include "designer/win32/scaled_bitmap.h"
@@ -58,6 +59,7 @@ void Win32PreviewView::Create() {
   hwnd_ = CreateWindowExW(0, ids::kPreviewClassW, L"", kPreviewStyle, 0, 0, outer.width,
                           outer.height, nullptr, nullptr, instance_, this);
   if (!hwnd_) return;
+  DragAcceptFiles(hwnd_, TRUE);
   // The picture's place, the size it is shown at; the window itself paints
   // the picture there, since under Wine a child window under the 20 buttons
   // made every move of a button expose and paint one more window.
@@ -248,6 +250,12 @@ LRESULT CALLBACK Win32PreviewView::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
     case WM_DPICHANGED:
       // The Designer sizes and places the window itself, by its rule.
       if (designer) designer->OnPreviewDpiChanged(HIWORD(wp));
+      return 0;
+    case WM_DROPFILES:
+      if (designer)
+        win32::ForwardPreviewDrop(*designer, hwnd, reinterpret_cast<HDROP>(wp));
+      else
+        DragFinish(reinterpret_cast<HDROP>(wp));
       return 0;
   }
   return DefWindowProcW(hwnd, msg, wp, lp);

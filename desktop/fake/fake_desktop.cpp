@@ -89,6 +89,15 @@ bool FakeDesktop::WriteSafely(const std::string& path, const std::string& conten
   return true;
 }
 
+bool FakeDesktop::Copy(const std::string& from, const std::string& to) {
+  calls.push_back({"copy", to, from, ""});
+  auto it = files.find(from);
+  if (it == files.end() || unreadable.count(from) || to.empty() || unwritable.count(to))
+    return false;
+  files[to] = it->second;
+  return true;
+}
+
 void FakeDesktop::RunPending() {
   calls.push_back({"pending", "", "", ""});
   if (on_pending) on_pending();

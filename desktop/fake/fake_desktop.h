@@ -16,11 +16,13 @@
 namespace lumo {
 
 struct DesktopCall {
-  // "open", "sound", "message", "input", "pending", "write"; the tests'
+  // "open", "sound", "message", "input", "pending", "write", "copy"; the tests'
   // fake windows add their own ("topmost", "picture", "close", ...).
   std::string what;
-  std::string text;    // open: target; sound: path; message/input: text or prompt; write: path
+  std::string text;    // open: target; sound: path; message/input: text or prompt; write: path;
+                       // copy: the copy's path
   std::string detail;  // open: folder; message/input: title; sound: "sync"/"async";
+                       // copy: the file copied;
                        // topmost: "on"/"off"
   // open: "normal"/"maximized"; message: the icon ("", "stop", "question",
   // "exclamation", "information"), with "+yes-no" for a Yes/No box.
@@ -47,7 +49,8 @@ class FakeDesktop : public Launcher,
   PixelSize screen{1024, 768};
   std::map<std::string, std::string> files;            // path -> content
   std::set<std::string> unreadable;                    // existing paths whose read fails
-  std::set<std::string> unwritable;                    // paths whose write fails
+  std::set<std::string> unwritable;                    // paths whose write or copy fails
+  std::set<std::string> folders;                       // paths that name folders
   std::map<std::string, LaunchResult> launch_results;  // target -> result; default started
   std::deque<MessageAnswer> message_answers;           // default: OK, or Yes for Yes/No
   std::deque<std::string> input_answers;               // default: the default text
@@ -76,6 +79,8 @@ class FakeDesktop : public Launcher,
   bool Exists(const std::string& path) override;
   bool Read(const std::string& path, std::string* content) override;
   bool WriteSafely(const std::string& path, const std::string& content) override;
+  bool Copy(const std::string& from, const std::string& to) override;
+  bool IsFolder(const std::string& path) override { return folders.count(path) != 0; }
   bool AnotherInstanceRunning() override { return another_instance; }
   ProgramFolder ProgramLocation() override { return program_folder; }
   std::string CommandLine() override { return command_line; }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <vector>
 
 namespace lumo::gtk {
 namespace {
@@ -13,10 +14,10 @@ namespace {
 // Whole files above this size are refused: no menu file comes near it.
 constexpr std::size_t kMaxReadBytes = 64u * 1024 * 1024;
 
-bool WriteAll(int fd, const std::string& text) {
+bool WriteAll(int fd, const char* data, std::size_t size) {
   std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
+  while (done < size) {
+    const ssize_t put = ::write(fd, data + done, size - done);
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) return false;
     done += static_cast<std::size_t>(put);
@@ -29,6 +30,43 @@ std::string FolderOf(const std::string& path) {
   if (cut == std::string::npos) return ".";
   if (cut == 0) return "/";
   return path.substr(0, cut);
+}
+
+// The rest of `source` into `fd`.
+bool CopyAll(int source, int fd) {
+  std::vector<char> buffer(1 << 16);
+  for (;;) {
+    const ssize_t got = ::read(source, buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) return true;
+    if (!WriteAll(fd, buffer.data(), static_cast<std::size_t>(got))) return false;
+  }
+}
+
+// Puts a new file at `path` that `write` fills: written into a temporary
+// file in the same folder, which replaces the old file only once it is
+// complete. On failure the old file is as it was, and no temporary file is
+// left. A file that cannot be written is not replaced.
+template <typename Write>
+bool ReplaceSafely(const std::string& path, Write write) {
+  if (path.empty()) return false;
+  // A file written on Windows under another case is the one replaced.
+  const std::string target = ResolvePath(path);
+  struct stat old;
+  const bool replacing = ::stat(target.c_str(), &old) == 0;
+  if (replacing && (!S_ISREG(old.st_mode) || ::access(target.c_str(), W_OK) != 0)) return false;
+  std::string temp = FolderOf(target) + "/.lumo-XXXXXX";
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = write(fd);
+  ok = ::fchmod(fd, replacing ? (old.st_mode & 07777) : 0644) == 0 && ok;
+  ok = ::fsync(fd) == 0 && ok;
+  ok = ::close(fd) == 0 && ok;
+  // The old file is replaced only by a complete new one.
+  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
 }
 
 }  // namespace
@@ -93,23 +131,23 @@ bool GtkFiles::Read(const std::string& path, std::string* content) {
 }
 
 bool GtkFiles::WriteSafely(const std::string& path, const std::string& content) {
-  if (path.empty()) return false;
-  // A file written on Windows under another case is the one replaced.
-  const std::string target = ResolvePath(path);
-  struct stat old;
-  const bool replacing = ::stat(target.c_str(), &old) == 0;
-  if (replacing && (!S_ISREG(old.st_mode) || ::access(target.c_str(), W_OK) != 0)) return false;
-  std::string temp = FolderOf(target) + "/.lumo-XXXXXX";
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, content);
-  ok = ::fchmod(fd, replacing ? (old.st_mode & 07777) : 0644) == 0 && ok;
-  ok = ::fsync(fd) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
-  // The old file is replaced only by a complete new one.
-  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
+  return ReplaceSafely(path,
+                       [&content](int fd) { return WriteAll(fd, content.data(), content.size()); });
+}
+
+bool GtkFiles::Copy(const std::string& from, const std::string& to) {
+  const int source = from.empty() ? -1 : ::open(ResolvePath(from).c_str(), O_RDONLY | O_CLOEXEC);
+  if (source < 0) return false;
+  struct stat st;
+  const bool ok = ::fstat(source, &st) == 0 && S_ISREG(st.st_mode) &&
+                  ReplaceSafely(to, [source](int fd) { return CopyAll(source, fd); });
+  ::close(source);
   return ok;
+}
+
+bool GtkFiles::IsFolder(const std::string& path) {
+  struct stat st;
+  return !path.empty() && ::stat(ResolvePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 }  // namespace lumo::gtk

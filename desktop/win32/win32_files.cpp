@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "desktop/win32/ansi_code_page.h"
 #include "desktop/win32/file_io.h"
 
@@ -35,21 +37,27 @@ bool WriteAll(HANDLE file, const std::string& text) {
   return true;
 }
 
-}  // namespace
-
-bool Win32Files::Exists(const std::string& path) {
-  if (path.empty()) return false;
-  DWORD a = GetFileAttributesW(Widen(path).c_str());
-  if (a == INVALID_FILE_ATTRIBUTES) return false;
-  // What Explorer does not show its user counts as missing.
-  return (a & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
+// The rest of `source` into `file`.
+bool CopyAll(HANDLE source, HANDLE file) {
+  std::vector<char> chunk(1 << 16);
+  char* buffer = chunk.data();
+  for (;;) {
+    DWORD got = 0;
+    if (!::ReadFile(source, buffer, static_cast<DWORD>(chunk.size()), &got, nullptr)) return false;
+    if (got == 0) return true;
+    DWORD put = 0;
+    for (DWORD done = 0; done < got; done += put) {
+      if (!::WriteFile(file, buffer + done, got - done, &put, nullptr) || put == 0) return false;
+    }
+  }
 }
 
-bool Win32Files::Read(const std::string& path, std::string* content) {
-  return ReadWholeFile(path, kMaxReadBytes, content);
-}
-
-bool Win32Files::WriteSafely(const std::string& path, const std::string& content) {
+// Puts a new file at `path` that `write` fills: written into a temporary
+// file in the same folder, which replaces the old file only once it is
+// complete. On failure the old file is as it was, and no temporary file is
+// left. A read-only file is not replaced.
+template <typename Write>
+bool ReplaceSafely(const std::string& path, Write write) {
   if (path.empty()) return false;
   const WideText wide_path = Widen(path);
   const DWORD attributes = GetFileAttributesW(wide_path.c_str());
@@ -74,7 +82,7 @@ bool Win32Files::WriteSafely(const std::string& path, const std::string& content
     DeleteFileW(temp_path.c_str());
     return false;
   }
-  bool ok = WriteAll(file, content);
+  bool ok = write(file);
   ok = FlushFileBuffers(file) && ok;
   ok = CloseHandle(file) && ok;
   // The old file is replaced only by a complete new one.
@@ -82,6 +90,39 @@ bool Win32Files::WriteSafely(const std::string& path, const std::string& content
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
   if (!ok) DeleteFileW(temp_path.c_str());
   return ok;
+}
+
+}  // namespace
+
+bool Win32Files::Exists(const std::string& path) {
+  if (path.empty()) return false;
+  DWORD a = GetFileAttributesW(Widen(path).c_str());
+  if (a == INVALID_FILE_ATTRIBUTES) return false;
+  // What Explorer does not show its user counts as missing.
+  return (a & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
+}
+
+bool Win32Files::Read(const std::string& path, std::string* content) {
+  return ReadWholeFile(path, kMaxReadBytes, content);
+}
+
+bool Win32Files::WriteSafely(const std::string& path, const std::string& content) {
+  return ReplaceSafely(path, [&content](HANDLE file) { return WriteAll(file, content); });
+}
+
+bool Win32Files::Copy(const std::string& from, const std::string& to) {
+  HANDLE source = CreateFileW(Widen(from).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (source == INVALID_HANDLE_VALUE) return false;
+  const bool ok = ReplaceSafely(to, [source](HANDLE file) { return CopyAll(source, file); });
+  CloseHandle(source);
+  return ok;
+}
+
+bool Win32Files::IsFolder(const std::string& path) {
+  if (path.empty()) return false;
+  DWORD a = GetFileAttributesW(Widen(path).c_str());
+  return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 }  // namespace lumo::win32

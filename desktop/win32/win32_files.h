@@ -1,5 +1,5 @@
 // The menu's files on Win32: the file-exists test, whole-file reading and
-// the safe write.
+// the safe write and copy.
 #pragma once
 
 #include "desktop/files.h"
@@ -11,6 +11,8 @@ class Win32Files : public Files {
   bool Exists(const std::string& path) override;
   bool Read(const std::string& path, std::string* content) override;
   bool WriteSafely(const std::string& path, const std::string& content) override;
+  bool Copy(const std::string& from, const std::string& to) override;
+  bool IsFolder(const std::string& path) override;
 };
 
 }  // namespace lumo::win32

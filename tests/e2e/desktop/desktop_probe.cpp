@@ -11,6 +11,8 @@
 //   desktop_probe write <path> <text>
 //   desktop_probe write-kb <path> <kilobytes>   (that many KB of text)
 //   desktop_probe read <path>
+//   desktop_probe copy <from> <to>
+//   desktop_probe is-folder <path>
 //   desktop_probe sound <path> <sync|async>
 //   desktop_probe folder | screen | topmost | pending | instance
 //   LUMO_PROBE_ACTION=cmdline desktop_probe <anything>   (the argument text)
@@ -154,6 +156,10 @@ int Run(lumo::win32::Win32Desktop& services, int argc, char** argv) {
   } else if (action == "write-kb") {
     const std::string text(static_cast<size_t>(std::atoi(arg(3).c_str())) * 1024, 'x');
     Result(desk.files.WriteSafely(arg(2), text) ? "1" : "0");
+  } else if (action == "copy") {
+    Result(desk.files.Copy(arg(2), arg(3)) ? "1" : "0");
+  } else if (action == "is-folder") {
+    Result(desk.files.IsFolder(arg(2)) ? "1" : "0");
   } else if (action == "read") {
     std::string text = "untouched";
     bool ok = desk.files.Read(arg(2), &text);

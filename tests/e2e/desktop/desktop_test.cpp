@@ -336,6 +336,60 @@ E2E_CASE(write_file_replaces_whole_or_leaves_old_file) {
   SetFileAttributesA(locked.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
+E2E_CASE(copy_file_replaces_whole_or_leaves_old_file) {
+  const std::string from = Work("copy_from");
+  const std::string dir = Work("copy_to");
+  REQUIRE(e2e::MakeFolders(from));
+  REQUIRE(e2e::MakeFolders(e2e::Join(dir, "sub")));
+  // Some bytes of every value, more than one chunk of the copy.
+  std::string bytes;
+  for (int i = 0; i < 200000; ++i) bytes += static_cast<char>(i * 7 % 256);
+  REQUIRE(e2e::WriteText(e2e::Join(from, "movie.bin"), bytes));
+  // From a disc: read-only.
+  REQUIRE(e2e::WriteText(e2e::Join(from, "disc.txt"), "from a disc"));
+  REQUIRE(SetFileAttributesA(e2e::Join(from, "disc.txt").c_str(), FILE_ATTRIBUTE_READONLY));
+  REQUIRE(e2e::WriteText(e2e::Join(dir, "old.bin"), "old"));
+  REQUIRE(e2e::WriteText(e2e::Join(dir, "locked.txt"), "locked"));
+  REQUIRE(SetFileAttributesA(e2e::Join(dir, "locked.txt").c_str(), FILE_ATTRIBUTE_READONLY));
+
+  struct Row {
+    const char* name;
+    std::string from, to;
+    const char* result;
+  } rows[] = {
+      {"makes a new file", e2e::Join(from, "movie.bin"), e2e::Join(dir, "movie.bin"), "1"},
+      {"replaces a file", e2e::Join(from, "movie.bin"), e2e::Join(dir, "old.bin"), "1"},
+      {"a read-only file", e2e::Join(from, "disc.txt"), e2e::Join(dir, "disc.txt"), "1"},
+      {"missing file", e2e::Join(from, "none.bin"), e2e::Join(dir, "none.bin"), "0"},
+      {"onto a read-only file", e2e::Join(from, "movie.bin"), e2e::Join(dir, "locked.txt"), "0"},
+      {"onto a folder", e2e::Join(from, "movie.bin"), e2e::Join(dir, "sub"), "0"},
+      {"a folder", from, e2e::Join(dir, "folder.bin"), "0"},
+      {"missing folder", e2e::Join(from, "movie.bin"), e2e::Join(dir, "none\\a.bin"), "0"},
+  };
+  for (const auto& row : rows) {
+    e2e::Scope scope(row.name);
+    CHECK_EQ(std::string(row.result),
+             probe::Run("copy " + probe::Quote(row.from) + " " + probe::Quote(row.to)));
+  }
+  std::string text;
+  CHECK(e2e::ReadText(e2e::Join(dir, "movie.bin"), &text));
+  CHECK(text == bytes);
+  CHECK(e2e::ReadText(e2e::Join(dir, "old.bin"), &text));
+  CHECK(text == bytes);
+  CHECK(e2e::ReadText(e2e::Join(dir, "locked.txt"), &text));
+  CHECK_EQ(std::string("locked"), text);
+  // The copy of a disc's file can be replaced later.
+  const DWORD copied = GetFileAttributesA(e2e::Join(dir, "disc.txt").c_str());
+  CHECK(copied != INVALID_FILE_ATTRIBUTES && (copied & FILE_ATTRIBUTE_READONLY) == 0);
+  // No temporary file stays behind, after success or failure.
+  CHECK_EQ(std::string("disc.txt,locked.txt,movie.bin,old.bin,sub"), Joined(Listing(dir)));
+  CHECK_EQ(std::string("1"), probe::Run("is-folder " + probe::Quote(from)));
+  CHECK_EQ(std::string("0"), probe::Run("is-folder " + probe::Quote(e2e::Join(from, "disc.txt"))));
+  CHECK_EQ(std::string("0"), probe::Run("is-folder " + probe::Quote(e2e::Join(from, "none"))));
+  SetFileAttributesA(e2e::Join(dir, "locked.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
+  SetFileAttributesA(e2e::Join(from, "disc.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
 E2E_CASE(read_file_whole_or_nothing) {
   const std::string content("line 1\r\nline\0two\rend", 20);
   REQUIRE(e2e::WriteText(Work("data.bin"), content));

@@ -39,5 +39,15 @@ check "a write that fits succeeds" 1 "$(probe_write_kb 16)"
 check "the file holds the new text" 16384 "$(stat -c %s "$disk/lumoplay.ini")"
 check "no temporary file is left after success" "lumoplay.ini" "$(ls -A "$disk")"
 
-if [ $failed -eq 0 ]; then echo "6 passed, 0 failed"; else echo "some checks failed"; fi
+# A copy that does not fit fails the same way.
+head -c 524288 /dev/zero >"$work/big.bin"
+rm -f "$work/result"
+LUMO_PROBE_RESULT=$(winpath "$work/result") \
+  "$here/wine-run.sh" "$env_dir" "$probe" copy "$(winpath "$work/big.bin")" \
+  "$(winpath "$disk/lumoplay.ini")" >/dev/null 2>&1
+check "a copy larger than the free space fails" 0 "$(cat "$work/result" 2>/dev/null)"
+check "the old file is untouched by the copy" 16384 "$(stat -c %s "$disk/lumoplay.ini")"
+check "no temporary file is left by the copy" "lumoplay.ini" "$(ls -A "$disk")"
+
+if [ $failed -eq 0 ]; then echo "9 passed, 0 failed"; else echo "some checks failed"; fi
 exit $failed
