@@ -39,6 +39,7 @@
 //   move counter of button 0 is 64 bits wide and stops at its top.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "designer/designer_state.h"
@@ -46,6 +47,7 @@
 #include "designer/panel_view.h"
 #include "designer/preview_view.h"
 #include "desktop/desktop.h"
+#include "menu/button_style.h"
 
 namespace lumo {
 
@@ -151,6 +153,18 @@ class Designer {
   // the window's size at that scale, and the window placed again by the
   // position code it was placed by, with its new size against the screen.
   void OnPreviewDpiChanged(int dpi);
+
+  // ---- The button style (button_style_editing.h runs its dialog) ----
+
+  // The style that line 10 holds; nullopt for the system's buttons.
+  std::optional<ButtonStyle> ButtonStyleOfMenu() const;
+  // The preview's buttons drawn in `style`, line 10 left as it is: the
+  // dialog's live preview, and its Cancel.
+  void PreviewButtonStyle(const std::optional<ButtonStyle>& style);
+  // The dialog's OK: line 10 holds `style` (written by WRITE) and the
+  // preview shows it; a style other than the menu's is a change for the
+  // exit question. No style on a menu that had one empties line 10.
+  void SetButtonStyle(const std::optional<ButtonStyle>& style);
 
   // ---- Routines that other parts of the designer call ----
 

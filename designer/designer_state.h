@@ -12,6 +12,7 @@
 #include "designer/placeholder.h"
 #include "designer/preview_layout.h"
 #include "designer/screen_scale.h"
+#include "menu/button_style.h"
 #include "menu/layout.h"
 #include "menu/menu_definition.h"
 #include "menu/text_encoding.h"
@@ -91,6 +92,8 @@ struct PreviewState {
   bool dragged = false;                  // a drag moved button 0; its Click edits nothing
   // What the placeholder says while it is the picture shown.
   const PlaceholderNotice* notice = &kMissingFileNotice;
+  // The style the buttons are drawn in; none: the system's buttons.
+  std::optional<ButtonStyle> button_style;
 };
 
 }  // namespace lumo
