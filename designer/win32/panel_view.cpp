@@ -7,12 +7,14 @@
 #include <utility>
 
 #include "designer/designer.h"
+#include "designer/win32/button_style_dialog.h"
 #include "designer/win32/control_ids.h"
 #include "designer/win32/frame_window.h"
 #include "designer/win32/mouse_buttons.h"
 #include "designer/win32/pictures.h"
 #include "designer/win32/window_dpi.h"
 #include "desktop/win32/ansi_code_page.h"
+#include "desktop/win32/styled_button.h"
 #include "desktop/win32/win32_desktop.h"
 #include "desktop/win32/window_class.h"
 #include "menu/button_look.h"  // ScaleForDpi
@@ -391,6 +393,9 @@ void Win32PanelView::OnCommand(int id, int code, HWND control) {
       break;
     case PanelControl::kReadmeButton:
       if (clicked) designer_->OnViewReadmeClicked();
+      break;
+    case PanelControl::kButtonStyleButton:
+      if (clicked) RunButtonStyleDialog(instance_, hwnd_, *designer_, win32::ReadSystemLook());
       break;
     default:
       break;
