@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <commdlg.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -110,8 +111,8 @@ DialogTemplate MakeTemplate() {
   t.Add(ids::kStyleRadiusSpin, UPDOWN_CLASSW, L"",
         UDS_SETBUDDYINT | UDS_AUTOBUDDY | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, 0, 0,
         0);
-  t.Add(ids::kStyleTransparent, kButtonAtom, L"Tr&ansparent: no fill, the picture shows through",
-        BS_CHECKBOX | kTab, 7, 137, 192, 12);
+  t.Add(ids::kStyleTransparent, kButtonAtom, L"Tr&ansparent (no fill)", BS_CHECKBOX | kTab, 7, 137,
+        192, 12);
   t.Add(ids::kStyleSystemNote, kStaticAtom, L"The menu shows the system's buttons.", SS_LEFT, 7,
         155, 192, 10);
   t.Add(ids::kStyleSystemButtons, kButtonAtom, L"&System buttons", BS_PUSHBUTTON | kTab, 7, 175, 70,
@@ -122,6 +123,44 @@ DialogTemplate MakeTemplate() {
 }
 
 // ---- The dialog ----
+
+int Overlap(const RECT& a, const RECT& b) {
+  RECT both = {};
+  return IntersectRect(&both, &a, &b) ? (both.right - both.left) * (both.bottom - both.top) : 0;
+}
+
+// Beside the preview, so that the author sees each change on it: of the
+// four sides, held on the preview's screen, the one that covers the least
+// of it.
+void PlaceBeside(HWND dialog, HWND preview) {
+  RECT box = {}, shown = {};
+  GetWindowRect(dialog, &box);
+  const int w = box.right - box.left, h = box.bottom - box.top;
+  MONITORINFO monitor = {sizeof(monitor)};
+  if (!preview || !IsWindowVisible(preview) || !GetWindowRect(preview, &shown) ||
+      !GetMonitorInfoW(MonitorFromWindow(preview, MONITOR_DEFAULTTONEAREST), &monitor))
+    return;
+  const RECT& area = monitor.rcWork;
+  constexpr int kGap = 8;
+  const POINT places[] = {
+      {shown.right + kGap, shown.top},
+      {shown.left - kGap - w, shown.top},
+      {shown.left, shown.bottom + kGap},
+      {shown.left, shown.top - kGap - h},
+  };
+  std::optional<POINT> best;
+  int least = 0;
+  for (POINT p : places) {
+    p.x = std::max<LONG>(area.left, std::min<LONG>(p.x, area.right - w));
+    p.y = std::max<LONG>(area.top, std::min<LONG>(p.y, area.bottom - h));
+    const int covered = Overlap({p.x, p.y, p.x + w, p.y + h}, shown);
+    if (!best || covered < least) {
+      best = p;
+      least = covered;
+    }
+  }
+  SetWindowPos(dialog, nullptr, best->x, best->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 COLORREF ToColorRef(std::uint32_t rgb) {
   return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
@@ -139,8 +178,8 @@ std::string HexOf(std::uint32_t rgb) {
 
 class StyleDialog : public ButtonStyleDialogView {
  public:
-  StyleDialog(Designer& designer, const SystemLook& system)
-      : designer_(designer), system_(system) {}
+  StyleDialog(Designer& designer, HWND preview, const SystemLook& system)
+      : designer_(designer), preview_(preview), system_(system) {}
   ~StyleDialog() override {
     for (HBRUSH b : swatch_brushes_)
       if (b) DeleteObject(b);
@@ -159,6 +198,7 @@ class StyleDialog : public ButtonStyleDialogView {
   void ChooseFont();
 
   Designer& designer_;
+  HWND preview_;
   SystemLook system_;
   HWND hwnd_ = nullptr;
   std::optional<ButtonStyleEditor> editor_;
@@ -288,6 +328,7 @@ INT_PTR CALLBACK StyleDialog::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     SetWindowLongPtrW(hwnd, DWLP_USER, lp);
     SendDlgItemMessageW(hwnd, ids::kStyleRadiusSpin, UDM_SETRANGE32, kMinButtonRadius,
                         kMaxButtonRadius);
+    PlaceBeside(hwnd, dialog->preview_);
     dialog->editor_.emplace(dialog->designer_, *dialog, dialog->system_);
     return TRUE;  // the focus on the first tab stop
   }
@@ -297,12 +338,12 @@ INT_PTR CALLBACK StyleDialog::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
-void RunButtonStyleDialog(HINSTANCE instance, HWND owner, Designer& designer,
+void RunButtonStyleDialog(HINSTANCE instance, HWND owner, HWND preview, Designer& designer,
                           const SystemLook& system) {
   INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_UPDOWN_CLASS};
   InitCommonControlsEx(&controls);
   const DialogTemplate t = MakeTemplate();
-  StyleDialog dialog(designer, system);
+  StyleDialog dialog(designer, preview, system);
   DialogBoxIndirectParamW(instance, t.get(), owner, StyleDialog::Proc,
                           reinterpret_cast<LPARAM>(&dialog));
 }

@@ -11,9 +11,10 @@ namespace lumo {
 
 class Designer;
 
-// Runs the dialog over `owner` until OK or Cancel. `system` gives what the
-// dialog shows for the keys a style leaves out.
-void RunButtonStyleDialog(HINSTANCE instance, HWND owner, Designer& designer,
+// Runs the dialog over `owner` until OK or Cancel, beside `preview` where
+// there is room. `system` gives what the dialog shows for the keys a style
+// leaves out.
+void RunButtonStyleDialog(HINSTANCE instance, HWND owner, HWND preview, Designer& designer,
                           const SystemLook& system);
 
 }  // namespace lumo

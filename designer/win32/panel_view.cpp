@@ -40,6 +40,20 @@ constexpr std::pair<int, ScrollAction> kScrollActions[] = {
     {SB_THUMBPOSITION, ScrollAction::kThumbPosition},
 };
 
+BOOL CALLBACK KeepIfPreview(HWND w, LPARAM out) {
+  wchar_t cls[32];
+  if (!GetClassNameW(w, cls, 32) || lstrcmpW(cls, ids::kPreviewClassW) != 0) return TRUE;
+  *reinterpret_cast<HWND*>(out) = w;
+  return FALSE;
+}
+
+// The preview of this designer: its window on this thread.
+HWND PreviewWindow() {
+  HWND found = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), KeepIfPreview, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
 WindowSizeState SizeState(WPARAM size_type) {
   return size_type == SIZE_MINIMIZED   ? WindowSizeState::kMinimised
          : size_type == SIZE_MAXIMIZED ? WindowSizeState::kMaximised
@@ -395,7 +409,9 @@ void Win32PanelView::OnCommand(int id, int code, HWND control) {
       if (clicked) designer_->OnViewReadmeClicked();
       break;
     case PanelControl::kButtonStyleButton:
-      if (clicked) RunButtonStyleDialog(instance_, hwnd_, *designer_, win32::ReadSystemLook());
+      if (clicked)
+        RunButtonStyleDialog(instance_, hwnd_, PreviewWindow(), *designer_,
+                             win32::ReadSystemLook());
       break;
     default:
       break;
