@@ -1,7 +1,5 @@
 #include "menu/button_style.h"
 
-#include <cstdio>
-
 namespace lumo {
 namespace {
 
@@ -97,10 +95,12 @@ void ReadItem(std::string_view key, std::string_view value, ButtonStyle* style) 
   }
 }
 
+// By hand: the C library's formatting would cost the player some 28 KB.
 std::string ColourText(std::uint32_t rgb) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "#%06X", static_cast<unsigned>(rgb));
-  return buf;
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string text = "#";
+  for (int shift = 20; shift >= 0; shift -= 4) text += kHex[(rgb >> shift) & 0xF];
+  return text;
 }
 
 bool InRange(const std::optional<int>& n, int low, int high) {

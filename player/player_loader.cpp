@@ -20,6 +20,7 @@ int ClampToInt(long long value) {
 void Player::ApplyHeader(const MenuText& text) {
   menu_ = ReadPlayerMenu(text);
   picture_path_ = InProgramFolder(menu_.picture);
+  window_.SetButtonStyle(menu_.button_style);
   PlaceButton(0, menu_.first_left, menu_.first_top, menu_.button_width, menu_.button_height);
 }
 

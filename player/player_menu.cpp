@@ -15,9 +15,11 @@ PlayerMenu ReadPlayerMenu(const MenuText& text) {
   menu.orientation = number(kOrientationLine);
   const LineNumber& exit_after_launch = text.Number(kExitAfterLaunchLine);
   menu.exit_after_launch = !exit_after_launch.value || *exit_after_launch.value == 1;
+  menu.button_style = ReadButtonStyle(text.Line(kReserved1Line));
 
   // Caption and link pairs until an empty caption or the end of the file;
-  // a 21st entry is refused. The two reserved lines are read and dropped.
+  // a 21st entry is refused. Line 11, the second reserved line, is read and
+  // dropped.
   int line = kFirstEntryLine;
   while (text.HasLine(line)) {
     const std::string& caption = text.Line(line);

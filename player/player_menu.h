@@ -3,9 +3,11 @@
 // rules too, so it finds what the player will find.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "menu/button_style.h"
 #include "menu/menu_definition.h"
 #include "menu/menu_text.h"
 
@@ -39,6 +41,9 @@ struct PlayerMenu {
   // Line 9: whether a successful launch closes the menu. Any text that is
   // not a number other than 1 closes it.
   bool exit_after_launch = true;
+  // Line 10: how the buttons are drawn; none for the system's buttons (an
+  // empty or ordinary reserved line).
+  std::optional<ButtonStyle> button_style;
 
   std::vector<PlayerMenuEntry> entries;  // at most kMaxButtons
   ListEnd list_end = ListEnd::kNoEntries;

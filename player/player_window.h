@@ -6,9 +6,11 @@
 // nothing itself.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "desktop/window_ref.h"
+#include "menu/button_style.h"
 #include "menu/layout.h"
 
 namespace lumo {
@@ -34,6 +36,14 @@ class PlayerWindow {
   // captions in the font for that dpi. The player calls it before it loads
   // the first picture and again whenever the dpi changes.
   virtual void SetDpi(int dpi) { (void)dpi; }
+
+  // How every button is drawn from now on, those made later by CreateButton
+  // too: with a style the window draws them itself (each state's look from
+  // LookFor, menu/button_look.h), at the same rectangles and with the same
+  // captions; with none they are the system's own push buttons, exactly as
+  // a window that never had a style shows them. The player calls it with
+  // each menu it loads, before the menu's buttons are placed.
+  virtual void SetButtonStyle(const std::optional<ButtonStyle>& style) { (void)style; }
 
   // Sets the outer size of the window (its thin border included), keeping
   // its place. Places and sizes from here on are the screen's pixels.

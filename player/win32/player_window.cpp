@@ -4,6 +4,7 @@
 
 #include "desktop/win32/ansi_code_page.h"
 #include "desktop/win32/screen_dpi.h"
+#include "desktop/win32/styled_button.h"
 #include "desktop/win32/win32_desktop.h"
 #include "desktop/win32/window_class.h"
 #include "player/player.h"
@@ -35,12 +36,131 @@ bool Win32PlayerWindow::Create(HINSTANCE instance) {
   if (hwnd_ == nullptr) return false;
   dpi_ = Dpi();
   MakeFont();
-  buttons_[0] = CreateWindowExW(
-      0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 100, 25, hwnd_,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstButtonId)), instance, nullptr);
-  if (buttons_[0] == nullptr) return false;
-  SendMessageW(buttons_[0], WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-  return true;
+  buttons_[0] = NewButton(0, L"", {0, 0, 100, 25}, true);
+  return buttons_[0] != nullptr;
+}
+
+HWND Win32PlayerWindow::NewButton(int index, const wchar_t* caption, const RECT& r, bool visible) {
+  const DWORD type = style_ ? BS_OWNERDRAW : BS_PUSHBUTTON;
+  HWND button = CreateWindowExW(
+      0, L"BUTTON", caption, WS_CHILD | WS_TABSTOP | (visible ? WS_VISIBLE : 0) | type, r.left,
+      r.top, r.right - r.left, r.bottom - r.top, hwnd_,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstButtonId + index)), instance_, nullptr);
+  if (button == nullptr) return nullptr;
+  SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  // Ahead of the system's procedure, which does everything else.
+  SetWindowLongPtrW(button, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  button_proc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+      button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32PlayerWindow::ButtonProc)));
+  return button;
+}
+
+LRESULT CALLBACK Win32PlayerWindow::ButtonProc(HWND button, UINT message, WPARAM wparam,
+                                               LPARAM lparam) {
+  auto* self = reinterpret_cast<Win32PlayerWindow*>(GetWindowLongPtrW(button, GWLP_USERDATA));
+  if (self->style_) {
+    switch (message) {
+      case WM_MOUSEMOVE: {
+        // A held button gets the moves off it too.
+        RECT client;
+        GetClientRect(button, &client);
+        const POINT at = {static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
+        const int index = self->IndexOf(button);
+        if (!PtInRect(&client, at)) {
+          if (self->hover_ == index) self->SetHover(-1);
+        } else if (self->hover_ != index) {
+          self->SetHover(index);
+          TRACKMOUSEEVENT leave = {sizeof leave, TME_LEAVE, button, 0};
+          TrackMouseEvent(&leave);
+        }
+        break;
+      }
+      case WM_MOUSELEAVE:
+        if (self->hover_ == self->IndexOf(button)) self->SetHover(-1);
+        break;
+      case WM_ERASEBKGND:
+        return 1;  // the drawing covers the whole button
+      case WM_LBUTTONDBLCLK:
+        // An owner-drawn button would only report a double click: a second
+        // quick click presses it again, as it does a push button.
+        message = WM_LBUTTONDOWN;
+        break;
+    }
+  }
+  return CallWindowProcW(self->button_proc_, button, message, wparam, lparam);
+}
+
+void Win32PlayerWindow::SetHover(int index) {
+  if (index == hover_) return;
+  if (HWND old = Button(hover_)) InvalidateRect(old, nullptr, FALSE);
+  hover_ = index;
+  if (HWND now = Button(hover_)) InvalidateRect(now, nullptr, FALSE);
+}
+
+void Win32PlayerWindow::SetButtonStyle(const std::optional<ButtonStyle>& style) {
+  // Menus without a style never touch the system's buttons.
+  if (!style && !style_) return;
+  style_ = style;
+  hover_ = -1;
+  if (style_) system_look_ = win32::ReadSystemLook();
+  for (HWND b : buttons_)
+    if (b != nullptr) SetButtonType(b);
+}
+
+void Win32PlayerWindow::SetButtonType(HWND button) {
+  SendMessageW(button, BM_SETSTYLE, style_ ? BS_OWNERDRAW : BS_PUSHBUTTON, FALSE);
+  InvalidateRect(button, nullptr, TRUE);
+}
+
+void Win32PlayerWindow::DrawButton(const DRAWITEMSTRUCT& item) {
+  const RECT& r = item.rcItem;
+  const int width = r.right - r.left;
+  const int height = r.bottom - r.top;
+  if (width <= 0 || height <= 0) return;
+  // Where the button stands on the picture.
+  RECT placed;
+  GetWindowRect(item.hwndItem, &placed);
+  MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&placed), 2);
+
+  const int index = IndexOf(item.hwndItem);
+  const ButtonState state = (item.itemState & ODS_SELECTED) != 0 ? ButtonState::kPressed
+                            : index >= 0 && index == hover_      ? ButtonState::kHover
+                                                                 : ButtonState::kNormal;
+  const ButtonLook look =
+      LookFor(*style_, system_look_, state, (item.itemState & ODS_FOCUS) != 0, dpi_);
+  const std::string caption = win32::TextOf(item.hwndItem);
+  const bool show_keys = (item.itemState & ODS_NOACCEL) == 0;
+
+  // Drawn off the screen first, so that a change of state never flickers.
+  HDC buffer = CreateCompatibleDC(item.hDC);
+  HBITMAP pixels = buffer != nullptr ? CreateCompatibleBitmap(item.hDC, width, height) : nullptr;
+  if (pixels == nullptr) {
+    if (buffer != nullptr) DeleteDC(buffer);
+    const int saved = SaveDC(item.hDC);
+    SetViewportOrgEx(item.hDC, r.left, r.top, nullptr);
+    DrawBackground(item.hDC, placed.left, placed.top, width, height);
+    win32::DrawStyledButton(item.hDC, {0, 0, width, height}, look, caption, show_keys);
+    RestoreDC(item.hDC, saved);
+    return;
+  }
+  HGDIOBJ old_pixels = SelectObject(buffer, pixels);
+  DrawBackground(buffer, placed.left, placed.top, width, height);
+  win32::DrawStyledButton(buffer, {0, 0, width, height}, look, caption, show_keys);
+  BitBlt(item.hDC, r.left, r.top, width, height, buffer, 0, 0, SRCCOPY);
+  SelectObject(buffer, old_pixels);
+  DeleteObject(pixels);
+  DeleteDC(buffer);
+}
+
+void Win32PlayerWindow::DrawBackground(HDC dc, int left, int top, int width, int height) {
+  picture_.Draw(dc, -left, -top);
+  const PixelSize shown = picture_.empty() ? PixelSize{} : picture_.shown_size();
+  // Whatever the picture does not cover.
+  HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
+  RECT right = {shown.width - left, 0, width, height};
+  RECT below = {0, shown.height - top, width, height};
+  FillRect(dc, &right, face);
+  FillRect(dc, &below, face);
 }
 
 HWND Win32PlayerWindow::Button(int index) const {
@@ -67,6 +187,8 @@ bool Win32PlayerWindow::LoadBackground(const std::string& path, PixelSize* size)
   if (!picture_.Load(path)) return false;
   *size = picture_.natural_size();
   InvalidateRect(hwnd_, nullptr, TRUE);
+  // Styled buttons show the picture around their corners.
+  if (style_) RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
   return true;
 }
 
@@ -124,12 +246,7 @@ void Win32PlayerWindow::CreateButton(int index) {
   GetWindowRect(first, &r);
   MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&r), 2);
   const win32::WideText caption = win32::Widen(win32::TextOf(first));
-  buttons_[index] = CreateWindowExW(
-      0, L"BUTTON", caption.c_str(), WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, r.left, r.top,
-      r.right - r.left, r.bottom - r.top, hwnd_,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstButtonId + index)), instance_, nullptr);
-  if (buttons_[index] != nullptr)
-    SendMessageW(buttons_[index], WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  buttons_[index] = NewButton(index, caption.c_str(), r, false);
 }
 
 void Win32PlayerWindow::DestroyButton(int index) {
@@ -137,6 +254,7 @@ void Win32PlayerWindow::DestroyButton(int index) {
   if (HWND b = Button(index)) {
     DestroyWindow(b);
     buttons_[index] = nullptr;
+    if (hover_ == index) hover_ = -1;
   }
 }
 
@@ -183,14 +301,7 @@ void Win32PlayerWindow::Paint() {
   HDC dc = BeginPaint(hwnd_, &ps);
   RECT client;
   GetClientRect(hwnd_, &client);
-  picture_.Draw(dc, 0, 0);
-  const PixelSize shown = picture_.empty() ? PixelSize{} : picture_.shown_size();
-  // Whatever the picture does not cover.
-  HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
-  RECT right = {shown.width, 0, client.right, client.bottom};
-  RECT below = {0, shown.height, shown.width, client.bottom};
-  FillRect(dc, &right, face);
-  FillRect(dc, &below, face);
+  DrawBackground(dc, 0, 0, client.right, client.bottom);
   EndPaint(hwnd_, &ps);
 }
 
@@ -212,6 +323,22 @@ LRESULT CALLBACK Win32PlayerWindow::Proc(HWND hwnd, UINT message, WPARAM wparam,
 }
 
 LRESULT Win32PlayerWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_DRAWITEM:
+      if (!style_ || wparam == 0) break;
+      DrawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
+      return TRUE;
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+    case WM_THEMECHANGED:
+      // High contrast turned on or off, or other system colours.
+      if (style_) {
+        system_look_ = win32::ReadSystemLook();
+        for (HWND b : buttons_)
+          if (b != nullptr) InvalidateRect(b, nullptr, FALSE);
+      }
+      break;
+  }
   if (player_ == nullptr) return DefWindowProcW(hwnd_, message, wparam, lparam);
   switch (message) {
     case WM_COMMAND: {

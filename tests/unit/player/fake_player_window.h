@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -43,6 +44,13 @@ class FakePlayerWindow : public PlayerWindow {
   int dpi = 96;                       // what Dpi() reports
   std::vector<int> dpis_set;          // SetDpi, in order
   int background_dpi = 0;             // the dpi set when the picture shown was loaded
+  // SetButtonStyle, in order, each with how many buttons had been created
+  // by then.
+  struct StyleSet {
+    std::optional<ButtonStyle> style;
+    std::size_t created_before = 0;
+  };
+  std::vector<StyleSet> styles_set;
 
   std::vector<int> VisibleButtons() const {
     std::vector<int> out;
@@ -62,6 +70,9 @@ class FakePlayerWindow : public PlayerWindow {
   }
   int Dpi() override { return dpi; }
   void SetDpi(int d) override { dpis_set.push_back(d); }
+  void SetButtonStyle(const std::optional<ButtonStyle>& style) override {
+    styles_set.push_back({style, created.size()});
+  }
   void SetOuterSize(PixelSize outer) override {
     outer_width = outer.width;
     outer_height = outer.height;
