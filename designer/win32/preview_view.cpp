@@ -229,13 +229,10 @@ void Win32PreviewView::SetButtonStruck(int index, bool struck) {
 void Win32PreviewView::SetButtonStyle(const std::optional<ButtonStyle>& style) {
   const bool type_changes = style.has_value() != style_.has_value();
   style_ = style;
+  hover_ = {};
   for (HWND button : buttons_) {
     if (!button) continue;
-    if (type_changes) {
-      const LONG_PTR now = GetWindowLongPtrW(button, GWL_STYLE);
-      SetWindowLongPtrW(button, GWL_STYLE,
-                        (now & ~static_cast<LONG_PTR>(BS_TYPEMASK)) | ButtonType(style_));
-    }
+    if (type_changes) SendMessageW(button, BM_SETSTYLE, ButtonType(style_), FALSE);
     InvalidateRect(button, nullptr, TRUE);
   }
 }
@@ -385,7 +382,13 @@ LRESULT CALLBACK Win32PreviewView::ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LP
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       if (designer) designer->OnPreviewButtonPressed(index, MouseButton::kLeft);
+      // An owner-drawn button would only report a double click: a second
+      // quick click presses it again, as it does a push button.
+      if (view->style_) msg = WM_LBUTTONDOWN;
       break;  // the button's own handling takes the mouse
+    case WM_ERASEBKGND:
+      if (view->style_) return 1;  // the drawing covers the whole button
+      break;
     case WM_RBUTTONDOWN:
     case WM_RBUTTONDBLCLK:
     case WM_MBUTTONDOWN:
@@ -398,10 +401,14 @@ LRESULT CALLBACK Win32PreviewView::ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LP
     case WM_MOUSELEAVE:
       view->SetHover(index, false);
       break;
-    case WM_MOUSEMOVE:
-      view->SetHover(index, true);
+    case WM_MOUSEMOVE: {
+      // A held button gets the moves off it too.
+      RECT client = {};
+      GetClientRect(hwnd, &client);
+      view->SetHover(index, PtInRect(&client, {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}) != FALSE);
       if (designer) designer->OnPreviewPointerMoved(index, GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
       break;
+    }
     case WM_LBUTTONUP:
       if (designer) designer->OnPreviewButtonReleased(index, MouseButton::kLeft);
       break;  // the button's own handling raises the Click
