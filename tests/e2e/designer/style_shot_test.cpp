@@ -24,6 +24,7 @@ std::string StyledMenu() {
        "", "&Start", "%start.txt", "&Help", "%help.txt", "E&xtras", "%extras.txt", "", ""});
 }
 
+// A window's client area as COLORREF values, row by row.
 struct Shot {
   int width = 0;
   int height = 0;
@@ -58,17 +59,16 @@ Shot SettledShot(HWND window) {
   return last;
 }
 
-// The focused button's rectangle in the client area: the player's window
-// is active and shows the focus ring there, the preview never takes the
-// focus from the panel.
-RECT FocusedIn(HWND window, HWND button) {
+// A button's rectangle in the window's client area.
+RECT RectInClient(HWND window, HWND button) {
   RECT r = e2e::WindowRect(button);
   const RECT c = e2e::ClientRect(window);
   OffsetRect(&r, -c.left, -c.top);
   return r;
 }
 
-// Where the two shots differ outside `left_out`, as "x,y #preview #player"
+// Where the two shots differ outside `left_out`, as "x,y preview player"
+// (COLORREF in hex)
 // for the first few pixels. The preview's window is the picture's size with
 // its border inside it, the player's holds the whole picture inside its
 // border: the preview's client area is the player's less its last two
@@ -85,7 +85,7 @@ std::string Differences(const Shot& preview, const Shot& player, const RECT& lef
       if (shown == played) continue;
       if (++count <= 5) {
         char text[64];
-        wsprintfA(text, "%d,%d #%06X #%06X; ", x, y, shown, played);
+        wsprintfA(text, "%d,%d %06X %06X; ", x, y, shown, played);
         out += text;
       }
     }
@@ -94,10 +94,12 @@ std::string Differences(const Shot& preview, const Shot& player, const RECT& lef
   return out;
 }
 
-void PreviewEqualsPlayer(int dpi) {
-  e2e::Scope scope(std::to_string(dpi) + " dpi");
+// `hover`: the pointer over the second button in both windows.
+void PreviewEqualsPlayer(int dpi, bool hover) {
+  e2e::Scope scope(std::to_string(dpi) + " dpi" + (hover ? ", hover" : ""));
   const std::string folder =
-      designer_e2e::MenuFolder("style-shot-" + std::to_string(dpi), /*with_player=*/true);
+      designer_e2e::MenuFolder("style-shot-" + std::to_string(dpi) + (hover ? "-hover" : ""),
+                               /*with_player=*/true);
   designer_e2e::MarkUsed(folder);
   REQUIRE(designer_e2e::WriteBitmap(e2e::Join(folder, "logo.bmp"), 400, 300));
   REQUIRE(e2e::WriteText(e2e::Join(folder, "lumoplay.ini"), StyledMenu()));
@@ -113,7 +115,20 @@ void PreviewEqualsPlayer(int dpi) {
   // The panel off the screen: at 144 dpi it would cover the preview's left.
   SetWindowPos(d.panel, nullptr, -2000, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   d.Settle();
+  if (hover) {
+    const POINT over = e2e::CentreOf(d.Button(1));
+    designer_e2e::PointerTo(over.x, over.y);
+    d.Settle();
+  }
   const Shot preview = SettledShot(d.preview);
+  if (hover) {
+    // The hover fill, in from the button's left edge at half its height.
+    const RECT b = RectInClient(d.preview, d.Button(1));
+    const int y = (b.top + b.bottom) / 2;
+    CHECK_EQ(static_cast<std::uint32_t>(RGB(0x2E, 0x4A, 0x7A)),
+             preview.pixels[static_cast<size_t>(y) * preview.width + b.left + 5]);
+  }
+  e2e::MouseMove(1, 1);
   e2e::Click(d.Control(ids::Of(C::kExitButton)));
   REQUIRE(d.process.WaitExit());
 
@@ -123,9 +138,18 @@ void PreviewEqualsPlayer(int dpi) {
   REQUIRE(menu != nullptr);
   const std::vector<HWND> first = e2e::Children(menu, "Button", "&Start");
   REQUIRE(first.size() == 1u);
+  if (hover) {
+    const std::vector<HWND> second = e2e::Children(menu, "Button", "&Help");
+    REQUIRE(second.size() == 1u);
+    const POINT over = e2e::CentreOf(second[0]);
+    designer_e2e::PointerTo(over.x, over.y);
+  }
   const Shot played = SettledShot(menu);
-  const RECT focused = FocusedIn(menu, first[0]);
+  // The player's window is active and shows the focus ring on its first
+  // button; the preview never takes the focus from the panel.
+  const RECT focused = RectInClient(menu, first[0]);
   player.Kill();
+  e2e::MouseMove(1, 1);
 
   CHECK_EQ(played.width - 2, preview.width);
   CHECK_EQ(played.height - 2, preview.height);
@@ -135,9 +159,14 @@ void PreviewEqualsPlayer(int dpi) {
 }  // namespace
 
 E2E_CASE(the_preview_draws_a_styled_menu_as_the_player_at_96_dpi) {
-  PreviewEqualsPlayer(96);
+  PreviewEqualsPlayer(96, false);
 }
 
 E2E_CASE(the_preview_draws_a_styled_menu_as_the_player_at_144_dpi) {
-  PreviewEqualsPlayer(144);
+  PreviewEqualsPlayer(144, false);
+}
+
+E2E_CASE(a_hovered_button_of_the_preview_looks_as_the_players_at_96_and_144_dpi) {
+  PreviewEqualsPlayer(96, true);
+  PreviewEqualsPlayer(144, true);
 }
