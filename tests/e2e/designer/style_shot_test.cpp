@@ -68,8 +68,7 @@ RECT RectInClient(HWND window, HWND button) {
 }
 
 // Where the two shots differ outside `left_out`, as "x,y preview player"
-// (COLORREF in hex)
-// for the first few pixels. The preview's window is the picture's size with
+// (COLORREF in hex) for the first few pixels. The preview's window is the picture's size with
 // its border inside it, the player's holds the whole picture inside its
 // border: the preview's client area is the player's less its last two
 // columns and rows, and that is what is compared.

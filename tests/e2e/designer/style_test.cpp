@@ -1,6 +1,7 @@
 // The "Button Style..." dialog on the real LUMOedit.exe: the preview's
-// buttons follow each choice at once, Cancel puts the old style back and
-// writes nothing, OK and WRITE put the style on line 10.
+// buttons follow each choice at once, a colour comes from the system's
+// colour dialog, Cancel puts the old style back and writes nothing, OK and
+// WRITE put the style on line 10.
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ std::string Line10Of(const std::string& text) {
   for (int i = 1; i < 10; ++i) from = text.find("\r\n", from) + 2;
   return text.substr(from, text.find("\r\n", from) - from);
 }
+
+// The system colour dialog's boxes for red, green and blue.
+constexpr int kColourRed = 706;
+constexpr int kColourGreen = 707;
+constexpr int kColourBlue = 708;
 
 bool OwnerDrawn(HWND button) {
   return (e2e::StyleOf(button) & BS_TYPEMASK) == BS_OWNERDRAW;
@@ -121,6 +127,29 @@ E2E_CASE(ok_then_write_puts_the_style_on_line_10) {
     return SendMessageW(e2e::ChildById(dialog, ids::kStyleTransparent), BM_GETCHECK, 0, 0) ==
            BST_CHECKED;
   }));
+  // The face through the system's colour dialog: its red, green and blue
+  // boxes, then OK.
+  e2e::Click(e2e::ChildById(dialog, ids::kStyleColourFirst));
+  HWND colours = nullptr;
+  REQUIRE(e2e::WaitFor([&] {
+    for (HWND w : e2e::TopWindows(d.process.pid(), "#32770"))
+      if (w != dialog) colours = w;
+    return colours != nullptr;
+  }));
+  const struct {
+    int id;
+    const char* value;
+  } kParts[] = {{kColourRed, "30"}, {kColourGreen, "42"}, {kColourBlue, "68"}};
+  for (const auto& part : kParts) {
+    HWND box = e2e::ChildById(colours, part.id);
+    REQUIRE(box != nullptr);
+    SetWindowTextW(box, e2e::Wide(part.value).c_str());
+  }
+  e2e::Command(colours, IDOK);
+  REQUIRE(e2e::WaitGone(colours));
+  CHECK(e2e::WaitFor([&] { return Item(dialog, ids::kStyleSwatchFirst) == "#1E2A44"; }));
+  CHECK_EQ(std::string("#1E2A44"), Item(dialog, ids::kStyleSwatchFirst));
+
   e2e::Command(dialog, IDOK);
   REQUIRE(e2e::WaitGone(dialog));
   CHECK(OwnerDrawn(d.Button(0)));
@@ -136,9 +165,9 @@ E2E_CASE(ok_then_write_puts_the_style_on_line_10) {
   std::string text;
   CHECK(e2e::WaitFor([&] {
     return e2e::ReadText(e2e::Join(folder, "lumoplay.ini"), &text) &&
-           Line10Of(text) == "lumo-style: radius=6; transparent=1";
+           Line10Of(text) == "lumo-style: face=#1E2A44; radius=6; transparent=1";
   }));
-  CHECK_EQ(std::string("lumo-style: radius=6; transparent=1"), Line10Of(text));
+  CHECK_EQ(std::string("lumo-style: face=#1E2A44; radius=6; transparent=1"), Line10Of(text));
   CHECK_EQ(std::string("&Start"), text.substr(text.find("&Start"), 6));
   e2e::Click(d.Control(ids::Of(C::kExitButton)));
   CHECK(d.process.WaitExit());
