@@ -6,12 +6,14 @@
 #include <string>
 
 #include "designer/button_style_editing.h"
+#include "desktop/gtk/test_report.h"
 
 namespace lumo {
 namespace {
 
 constexpr const char* kColourCaptions[] = {"_Face colour...", "_Text colour...", "_Hover colour...",
                                            "_Pressed colour...", "_Border colour..."};
+constexpr const char* kColourRoles[] = {"face", "text", "hover", "pressed", "border"};
 constexpr const char* kColourNames[] = {"Face colour", "Text colour", "Hover colour",
                                         "Pressed colour", "Border colour"};
 
@@ -40,6 +42,7 @@ class StyleDialog : public ButtonStyleDialogView {
   StyleDialog& operator=(const StyleDialog&) = delete;
 
   void Run();
+  void ReportLines(std::string* out) const;
 
   // ButtonStyleDialogView
   void ShowStyle(const StyleShown& shown) override;
@@ -57,6 +60,8 @@ class StyleDialog : public ButtonStyleDialogView {
   std::array<GtkWidget*, 5> colour_buttons_{};
   std::array<GtkWidget*, 5> swatches_{};
   std::array<GtkWidget*, 5> colour_labels_{};
+  GtkWidget* font_ = nullptr;
+  GtkWidget* system_buttons_ = nullptr;
   GtkWidget* font_label_ = nullptr;
   GtkWidget* radius_ = nullptr;
   GtkWidget* transparent_ = nullptr;
@@ -95,7 +100,7 @@ StyleDialog::StyleDialog(GtkWindow* parent, Designer& designer, const SystemLook
     gtk_grid_attach(GTK_GRID(grid), swatches_[i], 1, row, 1, 1);
     gtk_grid_attach(GTK_GRID(grid), colour_labels_[i], 2, row, 1, 1);
   }
-  GtkWidget* font = gtk_button_new_with_mnemonic("F_ont...");
+  GtkWidget* font = font_ = gtk_button_new_with_mnemonic("F_ont...");
   g_signal_connect(font, "clicked", G_CALLBACK(&StyleDialog::OnFontClicked), this);
   font_label_ = gtk_label_new("");
   gtk_widget_set_halign(font_label_, GTK_ALIGN_START);
@@ -120,7 +125,7 @@ StyleDialog::StyleDialog(GtkWindow* parent, Designer& designer, const SystemLook
   gtk_widget_set_no_show_all(system_note_, TRUE);
   gtk_grid_attach(GTK_GRID(grid), system_note_, 0, row++, 3, 1);
 
-  GtkWidget* system_buttons = gtk_button_new_with_mnemonic("_System buttons");
+  GtkWidget* system_buttons = system_buttons_ = gtk_button_new_with_mnemonic("_System buttons");
   g_signal_connect(system_buttons, "clicked", G_CALLBACK(&StyleDialog::OnSystemButtonsClicked),
                    this);
   gtk_grid_attach(GTK_GRID(grid), system_buttons, 0, row++, 1, 1);
@@ -236,11 +241,48 @@ gboolean StyleDialog::OnSwatchDraw(GtkWidget* swatch, cairo_t* cr, gpointer self
   return TRUE;
 }
 
+void StyleDialog::ReportLines(std::string* out) const {
+  *out += gtk::WindowLine("style_dialog", dialog_).text() + "\n";
+  auto control = [out](const char* name, GtkWidget* w, const std::string& shows) {
+    const GdkRectangle r = gtk::RootRect(w);
+    *out += gtk::ReportLine("style_control")
+                .Add("name", name)
+                .Add("root_x", r.x)
+                .Add("root_y", r.y)
+                .Add("width", r.width)
+                .Add("height", r.height)
+                .Add("shows", shows)
+                .text() +
+            "\n";
+  };
+  for (std::size_t i = 0; i < 5; ++i)
+    control(kColourRoles[i], colour_buttons_[i], gtk_label_get_text(GTK_LABEL(colour_labels_[i])));
+  control("font", font_, gtk_label_get_text(GTK_LABEL(font_label_)));
+  control("radius", radius_,
+          std::to_string(gtk_spin_button_get_value_as_int(GTK_SPIN_BUTTON(radius_))));
+  control("transparent", transparent_,
+          gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(transparent_)) ? "1" : "0");
+  control("system", system_buttons_, gtk_widget_get_visible(system_note_) ? "1" : "0");
+  control("ok", gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog_), GTK_RESPONSE_OK), "");
+  control("cancel", gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog_), GTK_RESPONSE_CANCEL),
+          "");
+}
+
+// The dialog open now, for the test report; the front end's own, one at a
+// time since the dialog is modal.
+const StyleDialog* open_dialog = nullptr;
+
 }  // namespace
 
 void RunButtonStyleDialog(GtkWindow* parent, Designer& designer, const SystemLook& system) {
   StyleDialog dialog(parent, designer, system);
+  open_dialog = &dialog;
   dialog.Run();
+  open_dialog = nullptr;
+}
+
+void ReportButtonStyleDialog(std::string* out) {
+  if (open_dialog != nullptr) open_dialog->ReportLines(out);
 }
 
 }  // namespace lumo

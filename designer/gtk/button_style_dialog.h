@@ -5,6 +5,8 @@
 
 #include <gtk/gtk.h>
 
+#include <string>
+
 #include "menu/button_look.h"
 
 namespace lumo {
@@ -14,5 +16,11 @@ class Designer;
 // Runs the dialog over `parent` until OK or Cancel. `system` gives what the
 // dialog shows for the keys a style leaves out.
 void RunButtonStyleDialog(GtkWindow* parent, Designer& designer, const SystemLook& system);
+
+// The open dialog as lines of the test report (desktop/gtk/test_report.h):
+// its window ("style_dialog") and each control ("style_control", by
+// `name`, with its root rectangle and what it shows); nothing while none
+// is open.
+void ReportButtonStyleDialog(std::string* out);
 
 }  // namespace lumo

@@ -355,6 +355,7 @@ void GtkPreviewView::ReportLines(std::string* out) const {
   if (window_ == nullptr) return;
   *out += gtk::WindowLine("preview", window_)
               .Add("decorated", gtk_window_get_decorated(GTK_WINDOW(window_)) ? 1 : 0)
+              .Add("button_style", style_ ? WriteButtonStyle(*style_) : "")
               .text() +
           "\n";
   int client_x = 0;
