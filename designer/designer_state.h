@@ -49,6 +49,7 @@ struct PanelState {
   bool dirty = false;              // changed since read or written
   std::array<std::string, kLinkSlots> links;
   // The two reserved lines, kept from the file read; empty when none was.
+  // The first may hold the menu's button style (button_style_editing.h).
   std::string reserved1;
   std::string reserved2;
   // The encoding the menu file was read in (8-bit when none was): the

@@ -320,6 +320,16 @@ LRESULT CALLBACK Win32PreviewView::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
     case WM_DRAWITEM:
       if (view) view->DrawStyledItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lp));
       return TRUE;
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+    case WM_THEMECHANGED:
+      // High contrast turned on or off, or other system colours: styled
+      // buttons take them at their next drawing.
+      if (view && view->style_) {
+        for (HWND b : view->buttons_)
+          if (b) InvalidateRect(b, nullptr, FALSE);
+      }
+      break;
     case WM_PAINT: {
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(hwnd, &ps);
