@@ -250,6 +250,17 @@ void StyleDialog::ChooseFont() {
   lf.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
   lf.lfCharSet = DEFAULT_CHARSET;
   lstrcpynW(lf.lfFaceName, win32::Widen(font.family).c_str(), LF_FACESIZE);
+  // The dialog lists real faces only: a name the system stands another
+  // face in for ("MS Shell Dlg") opens it at the face it stands for.
+  if (HFONT made = CreateFontIndirectW(&lf)) {
+    HDC measure = GetDC(hwnd_);
+    HGDIOBJ old = SelectObject(measure, made);
+    wchar_t face[LF_FACESIZE] = {};
+    if (GetTextFaceW(measure, LF_FACESIZE, face) > 0) lstrcpynW(lf.lfFaceName, face, LF_FACESIZE);
+    SelectObject(measure, old);
+    ReleaseDC(hwnd_, measure);
+    DeleteObject(made);
+  }
   CHOOSEFONTW cf = {};
   cf.lStructSize = sizeof(cf);
   cf.hwndOwner = hwnd_;

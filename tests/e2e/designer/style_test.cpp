@@ -1,6 +1,6 @@
 // The "Button Style..." dialog on the real LUMOedit.exe: the preview's
 // buttons follow each choice at once, a colour comes from the system's
-// colour dialog, Cancel puts the old style back and writes nothing, OK and
+// colour dialog and the font from its font dialog, Cancel puts the old style back and writes nothing, OK and
 // WRITE put the style on line 10.
 #include <string>
 #include <vector>
@@ -150,6 +150,24 @@ E2E_CASE(ok_then_write_puts_the_style_on_line_10) {
   CHECK(e2e::WaitFor([&] { return Item(dialog, ids::kStyleSwatchFirst) == "#1E2A44"; }));
   CHECK_EQ(std::string("#1E2A44"), Item(dialog, ids::kStyleSwatchFirst));
 
+  // The font through the system's font dialog, taken as it opens.
+  e2e::Click(e2e::ChildById(dialog, ids::kStyleFont));
+  HWND fonts = nullptr;
+  REQUIRE(e2e::WaitFor([&] {
+    for (HWND w : e2e::TopWindows(d.process.pid(), "#32770"))
+      if (w != dialog) fonts = w;
+    return fonts != nullptr;
+  }));
+  d.Settle();
+  e2e::Command(fonts, IDOK);
+  REQUIRE(e2e::WaitGone(fonts));
+  d.Settle();
+  // The face the system's font stands for, at its size.
+  const std::string font = Item(dialog, ids::kStyleFontText);
+  CHECK_EQ(std::string(", 8 pt"), font.substr(font.find(',')));
+  const std::string family = font.substr(0, font.find(','));
+  CHECK(!family.empty());
+
   e2e::Command(dialog, IDOK);
   REQUIRE(e2e::WaitGone(dialog));
   CHECK(OwnerDrawn(d.Button(0)));
@@ -165,9 +183,10 @@ E2E_CASE(ok_then_write_puts_the_style_on_line_10) {
   std::string text;
   CHECK(e2e::WaitFor([&] {
     return e2e::ReadText(e2e::Join(folder, "lumoplay.ini"), &text) &&
-           Line10Of(text) == "lumo-style: face=#1E2A44; radius=6; transparent=1";
+           Line10Of(text).substr(0, 20) == "lumo-style: face=#1E";
   }));
-  CHECK_EQ(std::string("lumo-style: face=#1E2A44; radius=6; transparent=1"), Line10Of(text));
+  CHECK_EQ("lumo-style: face=#1E2A44; radius=6; font=" + family + "; size=8; bold=0; transparent=1",
+           Line10Of(text));
   CHECK_EQ(std::string("&Start"), text.substr(text.find("&Start"), 6));
   e2e::Click(d.Control(ids::Of(C::kExitButton)));
   CHECK(d.process.WaitExit());
