@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "designer/designer.h"
-#include "designer/gtk/button_style_dialog.h"
 #include "designer/gtk/panel_view.h"
 #include "designer/gtk/preview_view.h"
 #include "desktop/gtk/gtk_desktop.h"
@@ -41,7 +40,6 @@ int main(int argc, char** argv) {
       [&panel, &preview](std::string* out) {
         panel.ReportLines(out);
         preview.ReportLines(out);
-        lumo::ReportButtonStyleDialog(out);
       },
       &desktop.dialogs(), panel.widget());
 

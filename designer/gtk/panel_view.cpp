@@ -660,6 +660,8 @@ void GtkPanelView::ReportLines(std::string* out) const {
     *out += line.text() + "\n";
   }
   *out += gtk::ReportLine("nudge_timer").Add("period", timer_period_).text() + "\n";
+  // The panel's modal dialog, while it is open.
+  ReportButtonStyleDialog(out);
 }
 
 }  // namespace lumo
