@@ -154,6 +154,12 @@ class Designer {
   // position code it was placed by, with its new size against the screen.
   void OnPreviewDpiChanged(int dpi);
 
+  // ---- Routines that other parts of the designer call ----
+
+  void RefreshPreview();
+  void RelayoutPreview();
+  void FitButtonsOnPreview();
+
   // ---- The button style (button_style_editing.h runs its dialog) ----
 
   // The style that line 10 holds; nullopt for the system's buttons.
@@ -165,12 +171,6 @@ class Designer {
   // preview shows it; a style other than the menu's is a change for the
   // exit question. No style on a menu that had one empties line 10.
   void SetButtonStyle(const std::optional<ButtonStyle>& style);
-
-  // ---- Routines that other parts of the designer call ----
-
-  void RefreshPreview();
-  void RelayoutPreview();
-  void FitButtonsOnPreview();
 
  private:
   // The toolkit's rules for a program that sets a control.
