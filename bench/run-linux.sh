@@ -37,26 +37,31 @@ fi
 cmake --build "$build" --target lumo_bench_gtk -j8 >/dev/null || exit 2
 
 work=$build/bench-work
-rm -rf "$work" && mkdir -p "$work/play"
+rm -rf "$work" && mkdir -p "$work/play" "$work/styled"
 cp "$build/player/gtk/lumoplay" "$work/play/"
+cp "$build/player/gtk/lumoplay" "$work/styled/"
 convert -size 640x480 gradient:'#204060-#80a0c0' -type TrueColor BMP3:"$work/play/alpha.bmp"
 convert -size 640x480 gradient:'#604020-#c0a080' -type TrueColor BMP3:"$work/play/beta.bmp"
-# menu <file> <bitmap> <caption prefix> <link>: 20 buttons 100 x 20 in a
-# column at left 30, top 10, gap 3 (where the floor puts its own).
+# menu <file> <bitmap> <caption prefix> <link> [<line 10>]: 20 buttons 100 x
+# 20 in a column at left 30, top 10, gap 3 (where the floor puts its own).
 menu() {
-  local file=$1 bitmap=$2 prefix=$3 link=$4 i
+  local file=$1 bitmap=$2 prefix=$3 link=$4 line10=${5:-benchmark menu} i
   {
-    printf '%s\r\n' "$bitmap" 0 3 100 20 10 30 0 0 "benchmark menu" ""
+    printf '%s\r\n' "$bitmap" 0 3 100 20 10 30 0 0 "$line10" ""
     for i in $(seq 0 19); do printf '%s &%d\r\n%s\r\n' "$prefix" $((i % 10)) "$link"; done
     printf '\r\n\r\n'
   } >"$file"
 }
 menu "$work/play/lumoplay.ini" alpha.bmp Alpha lumo2.ini
 menu "$work/play/lumo2.ini" beta.bmp Beta lumoplay.ini
+style='lumo-style: face=#1E2A44; text=#FFFFFF; hover=#2E4A7A; pressed=#FFCC66; border=#FFFFFF; radius=6; size=10; bold=1'
+cp "$work/play/alpha.bmp" "$work/play/beta.bmp" "$work/styled/"
+menu "$work/styled/lumoplay.ini" alpha.bmp Alpha lumo2.ini "$style"
+menu "$work/styled/lumo2.ini" beta.bmp Beta lumoplay.ini "$style"
 
 rows=$work/rows.md
 "$build/bench/gtk/bench_gtk_timer" "$work/play" "$build/bench/gtk/bench_gtk_floor" "$runs" "$rows" \
-  >/dev/null
+  "$work/styled" >/dev/null
 status=$?
 stripped=$work/lumoplay.stripped
 strip -o "$stripped" "$build/player/gtk/lumoplay"

@@ -56,22 +56,24 @@ designer=$(exe_of designer/win32/LUMOedit.exe)
 # ---- the menu folders ----------------------------------------------------------
 work=$build/bench-work
 rm -rf "$work"
-mkdir -p "$work/play" "$work/edit" "$work/png"
+mkdir -p "$work/play" "$work/edit" "$work/png" "$work/styled"
 cp "$build/bench/win32/baseline_window.exe" "$work/play/"
 cp "$build/bench/win32/baseline_window.exe" "$work/png/"
-[ -n "$player" ] && cp "$player" "$work/play/" && cp "$player" "$work/png/"
+[ -n "$player" ] && cp "$player" "$work/play/" && cp "$player" "$work/png/" && cp "$player" "$work/styled/"
 [ -n "$designer" ] && cp "$designer" "$work/edit/"
 convert -size 640x480 gradient:'#204060-#80a0c0' -type TrueColor BMP3:"$work/play/alpha.bmp"
 convert -size 640x480 gradient:'#604020-#c0a080' -type TrueColor BMP3:"$work/play/beta.bmp"
 cp "$work/play/alpha.bmp" "$work/edit/"
+cp "$work/play/alpha.bmp" "$work/styled/"
 # Artwork of a photo's kind: a fractal, so that it compresses as a photo does.
 convert -seed 7 -size 1920x1080 plasma:'#204060-#c0a080' -type TrueColor PNG24:"$work/png/wide.png"
 
-# menu <file> <bitmap> <left> <caption prefix> <link>: 20 buttons in a column.
+# menu <file> <bitmap> <left> <caption prefix> <link> [<line 10>]: 20 buttons
+# in a column.
 menu() {
-  local file=$1 bitmap=$2 left=$3 prefix=$4 link=$5 i
+  local file=$1 bitmap=$2 left=$3 prefix=$4 link=$5 line10=${6:-benchmark menu} i
   {
-    printf '%s\r\n' "$bitmap" 0 3 100 20 10 "$left" 0 0 "benchmark menu" ""
+    printf '%s\r\n' "$bitmap" 0 3 100 20 10 "$left" 0 0 "$line10" ""
     for i in $(seq 0 19); do printf '%s &%d\r\n%s\r\n' "$prefix" "$i" "$link"; done
     printf '\r\n\r\n'
   } >"$file"
@@ -80,6 +82,9 @@ menu "$work/play/lumoplay.ini" alpha.bmp 30 Alpha lumo2.ini
 menu "$work/play/lumo2.ini" beta.bmp 30 Beta lumoplay.ini
 menu "$work/edit/lumoplay.ini" alpha.bmp 150 Alpha '%readme.txt'
 menu "$work/png/lumoplay.ini" wide.png 30 Alpha '%readme.txt'
+# The hover colour is the one bench_timer waits for on the screen.
+menu "$work/styled/lumoplay.ini" alpha.bmp 30 Alpha lumo2.ini \
+  'lumo-style: face=#1E2A44; text=#FFFFFF; hover=#2E4A7A; pressed=#FFCC66; border=#FFFFFF; radius=6; font=Tahoma; size=10; bold=1'
 printf 'benchmark\r\n' >"$work/edit/LUMOedit.ini"
 
 # ---- run the timer under Wine ----------------------------------------------------
@@ -93,7 +98,7 @@ winpath() { local p=${1//\//\\}; printf 'Z:%s' "$p"; }
 rows=$work/rows.md
 bash "$root/tests/e2e/wine-run.sh" "$wine_env" "$build/bench/win32/bench_timer.exe" \
   "$(winpath "$work/play")" "$(winpath "$work/edit")" "$runs" "$(winpath "$rows")" \
-  "$(winpath "$work/png")"
+  "$(winpath "$work/png")" "$(winpath "$work/styled")"
 timer_status=$?
 [ -n "$own_env" ] && { bash "$root/tests/e2e/wine-env.sh" stop "$own_env" >/dev/null; rm -rf "$own_env"; }
 if [ $timer_status -ne 0 ] || [ ! -s "$rows" ]; then

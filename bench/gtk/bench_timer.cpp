@@ -1,8 +1,10 @@
 // The Linux benchmarks' timer: lumoplay against the floor program
 // (baseline_window.cpp), alternating run by run on one private Xvfb.
-//   bench_timer <play folder> <floor> <runs> <rows.md>
+//   bench_timer <play folder> <floor> <runs> <rows.md> [<styled folder>]
 // The play folder holds lumoplay, a 20-button lumoplay.ini on alpha.bmp
-// and lumo2.ini on beta.bmp. Each start is timed from fork() to the first
+// and lumo2.ini on beta.bmp; the styled folder the same with a button style
+// on line 10 of both menus, whose start-up is timed against the play
+// folder's. Each start is timed from fork() to the first
 // report that shows the window with its 20 buttons placed; the chained
 // switch from the click on button 0 (real input) to the report that shows
 // the other menu's 20 buttons; the peak resident memory is VmHWM once the
@@ -100,8 +102,9 @@ std::string Row(const std::string& figure, const std::vector<double>& program,
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fprintf(stderr, "usage: bench_timer <play folder> <floor> <runs> <rows.md>\n");
+  if (argc != 5 && argc != 6) {
+    std::fprintf(stderr,
+                 "usage: bench_timer <play folder> <floor> <runs> <rows.md> [<styled folder>]\n");
     return 2;
   }
   const std::string folder = argv[1];
@@ -109,8 +112,16 @@ int main(int argc, char** argv) {
   const int runs = std::max(1, std::atoi(argv[3]));
   XServer server(false);
   if (!server.ok()) return 1;
-  std::vector<double> start[2], change[2], peak[2];
+  std::vector<double> start[2], change[2], peak[2], styled_start[2];
   for (int run = 0; run < runs; ++run) {
+    if (argc == 6) {
+      // The styled menu against the same menu without a style, the
+      // unstyled start timed on its own for this pair.
+      const Sample styled = Measure(std::string(argv[5]) + "/lumoplay", {});
+      const Sample plain = Measure(folder + "/lumoplay", {});
+      if (styled.start_ms >= 0) styled_start[0].push_back(styled.start_ms);
+      if (plain.start_ms >= 0) styled_start[1].push_back(plain.start_ms);
+    }
     for (int side = 0; side < 2; ++side) {
       const Sample s = side == 0 ? Measure(folder + "/lumoplay", {})
                                  : Measure(floor, {folder + "/alpha.bmp", folder + "/beta.bmp"});
@@ -123,7 +134,13 @@ int main(int argc, char** argv) {
   rows += Row("Linux: start-up, 20 buttons on 640×480", start[0], start[1], "ms", 1, 1.15);
   rows += Row("Linux: chained switch, 20 to 20 buttons", change[0], change[1], "ms", 1, 1.20);
   rows += Row("Linux: peak resident memory at start-up", peak[0], peak[1], "KB", 0, 1.10);
+  if (argc == 6)
+    rows += Row("Linux: start-up, styled 20 buttons against unstyled", styled_start[0],
+                styled_start[1], "ms", 1, 1.10);
   std::ofstream(argv[4]) << rows;
   std::fputs(rows.c_str(), stdout);
-  return start[0].empty() || start[1].empty() || change[0].empty() || peak[0].empty() ? 1 : 0;
+  return start[0].empty() || start[1].empty() || change[0].empty() || peak[0].empty() ||
+                 (argc == 6 && (styled_start[0].empty() || styled_start[1].empty()))
+             ? 1
+             : 0;
 }

@@ -2,7 +2,8 @@
 // side by side in one run, alternating the two, and writes one Markdown table
 // row per figure. Run under Wine by bench/run.sh, which prepares the folders:
 //
-//   bench_timer <play-folder> <edit-folder> <runs> <out-file> [<png-folder>]
+//   bench_timer <play-folder> <edit-folder> <runs> <out-file> [<png-folder>
+//               [<styled-folder>]]
 //
 // play-folder: LUMOplay.exe, baseline_window.exe, alpha.bmp, beta.bmp and the
 // two chained 20-button menus lumoplay.ini (captions "Alpha &i", links to
@@ -11,6 +12,8 @@
 // lumoplay.ini with 20 buttons "Alpha &i", button 0 at left 150, top 10.
 // png-folder: LUMOplay.exe, baseline_window.exe, wide.png (1920 x 1080) and
 // lumoplay.ini with 20 buttons "Alpha &i" on it.
+// styled-folder: LUMOplay.exe, alpha.bmp and the play folder's lumoplay.ini
+// with a button style on line 10 (hover colour kStyledHover).
 //
 // The figure at 144 dpi sets the Wine prefix's LogPixels before each start
 // of the player and puts 96 back at the end.
@@ -38,6 +41,8 @@ constexpr double kTimeoutMs = 30000;
 const char kPlayerClass[] = "LUMOplayMenu";
 const char kBaselineClass[] = "LumoBaselineMenu";
 const char kPanelTitle[] = "LUMOmenu Programmer";
+// The hover fill of the styled menu's buttons (bench/run.sh writes it).
+constexpr COLORREF kStyledHover = RGB(0x2E, 0x4A, 0x7A);
 
 double Now() {
   static LARGE_INTEGER frequency = [] {
@@ -539,10 +544,90 @@ void MeasureDpi(Table& table, const std::string& play, int runs) {
   RatioRow(table, figure, high.startMs, normal.startMs, "ms", 1, 1.1);
 }
 
+// The mouse moved onto a styled button until the screen shows its hover
+// fill, 10 pixels in from its left edge: one hover repaint, timed.
+double HoverRepaint(HWND button) {
+  RECT r;
+  GetWindowRect(button, &r);
+  const POINT at = {r.left + 10, (r.top + r.bottom) / 2};
+  HDC screen = GetDC(nullptr);
+  const double start = Now();
+  SetCursorPos(at.x, at.y);
+  mouse_event(MOUSEEVENTF_MOVE, 0, 0, 0, 0);
+  double seen = -1;
+  while (Now() - start < 5000) {
+    if (GetPixel(screen, at.x, at.y) == kStyledHover) {
+      seen = Now() - start;
+      break;
+    }
+    Sleep(0);
+  }
+  ReleaseDC(nullptr, screen);
+  return seen;
+}
+
+// The player's start-up on the styled menu against the same menu without a
+// style, and in each styled start the hover repaints from one button to the
+// next, down the column and back.
+void MeasureStyled(Table& table, const std::string& play, const std::string& styled, int runs) {
+  const char* startFigure = "Start-up, styled 20 buttons against unstyled, on 640×480";
+  const char* hoverFigure = "Hover repaint, styled button";
+  const std::string player = play + "\\LUMOplay.exe";
+  const std::string styledPlayer = styled + "\\LUMOplay.exe";
+  if (!FileExists(player) || !FileExists(styledPlayer)) {
+    table.Missing(startFigure, "≤ 1.10", "LUMOplay.exe is not built");
+    table.Missing(hoverFigure, "≤ 16.7 ms", "LUMOplay.exe is not built");
+    return;
+  }
+  MenuSamples withStyle, without;
+  std::vector<double> hoverMs;
+  std::string failure;
+  for (int r = 0; r < runs && failure.empty(); ++r) {
+    SetCursorPos(0, 0);
+    MeasureMenuProgram(styledPlayer, styled, kPlayerClass, withStyle, nullptr, false);
+    MeasureMenuProgram(player, play, kPlayerClass, without, nullptr, false);
+    if (!withStyle.failure.empty() || !without.failure.empty()) break;
+
+    Program p = Start(styledPlayer, styled);
+    HWND window = nullptr;
+    if (p.running && WaitFor(Now(), [&] {
+                       window = FindByClass(p.pi.dwProcessId, kPlayerClass);
+                       return ShowsMenu(window, "Alpha ");
+                     }) >= 0) {
+      WaitForInputIdle(p.pi.hProcess, 5000);
+      for (int step = 0; step < 2 * (kButtons - 1) && failure.empty(); ++step) {
+        const int index = step < kButtons - 1 ? step + 1 : 2 * (kButtons - 1) - step - 1;
+        HWND button = FindButton(window, "Alpha &" + std::to_string(index));
+        const double ms = button ? HoverRepaint(button) : -1;
+        if (ms < 0)
+          failure = "the hover fill did not show";
+        else
+          hoverMs.push_back(ms);
+      }
+    } else {
+      failure = styledPlayer + ": the styled menu did not show";
+    }
+    Stop(p);
+    SetCursorPos(0, 0);
+    std::fprintf(stderr, "styled run %d/%d\n", r + 1, runs);
+  }
+  if (failure.empty()) failure = withStyle.failure.empty() ? without.failure : withStyle.failure;
+  if (!failure.empty()) {
+    table.Missing(startFigure, "≤ 1.10", failure);
+    table.Missing(hoverFigure, "≤ 16.7 ms", failure);
+    return;
+  }
+  RatioRow(table, startFigure, withStyle.startMs, without.startMs, "ms", 1, 1.1);
+  const Stats hover = Summarise(hoverMs);
+  table.Row(hoverFigure, Show(hover, "ms", 2), "", Format("%.2f ms", hover.median),
+            "≤ 16.7 ms (a frame at 60 Hz)", hover.median <= 16.7 ? "yes" : "no");
+}
+
 int main(int argc, char** argv) {
-  if (argc != 5 && argc != 6) {
+  if (argc < 5 || argc > 7) {
     std::fprintf(stderr,
-                 "usage: bench_timer <play-folder> <edit-folder> <runs> <out-file> [<png-folder>]\n");
+                 "usage: bench_timer <play-folder> <edit-folder> <runs> <out-file> [<png-folder> "
+                 "[<styled-folder>]]\n");
     return 2;
   }
   const std::string play = argv[1], edit = argv[2];
@@ -594,8 +679,9 @@ int main(int argc, char** argv) {
     table.Missing(switchFigure, "≤ 1.20", "LUMOplay.exe is not built");
     table.Missing(memoryFigure, "≤ 1.10", "LUMOplay.exe is not built");
   }
-  if (argc == 6) MeasurePng(table, argv[5], runs);
+  if (argc >= 6) MeasurePng(table, argv[5], runs);
   MeasureDpi(table, play, runs);
+  if (argc >= 7) MeasureStyled(table, play, argv[6], runs);
 
   if (FileExists(designer)) {
     for (int dpi : {96, 144}) {

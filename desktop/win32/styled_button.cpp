@@ -84,9 +84,11 @@ void DrawStyledButton(HDC dc, const RECT& rect, const ButtonLook& look,
   const COLORREF old_colour = SetTextColor(dc, ColourRef(look.text));
   RECT text = rect;
   OffsetRect(&text, look.caption_shift_px, look.caption_shift_px);
-  const WideText caption = Widen(caption_utf8);
+  // Hidden access keys: the caption without its marks, drawn as it is
+  // (as DT_HIDEPREFIX would draw it, which not every system honours).
+  const WideText caption = Widen(show_access_keys ? caption_utf8 : ShowCaption(caption_utf8).text);
   DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
-            DT_CENTER | DT_VCENTER | DT_SINGLELINE | (show_access_keys ? 0 : DT_HIDEPREFIX));
+            DT_CENTER | DT_VCENTER | DT_SINGLELINE | (show_access_keys ? 0 : DT_NOPREFIX));
   SetTextColor(dc, old_colour);
   SetBkMode(dc, old_mode);
   SelectObject(dc, old_font);

@@ -8,6 +8,7 @@
 #include "desktop/gtk/gtk_desktop.h"
 #include "desktop/gtk/picture.h"
 #include "desktop/gtk/program_icon.h"
+#include "desktop/gtk/styled_button.h"
 #include "desktop/gtk/test_report.h"
 #include "desktop/mnemonic_text.h"
 #include "player/player.h"
@@ -63,6 +64,10 @@ void GtkPlayerWindow::Create(const unsigned char* icon, std::size_t icon_size) {
   g_signal_connect(window_, "focus-out-event", G_CALLBACK(&GtkPlayerWindow::OnFocusOut), this);
   g_signal_connect(window_, "delete-event", G_CALLBACK(&GtkPlayerWindow::OnDelete), this);
   g_signal_connect(window_, "destroy", G_CALLBACK(&GtkPlayerWindow::OnDestroy), this);
+  g_signal_connect(window_, "notify::mnemonics-visible",
+                   G_CALLBACK(&GtkPlayerWindow::OnWindowLookChanged), this);
+  g_signal_connect(window_, "notify::focus-widget",
+                   G_CALLBACK(&GtkPlayerWindow::OnWindowLookChanged), this);
   // The end of the session closes the menu like any other system close.
   g_unix_signal_add(SIGTERM, &GtkPlayerWindow::OnSessionEnd, this);
   g_unix_signal_add(SIGHUP, &GtkPlayerWindow::OnSessionEnd, this);
@@ -74,7 +79,56 @@ GtkWidget* GtkPlayerWindow::NewButton(int index) {
   gtk_widget_set_can_focus(button, TRUE);
   g_object_set_data(G_OBJECT(button), kIndexKey, GINT_TO_POINTER(index));
   g_signal_connect(button, "clicked", G_CALLBACK(&GtkPlayerWindow::OnClicked), this);
+  // Ahead of the theme's drawing, which runs on whenever the menu has no
+  // style.
+  g_signal_connect(button, "draw", G_CALLBACK(&GtkPlayerWindow::OnDrawButton), this);
+  g_signal_connect(button, "state-flags-changed",
+                   G_CALLBACK(&GtkPlayerWindow::OnButtonStateChanged), this);
   return button;
+}
+
+void GtkPlayerWindow::SetButtonStyle(const std::optional<ButtonStyle>& style) {
+  if (!style && !style_) return;
+  style_ = style;
+  if (style_) system_look_ = gtk::ReadSystemLook(window_);
+  RedrawButtons();
+}
+
+void GtkPlayerWindow::RedrawButtons() {
+  for (GtkWidget* b : buttons_)
+    if (b != nullptr) gtk_widget_queue_draw(b);
+}
+
+gboolean GtkPlayerWindow::OnDrawButton(GtkWidget* button, cairo_t* cr, gpointer self) {
+  auto* w = static_cast<GtkPlayerWindow*>(self);
+  if (!w->style_) return FALSE;
+  const GtkStateFlags flags = gtk_widget_get_state_flags(button);
+  const ButtonState state = (flags & GTK_STATE_FLAG_ACTIVE) != 0     ? ButtonState::kPressed
+                            : (flags & GTK_STATE_FLAG_PRELIGHT) != 0 ? ButtonState::kHover
+                                                                     : ButtonState::kNormal;
+  // GTK lays the menu out in its own pixels and scales the window itself.
+  // The ring shows the button that the keys act on, as the player counts
+  // the focus, also while another window is active.
+  const bool focused = gtk_window_get_focus(GTK_WINDOW(w->window_)) == button;
+  const ButtonLook look = LookFor(*w->style_, w->system_look_, state, focused, kBaseDpi);
+  const GdkRectangle box = {0, 0, gtk_widget_get_allocated_width(button),
+                            gtk_widget_get_allocated_height(button)};
+  const int index = IndexOf(button);
+  const std::string& caption =
+      index >= 0 && index < static_cast<int>(w->captions_.size()) ? w->captions_[index] : "";
+  gtk::DrawStyledButton(cr, box, look, caption,
+                        gtk_window_get_mnemonics_visible(GTK_WINDOW(w->window_)));
+  return TRUE;  // the theme draws nothing more
+}
+
+void GtkPlayerWindow::OnButtonStateChanged(GtkWidget* button, GtkStateFlags, gpointer self) {
+  // Hover, pressed and focus are drawn from the flags.
+  if (static_cast<GtkPlayerWindow*>(self)->style_) gtk_widget_queue_draw(button);
+}
+
+void GtkPlayerWindow::OnWindowLookChanged(GObject*, GParamSpec*, gpointer self) {
+  auto* w = static_cast<GtkPlayerWindow*>(self);
+  if (w->style_) w->RedrawButtons();
 }
 
 GtkWidget* GtkPlayerWindow::Button(int index) const {
@@ -263,7 +317,8 @@ void GtkPlayerWindow::ReportLines(std::string* out) const {
       .Add("decorated", gtk_window_get_decorated(GTK_WINDOW(window_)) ? 1 : 0)
       .Add("keep_above", topmost_ ? 1 : 0)
       .Add("focus", const_cast<GtkPlayerWindow*>(this)->FocusedButton())
-      .Add("has_focus", gtk_window_has_toplevel_focus(GTK_WINDOW(window_)) ? 1 : 0);
+      .Add("has_focus", gtk_window_has_toplevel_focus(GTK_WINDOW(window_)) ? 1 : 0)
+      .Add("styled", style_ ? 1 : 0);
   *out += window.text() + "\n";
   int client_x = 0;
   int client_y = 0;

@@ -8,9 +8,11 @@
 #include <gtk/gtk.h>
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "desktop/desktop.h"
+#include "menu/button_look.h"
 #include "menu/menu_definition.h"
 #include "player/player_window.h"
 
@@ -37,6 +39,7 @@ class GtkPlayerWindow : public PlayerWindow {
   void ReportLines(std::string* out) const;
 
   bool LoadBackground(const std::string& path, PixelSize* size) override;
+  void SetButtonStyle(const std::optional<ButtonStyle>& style) override;
   void SetOuterSize(PixelSize outer) override;
   void MoveTo(int left, int top) override;
   void SetTopmost(bool topmost) override;
@@ -63,6 +66,12 @@ class GtkPlayerWindow : public PlayerWindow {
   static void OnDestroy(GtkWidget*, gpointer self);
   static gboolean OnSessionEnd(gpointer self);
   static gboolean RunPostedClick(gpointer posted);
+  // A styled button drawn in place of the theme's (a button's "draw").
+  static gboolean OnDrawButton(GtkWidget* button, cairo_t* cr, gpointer self);
+  static void OnButtonStateChanged(GtkWidget* button, GtkStateFlags, gpointer self);
+  // The access keys shown or hidden, or the focus moved.
+  static void OnWindowLookChanged(GObject*, GParamSpec*, gpointer self);
+  void RedrawButtons();
 
   GtkWidget* Button(int index) const;
   GtkWidget* NewButton(int index);
@@ -74,6 +83,8 @@ class GtkPlayerWindow : public PlayerWindow {
   Player* player_ = nullptr;
   std::array<GtkWidget*, kLinkSlots> buttons_{};  // index 20 only holds a 21st caption
   std::array<std::string, kLinkSlots> captions_;  // as the menu writes them
+  std::optional<ButtonStyle> style_;              // none: the theme's buttons
+  SystemLook system_look_;                        // read when a style is set
   PixelSize picture_;
   bool has_picture_ = false;
   bool topmost_ = false;

@@ -58,10 +58,10 @@ if [ "$(id -u)" -eq 0 ]; then
   check "it would install here" dpkg --dry-run -i "$deb"
 fi
 # One file: no library of the project's own, nothing beyond GTK 3's stack
-# and the C and C++ runtimes.
+# (Pango draws a styled button's caption) and the C and C++ runtimes.
 readelf -d "$work/root/usr/bin/lumoplay" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' >"$work/needed.txt"
 check "the player needs only GTK 3 and the runtimes" sh -c "! grep -vE \
-'^lib(gtk-3|gdk-3|gdk_pixbuf-2\.0|gio-2\.0|gobject-2\.0|glib-2\.0|cairo|stdc\+\+|gcc_s|c|m)\.so' \
+'^lib(gtk-3|gdk-3|gdk_pixbuf-2\.0|gio-2\.0|gobject-2\.0|glib-2\.0|cairo|pango-1\.0|pangocairo-1\.0|stdc\+\+|gcc_s|c|m)\.so' \
 '$work/needed.txt'"
 # The designer also asks the window manager for its frame through Xlib,
 # which GTK 3 itself brings.

@@ -329,3 +329,55 @@ E2E_CASE(menus_without_a_style_keep_system_buttons) {
   CHECK(SettledPixels(p.window) == shots[1]);
   CHECK(p.Close());
 }
+
+namespace {
+
+bool HighContrastOn() {
+  HIGHCONTRASTA contrast = {};
+  contrast.cbSize = sizeof contrast;
+  return SystemParametersInfoA(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
+         (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
+}
+
+bool SetHighContrast(bool on) {
+  HIGHCONTRASTA contrast = {};
+  contrast.cbSize = sizeof contrast;
+  contrast.dwFlags = on ? HCF_HIGHCONTRASTON : 0;
+  return SystemParametersInfoA(SPI_SETHIGHCONTRAST, sizeof contrast, &contrast, SPIF_SENDCHANGE) &&
+         HighContrastOn() == on;
+}
+
+std::uint32_t SystemRgb(int index) {
+  const COLORREF c = GetSysColor(index);
+  return static_cast<std::uint32_t>(GetRValue(c)) << 16 |
+         static_cast<std::uint32_t>(GetGValue(c)) << 8 | GetBValue(c);
+}
+
+}  // namespace
+
+// In high contrast the system's colours replace the style's: the face
+// filled, the window frame as border; hover shows in the highlight.
+E2E_CASE(high_contrast_takes_the_systems_colours) {
+  NeedPlayer();
+  ParkMouse();
+  if (!SetHighContrast(true)) e2e::Skip("high contrast cannot be turned on here");
+  struct Restore {
+    ~Restore() { SetHighContrast(false); }
+  } restore;
+  MenuFolder f("contrast");
+  f.Write("logo.bmp", SolidBmp(300, 200, kPicture));
+  f.WriteMenu("lumoplay.ini",
+              StyledMenu("lumo-style: face=#1E2A44; text=#FFFFFF; border=#FF0000; transparent=1"));
+  RunningPlayer p;
+  REQUIRE(p.Start(f));
+  HWND second = ButtonsOf(p.window)[1];
+  const std::uint32_t face = SystemRgb(COLOR_BTNFACE);
+  CHECK_EQ(face, WaitPixel(FromLeft(second, 10), face));
+  CHECK_EQ(SystemRgb(COLOR_WINDOWFRAME),
+           WaitPixel(FromLeft(second, 0), SystemRgb(COLOR_WINDOWFRAME)));
+  const POINT on_second = FromLeft(second, 10);
+  e2e::MouseMove(on_second.x, on_second.y);
+  CHECK_EQ(SystemRgb(COLOR_HIGHLIGHT), WaitPixel(FromLeft(second, 1), SystemRgb(COLOR_HIGHLIGHT)));
+  ParkMouse();
+  CHECK(p.Close());
+}
