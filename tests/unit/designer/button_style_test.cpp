@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "designer/button_style_editing.h"
+#include "designer/panel_layout.h"
 #include "tests/unit/designer/designer_fixture.h"
 
 namespace lumo {
@@ -335,6 +336,39 @@ TEST_F(ButtonStyleTest, ChoicesAfterTheDialogClosedAreDropped) {
   EXPECT_EQ(dialog.closes, 1);
   EXPECT_EQ(preview_view.style_sets, 0);
   EXPECT_FALSE(Panel().dirty);
+}
+
+// ---- The panel's button ----
+
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+         b.top < a.top + a.height;
+}
+
+// "Button Style..." stands in the panel's free space: on the panel itself,
+// a tab stop, clear of every control shown there at the start.
+TEST(ButtonStyleRow, StandsInThePanelsFreeSpace) {
+  const std::vector<LayoutRow> rows = PanelLayout();
+  int found = 0;
+  for (const LayoutRow& row : rows) {
+    if (row.control != PanelControl::kButtonStyleButton) continue;
+    ++found;
+    EXPECT_EQ(row.kind, ControlKind::kPushButton);
+    EXPECT_EQ(row.caption, "Button Style...");
+    EXPECT_EQ(row.place, kButtonStyleButtonPlace);
+    EXPECT_FALSE(row.frame.has_value());
+    EXPECT_TRUE(row.tab_stop);
+    EXPECT_FALSE(row.hidden);
+    EXPECT_FALSE(row.default_button);
+    EXPECT_LE(row.place.left + row.place.width, kPanelClientSize.width);
+    EXPECT_LE(row.place.top + row.place.height, kPanelClientSize.height);
+  }
+  EXPECT_EQ(found, 1);
+  for (const LayoutRow& other : rows) {
+    if (other.control == PanelControl::kButtonStyleButton || other.frame || other.hidden) continue;
+    EXPECT_FALSE(Overlap(other.place, kButtonStyleButtonPlace))
+        << "control " << static_cast<int>(other.control) << " index " << other.index;
+  }
 }
 
 // ---- What the dialog shows ----
