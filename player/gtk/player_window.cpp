@@ -66,8 +66,7 @@ void GtkPlayerWindow::Create(const unsigned char* icon, std::size_t icon_size) {
   g_signal_connect(window_, "destroy", G_CALLBACK(&GtkPlayerWindow::OnDestroy), this);
   g_signal_connect(window_, "notify::mnemonics-visible",
                    G_CALLBACK(&GtkPlayerWindow::OnWindowLookChanged), this);
-  g_signal_connect(window_, "notify::focus-widget",
-                   G_CALLBACK(&GtkPlayerWindow::OnWindowLookChanged), this);
+  g_signal_connect_after(window_, "set-focus", G_CALLBACK(&GtkPlayerWindow::OnFocusMoved), this);
   // The end of the session closes the menu like any other system close.
   g_unix_signal_add(SIGTERM, &GtkPlayerWindow::OnSessionEnd, this);
   g_unix_signal_add(SIGHUP, &GtkPlayerWindow::OnSessionEnd, this);
@@ -127,6 +126,11 @@ void GtkPlayerWindow::OnButtonStateChanged(GtkWidget* button, GtkStateFlags, gpo
 }
 
 void GtkPlayerWindow::OnWindowLookChanged(GObject*, GParamSpec*, gpointer self) {
+  auto* w = static_cast<GtkPlayerWindow*>(self);
+  if (w->style_) w->RedrawButtons();
+}
+
+void GtkPlayerWindow::OnFocusMoved(GtkWindow*, GtkWidget*, gpointer self) {
   auto* w = static_cast<GtkPlayerWindow*>(self);
   if (w->style_) w->RedrawButtons();
 }

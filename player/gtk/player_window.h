@@ -69,8 +69,9 @@ class GtkPlayerWindow : public PlayerWindow {
   // A styled button drawn in place of the theme's (a button's "draw").
   static gboolean OnDrawButton(GtkWidget* button, cairo_t* cr, gpointer self);
   static void OnButtonStateChanged(GtkWidget* button, GtkStateFlags, gpointer self);
-  // The access keys shown or hidden, or the focus moved.
+  // The access keys shown or hidden; the focus moved to another button.
   static void OnWindowLookChanged(GObject*, GParamSpec*, gpointer self);
+  static void OnFocusMoved(GtkWindow*, GtkWidget*, gpointer self);
   void RedrawButtons();
 
   GtkWidget* Button(int index) const;
