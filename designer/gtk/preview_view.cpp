@@ -73,6 +73,9 @@ void GtkPreviewView::Create() {
   gtk::PlaceExactly(layout_, buttons_[0], 0, 0, kFirstButtonSize.width, kFirstButtonSize.height);
   gtk_widget_show(buttons_[0]);
   g_signal_connect(window_, "delete-event", G_CALLBACK(&GtkPreviewView::OnDelete), this);
+  g_signal_connect(window_, "notify::mnemonics-visible",
+                   G_CALLBACK(&GtkPreviewView::OnWindowLookChanged), this);
+  g_signal_connect_after(window_, "set-focus", G_CALLBACK(&GtkPreviewView::OnFocusMoved), this);
 }
 
 GtkWidget* GtkPreviewView::NewButton(int index, const std::string& caption, bool struck) {
@@ -90,6 +93,8 @@ GtkWidget* GtkPreviewView::NewButton(int index, const std::string& caption, bool
   g_signal_connect(button, "grab-broken-event", G_CALLBACK(&GtkPreviewView::OnGrabBroken), this);
   g_signal_connect(button, "grab-notify", G_CALLBACK(&GtkPreviewView::OnGrabNotify), this);
   g_signal_connect(button, "draw", G_CALLBACK(&GtkPreviewView::OnDraw), this);
+  g_signal_connect(button, "state-flags-changed", G_CALLBACK(&GtkPreviewView::OnButtonStateChanged),
+                   this);
   buttons_[static_cast<std::size_t>(index)] = button;
   struck_[static_cast<std::size_t>(index)] = struck;
   SetButtonCaption(index, caption);
@@ -170,8 +175,26 @@ void GtkPreviewView::SetButtonStruck(int index, bool struck) {
 
 void GtkPreviewView::SetButtonStyle(const std::optional<ButtonStyle>& style) {
   style_ = style;
+  RedrawButtons();
+}
+
+void GtkPreviewView::RedrawButtons() {
   for (GtkWidget* button : buttons_)
     if (button != nullptr) gtk_widget_queue_draw(button);
+}
+
+void GtkPreviewView::OnButtonStateChanged(GtkWidget* button, GtkStateFlags, gpointer self) {
+  if (static_cast<GtkPreviewView*>(self)->style_) gtk_widget_queue_draw(button);
+}
+
+void GtkPreviewView::OnWindowLookChanged(GObject*, GParamSpec*, gpointer self) {
+  auto* view = static_cast<GtkPreviewView*>(self);
+  if (view->style_) view->RedrawButtons();
+}
+
+void GtkPreviewView::OnFocusMoved(GtkWindow*, GtkWidget*, gpointer self) {
+  auto* view = static_cast<GtkPreviewView*>(self);
+  if (view->style_) view->RedrawButtons();
 }
 
 gboolean GtkPreviewView::OnDraw(GtkWidget* button, cairo_t* cr, gpointer self) {

@@ -67,6 +67,12 @@ class GtkPreviewView : public PreviewView {
   // A styled button drawn as lumoplay draws it (desktop/gtk/styled_button.h);
   // without a style the theme draws it.
   static gboolean OnDraw(GtkWidget* button, cairo_t* cr, gpointer self);
+  // Hover, pressed and focus are drawn from the flags: a change of them, of
+  // the access keys shown, or of the focused button draws them again.
+  static void OnButtonStateChanged(GtkWidget* button, GtkStateFlags, gpointer self);
+  static void OnWindowLookChanged(GObject*, GParamSpec*, gpointer self);
+  static void OnFocusMoved(GtkWindow*, GtkWidget*, gpointer self);
+  void RedrawButtons();
 
   GtkWidget* NewButton(int index, const std::string& caption, bool struck);
   bool Valid(int index) const {
