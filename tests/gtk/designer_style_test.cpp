@@ -3,6 +3,8 @@
 // nothing, OK and WRITE put the style on line 10.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "designer/panel_layout.h"
@@ -32,6 +34,26 @@ ReportLine StyleControl(const Report& r, const std::string& name) {
 
 std::string PreviewStyle(const Report& r) {
   return r.First("preview").Get("button_style");
+}
+
+// The colour of one pixel of the screen, 0xRRGGBB (~0 when unread).
+std::uint32_t ScreenPixel(int x, int y) {
+  const std::string text =
+      RunCommand("import -window root -crop 1x1+" + std::to_string(x) + "+" + std::to_string(y) +
+                 " -depth 8 -format '%[fx:round(255*r)] %[fx:round(255*g)] %[fx:round(255*b)]' "
+                 "info:");
+  unsigned r = 0, g = 0, b = 0;
+  if (std::sscanf(text.c_str(), "%u %u %u", &r, &g, &b) != 3) return ~0u;
+  return r << 16 | g << 8 | b;
+}
+
+// Waits until the pixel `dx` in from the button's left edge, at half its
+// height, shows `rgb`; the colour it shows at the end.
+std::uint32_t WaitButtonPixel(const ReportLine& button, int dx, std::uint32_t rgb) {
+  const int x = button.Int("root_x") + dx;
+  const int y = button.Int("root_y") + button.Int("height") / 2;
+  WaitFor([&] { return ScreenPixel(x, y) == rgb; }, 5000);
+  return ScreenPixel(x, y);
 }
 
 // Opens the dialog from the panel and waits until it is laid out.
@@ -84,6 +106,37 @@ TEST(DesignerStyleTest, ChoicesShowAtOnceAndCancelPutsTheMenusStyleBack) {
   // Nothing changed: E&XIT ends the program without a question.
   ClickMiddle(ControlLine(r, PanelControl::kExitButton));
   EXPECT_TRUE(d.app.WaitExit());
+}
+
+TEST(DesignerStyleTest, ThePreviewDrawsTheStyleWithItsHoverAndFollowsTheDialog) {
+  constexpr std::uint32_t kPicture = 0x3060A0;
+  DesignerFolder f("style-drawn");
+  f.Write("pic.bmp", SolidBmp(400, 300, kPicture));
+  f.Write("lumoplay.ini", MenuWith("lumo-style: face=#1E2A44; hover=#2E4A7A; border=#FFCC66"));
+  DesignerApp d;
+  ASSERT_TRUE(d.Start(f));
+  Report r;
+  ASSERT_TRUE(d.WaitReport(
+      [](const Report& now) {
+        return now.First("client").Int("placeholder") == 0 &&
+               now.ButtonLine(1).Int("visible") == 1 && now.ButtonLine(1).Int("root_x") > 0;
+      },
+      &r));
+  const ReportLine first = r.ButtonLine(0);
+  const ReportLine second = r.ButtonLine(1);
+  EXPECT_EQ(WaitButtonPixel(first, 0, 0xFFCC66), 0xFFCC66u);
+  EXPECT_EQ(WaitButtonPixel(first, 5, 0x1E2A44), 0x1E2A44u);
+  MouseMove(second.Int("root_x") + second.Int("width") / 2,
+            second.Int("root_y") + second.Int("height") / 2);
+  EXPECT_EQ(WaitButtonPixel(second, 5, 0x2E4A7A), 0x2E4A7Au);
+  EXPECT_EQ(WaitButtonPixel(first, 5, 0x1E2A44), 0x1E2A44u);
+
+  // Transparent, chosen in the dialog: the picture shows through at once.
+  ASSERT_TRUE(OpenDialog(d, &r));
+  ClickMiddle(StyleControl(r, "transparent"));
+  EXPECT_EQ(WaitButtonPixel(first, 5, kPicture), kPicture);
+  ClickMiddle(StyleControl(r, "cancel"));
+  EXPECT_EQ(WaitButtonPixel(first, 5, 0x1E2A44), 0x1E2A44u);
 }
 
 TEST(DesignerStyleTest, OkAndWritePutTheStyleOnLine10) {
