@@ -1,7 +1,7 @@
 // The "Button Style..." dialog on the real LUMOedit.exe: the preview's
 // buttons follow each choice at once, a colour comes from the system's
-// colour dialog and the font from its font dialog, Cancel puts the old style back and writes nothing, OK and
-// WRITE put the style on line 10.
+// colour dialog and the font from its font dialog, Cancel puts the old
+// style back and writes nothing, OK and WRITE put the style on line 10.
 #include <string>
 #include <vector>
 
