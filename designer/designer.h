@@ -39,6 +39,7 @@
 //   move counter of button 0 is 64 bits wide and stops at its top.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,7 @@
 #include "designer/panel_view.h"
 #include "designer/preview_view.h"
 #include "desktop/desktop.h"
+#include "menu/button_style.h"
 
 namespace lumo {
 
@@ -168,6 +170,18 @@ class Designer {
   void RefreshPreview();
   void RelayoutPreview();
   void FitButtonsOnPreview();
+
+  // ---- The button style (button_style_editing.h runs its dialog) ----
+
+  // The style that line 10 holds; nullopt for the system's buttons.
+  std::optional<ButtonStyle> ButtonStyleOfMenu() const;
+  // The preview's buttons drawn in `style`, line 10 left as it is: the
+  // dialog's live preview, and its Cancel.
+  void PreviewButtonStyle(const std::optional<ButtonStyle>& style);
+  // The dialog's OK: line 10 holds `style` (written by WRITE) and the
+  // preview shows it; a style other than the menu's is a change for the
+  // exit question. No style on a menu that had one empties line 10.
+  void SetButtonStyle(const std::optional<ButtonStyle>& style);
 
  private:
   // The toolkit's rules for a program that sets a control.

@@ -12,6 +12,7 @@
 #include "designer/placeholder.h"
 #include "designer/preview_layout.h"
 #include "designer/screen_scale.h"
+#include "menu/button_style.h"
 #include "menu/layout.h"
 #include "menu/menu_definition.h"
 #include "menu/text_encoding.h"
@@ -48,6 +49,7 @@ struct PanelState {
   bool dirty = false;              // changed since read or written
   std::array<std::string, kLinkSlots> links;
   // The two reserved lines, kept from the file read; empty when none was.
+  // The first may hold the menu's button style (button_style_editing.h).
   std::string reserved1;
   std::string reserved2;
   // The encoding the menu file was read in (8-bit when none was): the
@@ -91,6 +93,8 @@ struct PreviewState {
   bool dragged = false;                  // a drag moved button 0; its Click edits nothing
   // What the placeholder says while it is the picture shown.
   const PlaceholderNotice* notice = &kMissingFileNotice;
+  // The style the buttons are drawn in; none: the system's buttons.
+  std::optional<ButtonStyle> button_style;
 };
 
 }  // namespace lumo

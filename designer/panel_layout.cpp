@@ -154,6 +154,12 @@ std::vector<LayoutRow> PanelLayout() {
   rows.push_back(Row(C::kOrientationOption, K::kOptionButton, {104, 16, 65, 17}, "Vertical")
                      .Index(1)
                      .In(C::kOrientationFrame));
+  // In the free space below the orientation frame; created here so that
+  // it comes next in the tab order.
+  rows.push_back(
+      Row(C::kButtonStyleButton, K::kPushButton, kButtonStyleButtonPlace, "Button Style...")
+          .Tab()
+          .Group());
 
   rows.push_back(Row(C::kMenuNameCaption, K::kLabel, {8, 384, 81, 17}, "INI File Name"));
   rows.push_back(Row(C::kDefaultNameCheck, K::kCheckBox, {136, 384, 65, 17}, "Default")

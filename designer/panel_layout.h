@@ -62,6 +62,10 @@ inline constexpr int kStartPositionCode = 0;
 inline constexpr PixelRect kInformationFrameAtStart{224, 8, 193, 497};
 inline constexpr int kInformationFrameLeft = 8;
 
+// "Button Style...": in the free space between the orientation frame and
+// the menu file's name.
+inline constexpr PixelRect kButtonStyleButtonPlace{8, 288, 193, 25};
+
 // "More Info": blue, underlined, 8.25 points.
 inline constexpr char kLinkFontFace[] = "MS Sans Serif";
 inline constexpr int kLinkFontPixels = 11;
@@ -109,6 +113,7 @@ enum class PanelControl {
   kInformationBox,
   kDoneReadingButton,
   kReadmeButton,
+  kButtonStyleButton,  // "Button Style...": opens the button style dialog
 };
 
 enum class ControlKind {

@@ -13,6 +13,7 @@
 
 #include "designer/geometry.h"
 #include "designer/placeholder.h"
+#include "menu/button_style.h"
 #include "menu/layout.h"
 
 namespace lumo {
@@ -66,6 +67,9 @@ class PreviewView {
   virtual void SetButtonVisible(int index, bool visible) = 0;
   // The caption's font struck through (an exit button) or plain.
   virtual void SetButtonStruck(int index, bool struck) = 0;
+  // Every button drawn in `style` (menu/button_look.h's LookFor for each
+  // state, as the player draws it), or as the system's buttons again.
+  virtual void SetButtonStyle(const std::optional<ButtonStyle>& style) = 0;
 };
 
 }  // namespace lumo

@@ -100,6 +100,7 @@ void Designer::ReadMenuIntoPanel(const std::string& path) {
   }
   if (text.HasLine(kReserved1Line)) panel_.reserved1 = text.Line(kReserved1Line);
   if (text.HasLine(kReserved2Line)) panel_.reserved2 = text.Line(kReserved2Line);
+  PreviewButtonStyle(ButtonStyleOfMenu());
 
   // The closing empty lines come in as one more pair, which the last step
   // turns back into a blank button. Entries past the last button are read

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "designer/designer.h"
+#include "designer/gtk/button_style_dialog.h"
 #include "designer/gtk/mouse_buttons.h"
 #include "designer/gtk/pictures.h"
 #include "designer/gtk/window_frame.h"
@@ -11,6 +12,7 @@
 #include "desktop/gtk/gtk_desktop.h"
 #include "desktop/gtk/gtk_dialogs.h"
 #include "desktop/gtk/program_icon.h"
+#include "desktop/gtk/styled_button.h"
 #include "desktop/gtk/test_report.h"
 
 namespace lumo {
@@ -468,6 +470,11 @@ void GtkPanelView::OnClicked(GtkButton* button, gpointer self) {
     case PanelControl::kReadmeButton:
       if (designer != nullptr) designer->OnViewReadmeClicked();
       break;
+    case PanelControl::kButtonStyleButton:
+      if (designer != nullptr)
+        RunButtonStyleDialog(GTK_WINDOW(view->window_), *designer,
+                             gtk::ReadSystemLook(view->window_));
+      break;
     default:
       break;
   }
@@ -653,6 +660,8 @@ void GtkPanelView::ReportLines(std::string* out) const {
     *out += line.text() + "\n";
   }
   *out += gtk::ReportLine("nudge_timer").Add("period", timer_period_).text() + "\n";
+  // The panel's modal dialog, while it is open.
+  ReportButtonStyleDialog(out);
 }
 
 }  // namespace lumo

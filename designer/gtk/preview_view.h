@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "designer/preview_view.h"
@@ -54,6 +55,7 @@ class GtkPreviewView : public PreviewView {
   void SetButtonRect(int index, const PixelRect& on_screen) override;
   void SetButtonVisible(int index, bool visible) override;
   void SetButtonStruck(int index, bool struck) override;
+  void SetButtonStyle(const std::optional<ButtonStyle>& style) override;
 
  private:
   static gboolean OnButtonEvent(GtkWidget* button, GdkEvent* event, gpointer self);
@@ -66,6 +68,15 @@ class GtkPreviewView : public PreviewView {
   static gboolean OnGrabBroken(GtkWidget* button, GdkEvent*, gpointer self);
   static void OnGrabNotify(GtkWidget* button, gboolean was_grabbed, gpointer self);
   static gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer self);
+  // A styled button drawn as lumoplay draws it (desktop/gtk/styled_button.h);
+  // without a style the theme draws it.
+  static gboolean OnDraw(GtkWidget* button, cairo_t* cr, gpointer self);
+  // Hover, pressed and focus are drawn from the flags: a change of them, of
+  // the access keys shown, or of the focused button draws them again.
+  static void OnButtonStateChanged(GtkWidget* button, GtkStateFlags, gpointer self);
+  static void OnWindowLookChanged(GObject*, GParamSpec*, gpointer self);
+  static void OnFocusMoved(GtkWindow*, GtkWidget*, gpointer self);
+  void RedrawButtons();
 
   GtkWidget* NewButton(int index, const std::string& caption, bool struck);
   bool Valid(int index) const {
@@ -88,6 +99,7 @@ class GtkPreviewView : public PreviewView {
   int left_down_on_ = -1;   // the button the left mouse button went down on
   int pending_click_ = -1;  // the button a release clicks
   guint click_idle_ = 0;
+  std::optional<ButtonStyle> style_;  // none: the theme's buttons
 };
 
 }  // namespace lumo

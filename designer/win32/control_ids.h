@@ -36,13 +36,28 @@ inline constexpr int IndexOf(int id) {
   return (id - kFirstPanelId) % kGroupIds;
 }
 inline constexpr bool IsPanelId(int id) {
-  return id >= kFirstPanelId && id < Of(PanelControl::kReadmeButton, 1);
+  return id >= kFirstPanelId && id < Of(PanelControl::kButtonStyleButton, 1);
 }
 
 // The preview: button i has id kPreviewButtonFirst + i.
 enum : int {
   kPicture = 300,
   kPreviewButtonFirst = 400,
+};
+
+// The "Button Style..." dialog (OK and Cancel are IDOK and IDCANCEL).
+inline constexpr char kStyleDialogTitle[] = "Button Style";
+enum : int {
+  kStyleColourFirst = 500,  // + StyleColour: the colour buttons
+  kStyleSwatchFirst = 510,  // + StyleColour: each colour shown, in "#RRGGBB"
+  kStyleFont = 520,
+  kStyleFontText = 521,
+  kStyleRadiusLabel = 522,
+  kStyleRadius = 523,
+  kStyleRadiusSpin = 524,
+  kStyleTransparent = 525,
+  kStyleSystemButtons = 526,
+  kStyleSystemNote = 527,
 };
 
 // The panel's only timer.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "designer/designer.h"
+#include "designer/win32/button_style_dialog.h"
 #include "designer/win32/control_ids.h"
 #include "designer/win32/file_drop.h"
 #include "designer/win32/frame_window.h"
@@ -14,6 +15,7 @@
 #include "designer/win32/pictures.h"
 #include "designer/win32/window_dpi.h"
 #include "desktop/win32/ansi_code_page.h"
+#include "desktop/win32/styled_button.h"
 #include "desktop/win32/win32_desktop.h"
 #include "desktop/win32/window_class.h"
 #include "menu/button_look.h"  // ScaleForDpi
@@ -38,6 +40,20 @@ constexpr std::pair<int, ScrollAction> kScrollActions[] = {
     {SB_THUMBTRACK, ScrollAction::kThumbTrack},
     {SB_THUMBPOSITION, ScrollAction::kThumbPosition},
 };
+
+BOOL CALLBACK KeepIfPreview(HWND w, LPARAM out) {
+  wchar_t cls[32];
+  if (!GetClassNameW(w, cls, 32) || lstrcmpW(cls, ids::kPreviewClassW) != 0) return TRUE;
+  *reinterpret_cast<HWND*>(out) = w;
+  return FALSE;
+}
+
+// The preview of this designer: its window on this thread.
+HWND PreviewWindow() {
+  HWND found = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), KeepIfPreview, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
 
 WindowSizeState SizeState(WPARAM size_type) {
   return size_type == SIZE_MINIMIZED   ? WindowSizeState::kMinimised
@@ -399,6 +415,11 @@ void Win32PanelView::OnCommand(int id, int code, HWND control) {
       break;
     case PanelControl::kReadmeButton:
       if (clicked) designer_->OnViewReadmeClicked();
+      break;
+    case PanelControl::kButtonStyleButton:
+      if (clicked)
+        RunButtonStyleDialog(instance_, hwnd_, PreviewWindow(), *designer_,
+                             win32::ReadSystemLook());
       break;
     default:
       break;

@@ -2,6 +2,11 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
+
+#include "desktop/button_shape.h"
+#include "menu/button_look.h"
+
 #include "designer/designer.h"
 #include "designer/placeholder.h"
 #include "designer/preview_layout.h"
@@ -14,6 +19,7 @@
 #include "designer/win32/window_dpi.h"
 #include "desktop/win32/ansi_code_page.h"
 #include "desktop/win32/picture.h"
+#include "desktop/win32/styled_button.h"
 #include "desktop/win32/win32_desktop.h"
 #include "desktop/win32/window_class.h"
 
@@ -22,6 +28,11 @@ namespace {
 
 // The menu window's thin border (kMenuWindowBorder) and no title bar.
 constexpr DWORD kPreviewStyle = WS_POPUP | WS_BORDER | WS_CLIPCHILDREN;
+
+// A styled menu's buttons are drawn by the preview, as the player's are.
+DWORD ButtonType(const std::optional<ButtonStyle>& style) {
+  return style ? BS_OWNERDRAW : BS_PUSHBUTTON;
+}
 
 }  // namespace
 
@@ -75,9 +86,10 @@ HWND Win32PreviewView::NewButton(int index, const std::string& caption, int x, i
                                  HFONT font, bool visible) {
   HWND button = CreateWindowExW(
       0, L"BUTTON", win32::Widen(caption).c_str(),
-      WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | BS_PUSHBUTTON | (visible ? WS_VISIBLE : 0), x, y, w,
-      h, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids::kPreviewButtonFirst + index)),
-      instance_, nullptr);
+      WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | ButtonType(style_) | (visible ? WS_VISIBLE : 0), x,
+      y, w, h, hwnd_,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids::kPreviewButtonFirst + index)), instance_,
+      nullptr);
   if (!button) return nullptr;
   SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   SetWindowLongPtrW(button, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -216,6 +228,83 @@ void Win32PreviewView::SetButtonStruck(int index, bool struck) {
                TRUE);
 }
 
+void Win32PreviewView::SetButtonStyle(const std::optional<ButtonStyle>& style) {
+  const bool type_changes = style.has_value() != style_.has_value();
+  style_ = style;
+  hover_ = {};
+  for (HWND button : buttons_) {
+    if (!button) continue;
+    if (type_changes) SendMessageW(button, BM_SETSTYLE, ButtonType(style_), FALSE);
+    InvalidateRect(button, nullptr, TRUE);
+  }
+}
+
+void Win32PreviewView::SetHover(int index, bool hover) {
+  if (!Valid(index) || hover_[index] == hover) return;
+  hover_[index] = hover;
+  if (hover) {
+    TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, buttons_[index], 0};
+    TrackMouseEvent(&track);
+  }
+  if (style_) InvalidateRect(buttons_[index], nullptr, FALSE);
+}
+
+void Win32PreviewView::DrawStyledItem(const DRAWITEMSTRUCT& item) {
+  const int index = static_cast<int>(item.CtlID) - ids::kPreviewButtonFirst;
+  if (!style_ || !Valid(index)) return;
+  const RECT& r = item.rcItem;
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  if (width <= 0 || height <= 0) return;
+  // Drawn off the screen and copied at once: a hover's repaint does not
+  // flicker through the picture.
+  HDC memory = CreateCompatibleDC(item.hDC);
+  HBITMAP bitmap = CreateCompatibleBitmap(item.hDC, width, height);
+  HGDIOBJ old_bitmap = SelectObject(memory, bitmap);
+  // What lies behind the button: the picture at the button's place.
+  RECT place = {};
+  GetWindowRect(item.hwndItem, &place);
+  MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&place), 2);
+  FillRect(memory, &r, GetSysColorBrush(COLOR_BTNFACE));
+  SetViewportOrgEx(memory, -place.left, -place.top, nullptr);
+  PaintPicture(memory);
+  SetViewportOrgEx(memory, 0, 0, nullptr);
+
+  const ButtonState state = (item.itemState & ODS_SELECTED) ? ButtonState::kPressed
+                            : hover_[index]                 ? ButtonState::kHover
+                                                            : ButtonState::kNormal;
+  const ButtonLook look =
+      LookFor(*style_, win32::ReadSystemLook(), state, (item.itemState & ODS_FOCUS) != 0, dpi_);
+  const std::string caption = win32::TextOf(item.hwndItem);
+  win32::DrawStyledButton(memory, r, look, caption, (item.itemState & ODS_NOACCEL) == 0);
+  if (is_struck_[index]) {
+    // A button without a link: its caption struck through, as the system's
+    // buttons show it here.
+    HFONT font = win32::CreateLookFont(look);
+    HGDIOBJ old_font = SelectObject(memory, font);
+    const win32::WideText shown = win32::Widen(ShowCaption(caption).text);
+    SIZE extent = {};
+    GetTextExtentPoint32W(memory, shown.c_str(), static_cast<int>(shown.size()), &extent);
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(memory, &metrics);
+    const int thickness = std::max(1, look.font_px / 12);
+    const int left = r.left + (width - extent.cx) / 2 + look.caption_shift_px;
+    const int baseline =
+        r.top + (height - metrics.tmHeight) / 2 + metrics.tmAscent + look.caption_shift_px;
+    const int top = baseline - metrics.tmAscent / 3;
+    RECT strike = {left, top, left + extent.cx, top + thickness};
+    HBRUSH brush =
+        CreateSolidBrush(RGB((look.text >> 16) & 0xFF, (look.text >> 8) & 0xFF, look.text & 0xFF));
+    FillRect(memory, &strike, brush);
+    DeleteObject(brush);
+    SelectObject(memory, old_font);
+    DeleteObject(font);
+  }
+  BitBlt(item.hDC, r.left, r.top, width, height, memory, r.left, r.top, SRCCOPY);
+  SelectObject(memory, old_bitmap);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+}
+
 LRESULT CALLBACK Win32PreviewView::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_NCCREATE) {
     auto* create = reinterpret_cast<CREATESTRUCTW*>(lp);
@@ -230,6 +319,19 @@ LRESULT CALLBACK Win32PreviewView::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
         designer->OnPreviewButtonClicked(index);
       return 0;
     }
+    case WM_DRAWITEM:
+      if (view) view->DrawStyledItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lp));
+      return TRUE;
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+    case WM_THEMECHANGED:
+      // High contrast turned on or off, or other system colours: styled
+      // buttons take them at their next drawing.
+      if (view && view->style_) {
+        for (HWND b : view->buttons_)
+          if (b) InvalidateRect(b, nullptr, FALSE);
+      }
+      break;
     case WM_PAINT: {
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(hwnd, &ps);
@@ -298,7 +400,13 @@ LRESULT CALLBACK Win32PreviewView::ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LP
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       if (designer) designer->OnPreviewButtonPressed(index, MouseButton::kLeft);
+      // An owner-drawn button would only report a double click: a second
+      // quick click presses it again, as it does a push button.
+      if (view->style_) msg = WM_LBUTTONDOWN;
       break;  // the button's own handling takes the mouse
+    case WM_ERASEBKGND:
+      if (view->style_) return 1;  // the drawing covers the whole button
+      break;
     case WM_RBUTTONDOWN:
     case WM_RBUTTONDBLCLK:
     case WM_MBUTTONDOWN:
@@ -308,9 +416,17 @@ LRESULT CALLBACK Win32PreviewView::ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LP
       SetCapture(hwnd);
       if (designer) designer->OnPreviewButtonPressed(index, ButtonOf(msg));
       return 0;
-    case WM_MOUSEMOVE:
+    case WM_MOUSELEAVE:
+      view->SetHover(index, false);
+      break;
+    case WM_MOUSEMOVE: {
+      // A held button gets the moves off it too.
+      RECT client = {};
+      GetClientRect(hwnd, &client);
+      view->SetHover(index, PtInRect(&client, {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}) != FALSE);
       if (designer) designer->OnPreviewPointerMoved(index, GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
       break;
+    }
     case WM_LBUTTONUP:
       if (designer) designer->OnPreviewButtonReleased(index, MouseButton::kLeft);
       break;  // the button's own handling raises the Click

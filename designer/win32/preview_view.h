@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <array>
+#include <optional>
 
 #include "designer/preview_view.h"
 #include "menu/menu_definition.h"
@@ -39,6 +40,7 @@ class Win32PreviewView : public PreviewView {
   void SetButtonRect(int index, const PixelRect& on_screen) override;
   void SetButtonVisible(int index, bool visible) override;
   void SetButtonStruck(int index, bool struck) override;
+  void SetButtonStyle(const std::optional<ButtonStyle>& style) override;
 
  private:
   static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
@@ -53,6 +55,11 @@ class Win32PreviewView : public PreviewView {
   // placeholder's size; the picture window takes that size.
   void MakeShownPicture();
   void MakeFonts();
+  // A styled button (BS_OWNERDRAW) as the player draws it: the picture
+  // behind it, then desktop/win32/styled_button.h's drawing for its state.
+  void DrawStyledItem(const DRAWITEMSTRUCT& item);
+  // The pointer came onto button `index` or left it.
+  void SetHover(int index, bool hover);
   bool Valid(int index) const { return index >= 0 && index < kMaxButtons && buttons_[index]; }
 
   HINSTANCE instance_;
@@ -74,6 +81,9 @@ class Win32PreviewView : public PreviewView {
   std::array<bool, kMaxButtons> is_struck_{};
   // Where each button stands, so that a redraw moves only those that move.
   std::array<PixelRect, kMaxButtons> button_rects_{};
+  // The style the buttons are drawn in; none: the system's buttons.
+  std::optional<ButtonStyle> style_;
+  std::array<bool, kMaxButtons> hover_{};  // the pointer over the button
 };
 
 }  // namespace lumo

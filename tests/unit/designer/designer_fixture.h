@@ -127,6 +127,7 @@ class DesignerTest : public ::testing::Test {
     EXPECT_EQ(preview_view.left, v.left);
     EXPECT_EQ(preview_view.top, v.top);
     EXPECT_EQ(preview_view.notice, v.notice);
+    EXPECT_EQ(preview_view.button_style, v.button_style);
     for (int i = 0; i < 20; ++i) {
       const FakePreviewButton& f = preview_view.buttons[i];
       const PreviewButton& b = v.buttons[i];

@@ -129,6 +129,8 @@ class FakePreviewView : public PreviewView {
   int outer_sets = 0;              // SetOuterSize calls
   // Button 0's place after each SetButtonRect on it.
   std::vector<std::pair<int, int>> first_button_moves;  // (left, top)
+  std::optional<ButtonStyle> button_style;              // as SetButtonStyle gave it
+  int style_sets = 0;                                   // SetButtonStyle calls
 
   void Create() override {
     created = true;
@@ -191,6 +193,10 @@ class FakePreviewView : public PreviewView {
     buttons.at(index).visible = visible;
   }
   void SetButtonStruck(int index, bool struck) override { buttons.at(index).struck = struck; }
+  void SetButtonStyle(const std::optional<ButtonStyle>& style) override {
+    button_style = style;
+    ++style_sets;
+  }
 
  private:
   FakeDesktop& desktop_;
