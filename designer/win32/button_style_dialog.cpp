@@ -135,7 +135,8 @@ void PlaceBeside(HWND dialog, HWND preview) {
   RECT box = {}, shown = {};
   GetWindowRect(dialog, &box);
   const int w = box.right - box.left, h = box.bottom - box.top;
-  MONITORINFO monitor = {sizeof(monitor)};
+  MONITORINFO monitor = {};
+  monitor.cbSize = sizeof monitor;
   if (!preview || !IsWindowVisible(preview) || !GetWindowRect(preview, &shown) ||
       !GetMonitorInfoW(MonitorFromWindow(preview, MONITOR_DEFAULTTONEAREST), &monitor))
     return;

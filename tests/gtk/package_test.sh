@@ -63,10 +63,11 @@ readelf -d "$work/root/usr/bin/lumoplay" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p
 check "the player needs only GTK 3 and the runtimes" sh -c "! grep -vE \
 '^lib(gtk-3|gdk-3|gdk_pixbuf-2\.0|gio-2\.0|gobject-2\.0|glib-2\.0|cairo|pango-1\.0|pangocairo-1\.0|stdc\+\+|gcc_s|c|m)\.so' \
 '$work/needed.txt'"
-# The designer also asks the window manager for its frame through Xlib,
-# which GTK 3 itself brings.
+# The designer also asks the window manager for its frame through Xlib, and
+# names the style dialog's colour buttons for screen readers through ATK:
+# both come with GTK 3 itself.
 readelf -d "$work/root/usr/bin/lumoedit" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' >"$work/needed-edit.txt"
-check "the designer needs only GTK 3, Xlib and the runtimes" sh -c "! grep -vE \
-'^lib(gtk-3|gdk-3|gdk_pixbuf-2\.0|gio-2\.0|gobject-2\.0|glib-2\.0|cairo|pango-1\.0|pangocairo-1\.0|X11|stdc\+\+|gcc_s|c|m)\.so' \
+check "the designer needs only GTK 3, Xlib, ATK and the runtimes" sh -c "! grep -vE \
+'^lib(gtk-3|gdk-3|gdk_pixbuf-2\.0|gio-2\.0|gobject-2\.0|glib-2\.0|cairo|pango-1\.0|pangocairo-1\.0|atk-1\.0|X11|stdc\+\+|gcc_s|c|m)\.so' \
 '$work/needed-edit.txt'"
 exit $fail
