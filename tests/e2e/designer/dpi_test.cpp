@@ -14,40 +14,19 @@
 #include "designer/placeholder.h"
 #include "designer/screen_scale.h"
 #include "designer_support.h"
+#include "driver/screen_dpi.h"
 
 using designer_e2e::Designer;
 using designer_e2e::RectIn;
 using designer_e2e::RectText;
 using designer_e2e::ScreenPixels;
+using e2e::ScreenDpi;
 namespace ids = lumo::ids;
 using C = lumo::PanelControl;
 
 namespace {
 
-constexpr char kDesktopKey[] = "Control Panel\\Desktop";
 constexpr int kDpis[] = {96, 120, 144, 192};
-
-bool SetLogPixels(DWORD dpi) {
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, kDesktopKey, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS)
-    return false;
-  const bool ok = RegSetValueExA(key, "LogPixels", 0, REG_DWORD, reinterpret_cast<BYTE*>(&dpi),
-                                 sizeof(dpi)) == ERROR_SUCCESS;
-  RegCloseKey(key);
-  return ok;
-}
-
-class ScreenDpi {
- public:
-  explicit ScreenDpi(DWORD dpi) { ok_ = SetLogPixels(dpi); }
-  ~ScreenDpi() { SetLogPixels(96); }
-  ScreenDpi(const ScreenDpi&) = delete;
-  ScreenDpi& operator=(const ScreenDpi&) = delete;
-  bool ok() const { return ok_; }
-
- private:
-  bool ok_ = false;
-};
 
 // MulDiv itself, the rounding the player and the designer promise.
 int S(int pixels, int dpi) {
