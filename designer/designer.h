@@ -209,7 +209,9 @@ class Designer {
 };
 
 // The name part of a designer command line: the text after its last
-// backslash or colon, or the whole text when it holds neither.
-std::string MenuNameFromCommandLine(const std::string& command_line);
+// backslash or colon, or the whole text when it holds neither. On a
+// platform whose separator is another character (Linux's "/"), the text
+// after that one too: a path given there is in the platform's own form.
+std::string MenuNameFromCommandLine(const std::string& command_line, char separator = '\\');
 
 }  // namespace lumo

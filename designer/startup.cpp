@@ -25,8 +25,9 @@ constexpr char kFirstUseText[] =
 
 }  // namespace
 
-std::string MenuNameFromCommandLine(const std::string& command_line) {
-  std::size_t cut = command_line.find_last_of("\\:");
+std::string MenuNameFromCommandLine(const std::string& command_line, char separator) {
+  const char cuts[] = {'\\', ':', separator, '\0'};
+  std::size_t cut = command_line.find_last_of(cuts);
   return cut == std::string::npos ? command_line : command_line.substr(cut + 1);
 }
 
@@ -35,7 +36,8 @@ void Designer::OnPanelLoad() {
   std::string path;
   if (!command_line.empty()) {
     path = command_line;
-    panel_.menu_name = MenuNameFromCommandLine(command_line);
+    panel_.menu_name =
+        MenuNameFromCommandLine(command_line, desktop_.environment.ProgramLocation().separator);
     panel_view_.SetNameBoxText(NameBox::kMenuFile, panel_.menu_name);
   } else {
     path = InProgramFolder(kDefaultMenuFileName);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "menu/layout.h"
+
 namespace lumo::gtk {
 namespace {
 
@@ -55,6 +57,16 @@ void PreferredHeight(GtkWidget* widget, int* minimum, int* natural) {
 
 void SizeAllocate(GtkWidget* widget, GtkAllocation* allocation) {
   gtk_widget_set_allocation(widget, allocation);
+  // A layout with a window of its own places its children in that window.
+  int origin_x = allocation->x;
+  int origin_y = allocation->y;
+  if (gtk_widget_get_has_window(widget)) {
+    if (gtk_widget_get_realized(widget))
+      gdk_window_move_resize(gtk_widget_get_window(widget), allocation->x, allocation->y,
+                             allocation->width, allocation->height);
+    origin_x = 0;
+    origin_y = 0;
+  }
   GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
   for (GList* c = children; c != nullptr; c = c->next) {
     GtkWidget* child = GTK_WIDGET(c->data);
@@ -63,8 +75,8 @@ void SizeAllocate(GtkWidget* widget, GtkAllocation* allocation) {
     GtkRequisition wish;
     gtk_widget_get_preferred_size(child, &wish, nullptr);
     GdkRectangle r = PlacedRect(child);
-    r.x += allocation->x;
-    r.y += allocation->y;
+    r.x += origin_x;
+    r.y += origin_y;
     gtk_widget_size_allocate(child, &r);
   }
   g_list_free(children);
@@ -174,6 +186,21 @@ std::uint32_t ThemeBackground(GtkWidget* widget) {
     return static_cast<std::uint32_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5);
   };
   return byte(colour.red) << 16 | byte(colour.green) << 8 | byte(colour.blue);
+}
+
+void StyleMenuWindow(GtkWidget* window) {
+  static GtkCssProvider* provider = [] {
+    GtkCssProvider* css = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(
+        css, "window.lumo-menu-window { background-color: #000000; background-image: none; }", -1,
+        nullptr);
+    gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(css),
+                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    return css;
+  }();
+  (void)provider;
+  gtk_container_set_border_width(GTK_CONTAINER(window), kMenuWindowBorder);
+  gtk_style_context_add_class(gtk_widget_get_style_context(window), "lumo-menu-window");
 }
 
 void StyleExactButton(GtkWidget* button) {

@@ -19,7 +19,9 @@
 
 namespace lumo::gtk {
 
-// A new, empty layout asking for 0 x 0 pixels.
+// A new, empty layout asking for 0 x 0 pixels. Given a window of its own
+// (gtk_widget_set_has_window before it is realized) it takes the input over
+// its whole rectangle, so that it can lie over other controls.
 GtkWidget* NewExactLayout();
 
 // The size the layout asks for (its window's client area).
@@ -40,6 +42,10 @@ void SetBackground(GtkWidget* layout, cairo_surface_t* picture, int width, int h
 // The theme's background colour of windows, 0xRRGGBB: what the picture
 // does not cover, and what a transparent picture is put over.
 std::uint32_t ThemeBackground(GtkWidget* widget);
+
+// The menu window's frame: the one-pixel black border (kMenuWindowBorder)
+// around the client area, drawn as the window's own background.
+void StyleMenuWindow(GtkWidget* window);
 
 // Takes the theme's minimum size, padding, margin and outer shadow from a
 // push button, so that its allocation is its whole visible rectangle.

@@ -36,16 +36,24 @@ const char* TypeName(GtkMessageType type) {
   }
 }
 
-// The program's window a box belongs to: its visible main window, or the
-// innermost box already open.
+// The program's window a box belongs to: the innermost box already open,
+// else its visible main window; of several (the designer's panel and
+// preview), the one that stays on top, so that the box stays above it.
 GtkWindow* Owner() {
   GtkWindow* owner = nullptr;
+  int owner_rank = -1;
   GList* windows = gtk_window_list_toplevels();
   for (GList* w = windows; w != nullptr; w = w->next) {
     GtkWindow* window = GTK_WINDOW(w->data);
     if (!gtk_widget_get_visible(GTK_WIDGET(window))) continue;
     if (gtk_window_get_window_type(window) != GTK_WINDOW_TOPLEVEL) continue;
-    if (owner == nullptr || gtk_window_get_modal(window)) owner = window;
+    const int rank = gtk_window_get_modal(window)                                ? 2
+                     : g_object_get_data(G_OBJECT(window), kOnTopKey) != nullptr ? 1
+                                                                                 : 0;
+    if (rank > owner_rank || (rank == 2 && owner_rank == 2)) {
+      owner = window;
+      owner_rank = rank;
+    }
   }
   g_list_free(windows);
   return owner;

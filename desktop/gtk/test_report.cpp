@@ -69,7 +69,8 @@ gboolean OnReportAsked(gpointer data) {
 }
 
 void OnAfterPaint(GdkFrameClock*, gpointer data) {
-  static_cast<TestReport*>(data)->Write();
+  auto* awaited = static_cast<TestReport::Awaited*>(data);
+  awaited->report->FramePainted(awaited);
 }
 
 }  // namespace
@@ -124,37 +125,64 @@ TestReport::TestReport() {
 
 void TestReport::Start(std::function<void(std::string*)> program_lines, const GtkDialogs* dialogs,
                        GtkWidget* window) {
+  Start(std::move(program_lines), dialogs, std::vector<GtkWidget*>{window});
+}
+
+void TestReport::Start(std::function<void(std::string*)> program_lines, const GtkDialogs* dialogs,
+                       std::vector<GtkWidget*> windows) {
   if (!enabled()) return;
   program_lines_ = std::move(program_lines);
   dialogs_ = dialogs;
-  window_ = window;
-  g_object_add_weak_pointer(G_OBJECT(window_), reinterpret_cast<gpointer*>(&window_));
+  for (GtkWidget* window : windows) AddWindow(window);
   g_unix_signal_add(SIGUSR1, &OnReportAsked, this);
   Write();
 }
 
+void TestReport::AddWindow(GtkWidget* window) {
+  if (!enabled() || window == nullptr) return;
+  windows_.push_back({this, window, nullptr, 0});
+  g_object_add_weak_pointer(G_OBJECT(window), reinterpret_cast<gpointer*>(&windows_.back().window));
+}
+
 void TestReport::WriteAfterNextFrame() {
-  GdkFrameClock* clock = window_ != nullptr && gtk_widget_get_mapped(window_)
-                             ? gtk_widget_get_frame_clock(window_)
-                             : nullptr;
-  if (clock == nullptr) {
-    Write();
-    return;
+  // Asked again before the frames came (a window may have been hidden
+  // meanwhile): wait for the windows shown now.
+  StopAwaiting();
+  for (Awaited& w : windows_) {
+    // A minimised window paints no frames.
+    GdkWindow* gdk = w.window != nullptr ? gtk_widget_get_window(w.window) : nullptr;
+    const bool painting = gdk != nullptr && gtk_widget_get_mapped(w.window) &&
+                          (gdk_window_get_state(gdk) &
+                           (GDK_WINDOW_STATE_ICONIFIED | GDK_WINDOW_STATE_WITHDRAWN)) == 0;
+    GdkFrameClock* clock = painting ? gtk_widget_get_frame_clock(w.window) : nullptr;
+    if (clock == nullptr) continue;
+    w.clock = clock;
+    w.after_paint = g_signal_connect(clock, "after-paint", G_CALLBACK(&OnAfterPaint), &w);
+    ++frames_awaited_;
+    gtk_widget_queue_draw(w.window);
+    gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_AFTER_PAINT);
   }
-  if (after_paint_ == 0) {
-    clock_ = clock;
-    after_paint_ = g_signal_connect(clock, "after-paint", G_CALLBACK(&OnAfterPaint), this);
+  if (frames_awaited_ == 0) Write();
+}
+
+void TestReport::FramePainted(Awaited* awaited) {
+  if (awaited->after_paint == 0) return;
+  g_signal_handler_disconnect(awaited->clock, awaited->after_paint);
+  awaited->after_paint = 0;
+  if (--frames_awaited_ == 0) Write();
+}
+
+void TestReport::StopAwaiting() {
+  for (Awaited& w : windows_) {
+    if (w.after_paint != 0) g_signal_handler_disconnect(w.clock, w.after_paint);
+    w.after_paint = 0;
   }
-  gtk_widget_queue_draw(window_);
-  gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_AFTER_PAINT);
+  frames_awaited_ = 0;
 }
 
 void TestReport::Write() {
   if (!enabled()) return;
-  if (after_paint_ != 0) {
-    g_signal_handler_disconnect(clock_, after_paint_);
-    after_paint_ = 0;
-  }
+  StopAwaiting();
   std::string text =
       ReportLine("report").Add("serial", serial_++).Add("pid", getpid()).text() + "\n";
   if (program_lines_) program_lines_(&text);

@@ -10,8 +10,10 @@
 
 #include <gtk/gtk.h>
 
+#include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "desktop/gtk/gtk_dialogs.h"
 
@@ -48,19 +50,38 @@ class TestReport {
   // been laid out and painted, so that it tells what the screen shows.
   void Start(std::function<void(std::string*)> program_lines, const GtkDialogs* dialogs,
              GtkWidget* window);
+  // The same for a program of several windows: the report waits for the
+  // next frame of each one shown (each toplevel has a frame clock of its
+  // own).
+  void Start(std::function<void(std::string*)> program_lines, const GtkDialogs* dialogs,
+             std::vector<GtkWidget*> windows);
+
+  // A window made after the start, whose frames the report waits for too.
+  void AddWindow(GtkWidget* window);
 
   // Writes the report now.
   void Write();
-  // Writes it after the window's next frame (now when it is not shown).
+  // Writes it after the windows' next frames (now when none is shown).
   void WriteAfterNextFrame();
 
+  // One window's next frame under way.
+  struct Awaited {
+    TestReport* report = nullptr;
+    GtkWidget* window = nullptr;
+    GdkFrameClock* clock = nullptr;
+    gulong after_paint = 0;
+  };
+  // A window's frame was painted: the report once every window's was.
+  void FramePainted(Awaited* awaited);
+
  private:
+  void StopAwaiting();
+
   std::string path_;
   std::function<void(std::string*)> program_lines_;
   const GtkDialogs* dialogs_ = nullptr;
-  GtkWidget* window_ = nullptr;
-  gulong after_paint_ = 0;
-  GdkFrameClock* clock_ = nullptr;
+  std::deque<Awaited> windows_;  // in place: the signal handlers point into it
+  int frames_awaited_ = 0;
   long long serial_ = 0;
 };
 

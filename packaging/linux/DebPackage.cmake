@@ -99,7 +99,9 @@ function(lumo_deb_finish)
       "which the Windows and the Linux players show alike.\n"
       ".\n"
       "lumoplay is the Linux player: copy it beside a menu, on a disc next to\n"
-      "LUMOplay.exe, and start it there.")
+      "LUMOplay.exe, and start it there. lumoedit is the designer: copy it into\n"
+      "the menu's folder and start it there to set the picture and the buttons\n"
+      "and write lumoplay.ini.")
   set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${description}"
       PARENT_SCOPE)
 endfunction()

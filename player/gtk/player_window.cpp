@@ -45,19 +45,7 @@ void GtkPlayerWindow::Create(const unsigned char* icon, std::size_t icon_size) {
   // decides it.
   gtk_window_set_resizable(window, FALSE);
   gtk_window_set_gravity(window, GDK_GRAVITY_NORTH_WEST);
-  gtk_container_set_border_width(GTK_CONTAINER(window_), kMenuWindowBorder);
-  // The border is the window's own background, black as a thin frame.
-  static GtkCssProvider* frame = [] {
-    GtkCssProvider* css = gtk_css_provider_new();
-    gtk_css_provider_load_from_data(
-        css, "window.lumo-menu-window { background-color: #000000; background-image: none; }", -1,
-        nullptr);
-    gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(css),
-                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-    return css;
-  }();
-  (void)frame;
-  gtk_style_context_add_class(gtk_widget_get_style_context(window_), "lumo-menu-window");
+  gtk::StyleMenuWindow(window_);
   if (icon != nullptr) gtk::SetProgramIcon(window, icon, icon_size);
 
   layout_ = gtk::NewExactLayout();

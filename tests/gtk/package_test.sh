@@ -28,10 +28,14 @@ if [ -z "$deb" ]; then
 fi
 echo "package: $(basename "$deb")"
 dpkg-deb -c "$deb" | awk '{print $6}' >"$work/contents.txt"
-for path in ./usr/bin/lumoplay ./usr/share/applications/lumoplay.desktop \
-            ./usr/share/icons/hicolor/64x64/apps/lumoplay.png \
-            ./usr/share/metainfo/io.github.lumomenu.lumomenu.metainfo.xml \
-            ./usr/share/doc/lumomenu/copyright ./usr/share/man/man1/lumoplay.1.gz; do
+for program in lumoplay lumoedit; do
+  for path in ./usr/bin/$program ./usr/share/applications/$program.desktop \
+              ./usr/share/icons/hicolor/64x64/apps/$program.png ./usr/share/man/man1/$program.1.gz; do
+    check "the package holds $path" grep -qx "$path" "$work/contents.txt"
+  done
+done
+for path in ./usr/share/metainfo/io.github.lumomenu.lumomenu.metainfo.xml \
+            ./usr/share/doc/lumomenu/copyright; do
   check "the package holds $path" grep -qx "$path" "$work/contents.txt"
 done
 check "its dependencies come from dpkg-shlibdeps" \
@@ -40,8 +44,14 @@ check "its dependencies come from dpkg-shlibdeps" \
 lintian --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1
 check "lintian reports no error or warning" sh -c "! grep -E '^(E|W):' '$work/lintian.txt'"
 dpkg-deb -x "$deb" "$work/root"
-check "desktop-file-validate passes" \
-  desktop-file-validate "$work/root/usr/share/applications/lumoplay.desktop"
+for program in lumoplay lumoedit; do
+  check "desktop-file-validate passes on $program.desktop" \
+    desktop-file-validate "$work/root/usr/share/applications/$program.desktop"
+done
+check "the metainfo names both programs" sh -c "grep -q '<binary>lumoedit</binary>' \
+'$work/root/usr/share/metainfo/io.github.lumomenu.lumomenu.metainfo.xml' && \
+grep -q 'lumoedit.desktop</launchable>' \
+'$work/root/usr/share/metainfo/io.github.lumomenu.lumomenu.metainfo.xml'"
 check "appstreamcli validate passes" appstreamcli validate --no-net \
   "$work/root/usr/share/metainfo/io.github.lumomenu.lumomenu.metainfo.xml"
 if [ "$(id -u)" -eq 0 ]; then
@@ -53,4 +63,10 @@ readelf -d "$work/root/usr/bin/lumoplay" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p
 check "the player needs only GTK 3 and the runtimes" sh -c "! grep -vE \
 '^lib(gtk-3|gdk-3|gdk_pixbuf-2\.0|gio-2\.0|gobject-2\.0|glib-2\.0|cairo|stdc\+\+|gcc_s|c|m)\.so' \
 '$work/needed.txt'"
+# The designer also asks the window manager for its frame through Xlib,
+# which GTK 3 itself brings.
+readelf -d "$work/root/usr/bin/lumoedit" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' >"$work/needed-edit.txt"
+check "the designer needs only GTK 3, Xlib and the runtimes" sh -c "! grep -vE \
+'^lib(gtk-3|gdk-3|gdk_pixbuf-2\.0|gio-2\.0|gobject-2\.0|glib-2\.0|cairo|pango-1\.0|pangocairo-1\.0|X11|stdc\+\+|gcc_s|c|m)\.so' \
+'$work/needed-edit.txt'"
 exit $fail

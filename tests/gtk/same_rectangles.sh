@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The same menu folders in LUMOplay.exe (under Wine) and in lumoplay (on
 # Xvfb): the same window size and place, and every button at the same
-# rectangle with the same caption.
-#   same_rectangles.sh <source dir> <linux build> <win32 build> <work dir>
+# rectangle with the same caption. With a fifth argument, also the folder
+# whose menu lumoedit wrote in the designer's round trip (which shows it in
+# lumoplay where its preview showed it).
+#   same_rectangles.sh <source dir> <linux build> <win32 build> <work dir> [designed menu]
 # Skipped (exit 77) when the win32 build, with LUMOplay.exe and its
 # e2e_button_rects tool, is not there: tools/test.sh builds it first.
 set -uo pipefail
@@ -10,6 +12,7 @@ source_dir=$1
 linux_build=$2
 win32_build=$3
 work=$4
+designed=${5:-}
 exe=$win32_build/player/win32/LUMOplay.exe
 tool=$win32_build/tests/e2e/rects/e2e_button_rects.exe
 gtk_tool=$linux_build/tests/gtk/gtk_button_rects
@@ -48,12 +51,21 @@ menu "$work/corner" pic.bmp 4 3 120 22 66.66666 12.5 0 "&One" "A caption far too
 menu "$work/unreadable" broken.bmp 1 5 100 25 40 30 0 "&A" "&B" "&C" \
   && printf 'BM junk' >"$work/unreadable/broken.bmp" && folders+=(unreadable)
 
+status=0
+if [ -n "$designed" ]; then
+  if [ -f "$designed/lumoplay.ini" ]; then
+    cp -r "$designed" "$work/designed" && folders+=(designed)
+  else
+    echo "DIFFERENT: designed (lumoedit wrote no menu into $designed)"
+    status=1
+  fi
+fi
+
 for f in "${folders[@]}"; do
   cp "$exe" "$work/$f/LUMOplay.exe"
   cp "$lumoplay" "$work/$f/lumoplay"
 done
 
-status=0
 wine_env=$work/wine
 bash "$source_dir/tests/e2e/wine-env.sh" start "$wine_env" >/dev/null || { echo "no Wine environment"; exit 1; }
 winpath() { local p=${1//\//\\}; printf 'Z:%s' "$p"; }

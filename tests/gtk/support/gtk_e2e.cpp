@@ -25,9 +25,10 @@ std::string Env(const char* name) {
 
 // Starts argv with the extra environment; -1 when it cannot.
 pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-            int keep_fd = -1) {
+            int keep_fd = -1, const std::string& working_folder = "") {
   const pid_t pid = fork();
   if (pid != 0) return pid;
+  if (!working_folder.empty() && chdir(working_folder.c_str()) != 0) _exit(126);
   for (const std::string& e : env) putenv(strdup(e.c_str()));
   // Each program its own process group, so that what it starts ends with it.
   setpgid(0, 0);
@@ -140,6 +141,10 @@ std::string PlayerPath() {
   return Env("LUMO_PLAYER");
 }
 
+std::string EditorPath() {
+  return Env("LUMO_EDITOR");
+}
+
 std::string WorkFolder() {
   const std::string work = Env("LUMO_WORK");
   return work.empty() ? "/tmp/lumo-gtk-e2e" : work;
@@ -177,7 +182,8 @@ XServer::XServer(bool window_manager) {
   if (!window_manager) return;
   wm_pid_ = Spawn({"openbox", "--sm-disable"}, {"DISPLAY=" + display_});
   const bool managing = WaitFor([] {
-    return RunCommand("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
+    return RunCommand("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") !=
+           std::string::npos;
   });
   if (!managing) {
     EndProcess(wm_pid_);
@@ -286,7 +292,8 @@ App::~App() {
 }
 
 bool App::Start(const std::string& program, const std::vector<std::string>& args,
-                const std::vector<std::string>& env, const std::string& report_folder) {
+                const std::vector<std::string>& env, const std::string& report_folder,
+                const std::string& working_folder) {
   const std::size_t cut = program.find_last_of('/');
   std::string folder = report_folder;
   if (folder.empty()) folder = cut == std::string::npos ? "." : program.substr(0, cut);
@@ -304,7 +311,7 @@ bool App::Start(const std::string& program, const std::vector<std::string>& args
   all_env.insert(all_env.end(), env.begin(), env.end());
   std::vector<std::string> argv = {program};
   argv.insert(argv.end(), args.begin(), args.end());
-  pid_ = Spawn(argv, all_env);
+  pid_ = Spawn(argv, all_env, -1, working_folder);
   ended_ = false;
   last_serial_ = -1;
   if (pid_ <= 0) return false;

@@ -32,8 +32,10 @@ bool MakeFolders(const std::string& path);
 void RemoveTree(const std::string& path);
 
 // The build's programs and folders, from the environment CTest gives the
-// test: LUMO_PLAYER (lumoplay), LUMO_WORK (this test's own folder).
+// test: LUMO_PLAYER (lumoplay), LUMO_EDITOR (lumoedit), LUMO_WORK (this
+// test's own folder).
 std::string PlayerPath();
+std::string EditorPath();
 std::string WorkFolder();
 
 // A private X server for one test program: Xvfb 1024 x 768 on a display
@@ -100,10 +102,11 @@ class App {
   // Starts `program` with the arguments and extra environment ("NAME=value"),
   // in a runtime folder, data and configuration folders of the test's own
   // (so that GIO finds the test's applications), with the report in
-  // report.txt beside the program (or in `report_folder`). Waits for the
-  // first report.
+  // report.txt beside the program (or in `report_folder`), in the current
+  // folder of the test (or `working_folder`). Waits for the first report.
   bool Start(const std::string& program, const std::vector<std::string>& args = {},
-             const std::vector<std::string>& env = {}, const std::string& report_folder = "");
+             const std::vector<std::string>& env = {}, const std::string& report_folder = "",
+             const std::string& working_folder = "");
   pid_t pid() const { return pid_; }
   bool Running();
   // Waits for the end; the exit status in *code (128 + signal when killed).

@@ -2,6 +2,7 @@
 // writes them (tests/support/test_menus.h).
 #pragma once
 
+#include <ostream>
 #include <string>
 
 #include "menu/menu_writer.h"

@@ -260,6 +260,29 @@ TEST(MenuNameFromCommandLine, TakesTheTextAfterTheLastBackslashOrColon) {
   EXPECT_EQ(MenuNameFromCommandLine("lumo2.ini"), "lumo2.ini");
   EXPECT_EQ(MenuNameFromCommandLine("C:\\dir:x\\y.ini"), "y.ini");
   EXPECT_EQ(MenuNameFromCommandLine("C:\\MENUS\\"), "");
+  // Windows' rule knows no slash.
+  EXPECT_EQ(MenuNameFromCommandLine("C:/MENUS/lumo2.ini"), "/MENUS/lumo2.ini");
+}
+
+TEST(MenuNameFromCommandLine, OnLinuxAlsoTakesTheTextAfterTheLastSlash) {
+  EXPECT_EQ(MenuNameFromCommandLine("/home/author/menus/lumo2.ini", '/'), "lumo2.ini");
+  EXPECT_EQ(MenuNameFromCommandLine("menus/lumo2.ini", '/'), "lumo2.ini");
+  EXPECT_EQ(MenuNameFromCommandLine("lumo2.ini", '/'), "lumo2.ini");
+  // A menu path written on Windows is cut as there.
+  EXPECT_EQ(MenuNameFromCommandLine("/media/stick/MENU\\lumo3.ini", '/'), "lumo3.ini");
+  EXPECT_EQ(MenuNameFromCommandLine("/home/author/menus/", '/'), "");
+}
+
+TEST_F(DesignerTest, ALinuxPathOnTheCommandLineIsReadThereAndWrittenUnderItsNameHere) {
+  desktop.program_folder = LinuxProgramFolder("/media/stick", "/media/stick/MENU");
+  desktop.command_line = "/home/author/menus/lumo2.ini";
+  desktop.files[desktop.command_line] = MenuWithEntries(2);
+  Start();
+  EXPECT_EQ(Panel().menu_name, "lumo2.ini");
+  EXPECT_EQ(panel_view.menu_name, "lumo2.ini");
+  EXPECT_EQ(Panel().slider_value(Slider::kCount), 2);
+  designer->OnWriteClicked();
+  EXPECT_EQ(desktop.CallsOf("write").at(0).text, "/media/stick/MENU/lumo2.ini");
 }
 
 struct CommandLineCase {

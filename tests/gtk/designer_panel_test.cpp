@@ -1,0 +1,324 @@
+// lumoedit's windows on a real X server, with no window manager and with
+// openbox (the same tests run twice): the panel at the left edge with every
+// control of the layout table at its place, the preview with the
+// placeholder, the first-use notice and the information frame, leaving,
+// the readme, and the preview hidden while the panel is minimised.
+#include <gtest/gtest.h>
+
+#include "designer/panel_layout.h"
+#include "designer/preview_layout.h"
+#include "desktop/mnemonic_text.h"
+#include "menu/layout.h"
+#include "tests/gtk/support/designer_e2e.h"
+
+namespace gtk_e2e {
+namespace {
+
+using lumo::ControlKind;
+using lumo::PanelControl;
+
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
+
+// What a control of the layout shows as its text at the start.
+std::string StartText(const lumo::LayoutRow& row) {
+  switch (row.kind) {
+    case ControlKind::kPushButton:
+      return lumo::UnderscoreMnemonics(row.caption);
+    case ControlKind::kReadOnlyText: {
+      std::string text;
+      for (std::size_t i = 0; i < row.caption.size(); ++i) {
+        if (row.caption[i] == '\r' && i + 1 < row.caption.size() && row.caption[i + 1] == '\n')
+          continue;
+        text += row.caption[i];
+      }
+      return text;
+    }
+    case ControlKind::kFilledRect:
+    case ControlKind::kNudgeKey:
+      return "";
+    default:
+      return row.caption;
+  }
+}
+
+TEST(DesignerPanelTest, ThePanelStandsAtTheLeftEdgeWithEveryControlOfTheLayout) {
+  DesignerFolder f("layout");
+  DesignerApp d;
+  ASSERT_TRUE(d.Start(f));
+  Report r;
+  ASSERT_TRUE(d.WaitReady(&r));
+
+  const ReportLine panel = r.First("panel");
+  EXPECT_EQ(panel.Get("title"), "LUMOmenu Programmer");
+  EXPECT_EQ(panel.Int("keep_above"), 1);
+  EXPECT_EQ(panel.Int("resizable"), 0);
+  const Geometry client = WindowGeometry(panel.Get("xid"));
+  EXPECT_EQ(client.width, lumo::kPanelClientSize.width);
+  EXPECT_EQ(client.height, lumo::kPanelClientSize.height);
+  // The outer frame, title bar included, at the left edge and centred.
+  const int outer_height =
+      lumo::kPanelClientSize.height + panel.Int("frame_top") + panel.Int("frame_bottom");
+  EXPECT_EQ(client.x - panel.Int("frame_left"), 0);
+  EXPECT_EQ(client.y - panel.Int("frame_top"), (kScreenHeight - outer_height) / 2);
+  if (Server().managed()) {
+    EXPECT_GT(panel.Int("frame_top"), 0) << "openbox gives the panel a title bar";
+    EXPECT_NE(WindowProperty(panel.Get("xid"), "_NET_WM_STATE").find("_NET_WM_STATE_ABOVE"),
+              std::string::npos);
+  }
+
+  const std::vector<lumo::LayoutRow> rows = lumo::PanelLayout();
+  for (const lumo::LayoutRow& row : rows) {
+    SCOPED_TRACE("role " + std::to_string(static_cast<int>(row.control)) + " index " +
+                 std::to_string(row.index));
+    const ReportLine c = ControlLine(r, row.control, row.index);
+    ASSERT_FALSE(c.kind.empty());
+    lumo::PixelRect place = row.place;
+    // The start-up moves the information frame onto the panel's margin.
+    if (row.control == PanelControl::kInformationFrame) place.left = lumo::kInformationFrameLeft;
+    EXPECT_EQ(c.Int("x"), place.left);
+    EXPECT_EQ(c.Int("y"), place.top);
+    EXPECT_EQ(c.Int("width"), place.width);
+    EXPECT_EQ(c.Int("height"), place.height);
+    EXPECT_EQ(c.Get("text"), StartText(row));
+    const bool in_information = row.frame == PanelControl::kInformationFrame;
+    EXPECT_EQ(c.Int("visible"), row.hidden || in_information ? 0 : 1);
+    if (row.kind == ControlKind::kSlider) {
+      const lumo::SliderRange& range = lumo::RangeOf(*row.slider);
+      EXPECT_EQ(c.Int("min"), range.min);
+      EXPECT_EQ(c.Int("max"), range.max);
+      EXPECT_EQ(c.Int("value"), range.start);
+      EXPECT_EQ(c.Int("step"), 1);
+      EXPECT_EQ(c.Int("page"), range.large_step);
+    }
+    if (row.kind == ControlKind::kLabel) {
+      EXPECT_EQ(c.Int("xalign"), row.right_aligned ? 1 : 0);
+    }
+    if (row.kind == ControlKind::kOptionButton) {
+      EXPECT_EQ(c.Int("active"), row.selected ? 1 : 0);
+    }
+    if (row.kind == ControlKind::kCheckBox) {
+      EXPECT_EQ(c.Int("active"), 0);
+    }
+    if (row.kind == ControlKind::kPushButton && c.Int("visible") == 1) {
+      EXPECT_EQ(c.Int("default"), row.default_button ? 1 : 0);
+    }
+    if (row.kind == ControlKind::kNudgeKey) {
+      EXPECT_EQ(c.Int("border"), 0);
+    }
+    // On the screen where the report says: the panel, its frame, the place.
+    if (c.Int("visible") == 1 && !row.frame) {
+      EXPECT_EQ(c.Int("root_x"), client.x + place.left);
+      EXPECT_EQ(c.Int("root_y"), client.y + place.top);
+    }
+  }
+  EXPECT_EQ(r.First("nudge_timer").Int("period"), 0);
+}
+
+TEST(DesignerPanelTest, ThePreviewStartsWithThePlaceholderAndBlankButtonCentred) {
+  DesignerFolder f("placeholder");
+  DesignerApp d;
+  ASSERT_TRUE(d.Start(f));
+  Report r;
+  ASSERT_TRUE(d.WaitReady(&r));
+  const ReportLine preview = r.First("preview");
+  const lumo::PixelSize outer = lumo::MenuWindowOuterSize(lumo::kPreviewFirstClient);
+  const lumo::ScreenPlace place =
+      lumo::PlaceOnScreen(0, outer.width, outer.height, kScreenWidth, kScreenHeight);
+  const Geometry g = WindowGeometry(preview.Get("xid"));
+  EXPECT_EQ(g.width, outer.width);
+  EXPECT_EQ(g.height, outer.height);
+  EXPECT_EQ(g.x, place.left);
+  EXPECT_EQ(g.y, place.top);
+  EXPECT_EQ(preview.Int("decorated"), 0);
+  const ReportLine client = r.First("client");
+  EXPECT_EQ(client.Int("x"), 1);
+  EXPECT_EQ(client.Int("width"), lumo::kPreviewFirstClient.width);
+  EXPECT_EQ(client.Int("height"), lumo::kPreviewFirstClient.height);
+  EXPECT_EQ(client.Int("placeholder"), 1);
+
+  // Button 0 alone, as the panel's sliders say, struck through (no link);
+  // the other 19 exist, hidden, as its copies.
+  ASSERT_EQ(r.All("button").size(), 20u);
+  const auto shown = r.VisibleButtons();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(RectOf(shown[0]), (Rect{0, 0, 100, 25}));
+  EXPECT_EQ(shown[0].Get("shown"), "Blank Button");
+  EXPECT_EQ(shown[0].Int("struck"), 1);
+  EXPECT_EQ(r.ButtonLine(19).Get("caption"), "Blank Button");
+
+  // The placeholder's own pixels: its black frame and its orange boxes.
+  const std::string file = WorkFolder() + "/placeholder.png";
+  RunCommand("import -window " + preview.Get("xid") + " " + Quoted(file));
+  auto pixel = [&file](int x, int y) {
+    return RunCommand("convert " + Quoted(file) + " -format '%[hex:u.p{" + std::to_string(x) + "," +
+                      std::to_string(y) + "}]' info:");
+  };
+  // Window pixels: the border, then the client with the picture.
+  EXPECT_EQ(pixel(0, 150), "000000");
+  EXPECT_EQ(pixel(1 + 2, 1 + 150), "000000");    // the striped area's frame
+  EXPECT_EQ(pixel(1 + 120, 1 + 27), "FFCC66");   // the heading box's border
+  EXPECT_EQ(pixel(1 + 245, 1 + 194), "B2B2B2");  // inside the notice box
+  // The stripes: three orange pixels and five grey in each row, one pixel
+  // further left on each row down, from the picture's corner.
+  EXPECT_EQ(pixel(1 + 3, 1 + 100), "B2B2B2");
+  EXPECT_EQ(pixel(1 + 4, 1 + 101), "FFCC66");
+}
+
+TEST(DesignerPanelTest, TheFirstUseNoticeShowsTheInformationAndLeavesTheFlag) {
+  DesignerFolder f("first-use", false);
+  DesignerApp d;
+  ASSERT_TRUE(d.Start(f));
+  Report r;
+  ASSERT_TRUE(d.WaitBox(&r, "Please Note"));
+  const ReportLine box = BoxLine(r);
+  EXPECT_EQ(box.Get("type"), "info");
+  EXPECT_EQ(box.Get("text"),
+            "Before begining, please read the Information screen fully,\r\n"
+            "it will allow you to make full use of LUMOmenu in a minimum time.\r\n"
+            "Scroll down to read the text fully.\r\n"
+            "\r\n"
+            "Remember you can click \"More Info\" (the blue text) to bring\r\n"
+            "the Information Screen up again");
+  EXPECT_EQ(ControlLine(r, PanelControl::kInformationFrame).Int("visible"), 1);
+  ASSERT_TRUE(d.Answer(r, kOk));
+  ASSERT_TRUE(d.WaitReady(&r));
+  std::string flag;
+  ASSERT_TRUE(ReadFile(f.At("LUMOedit.ini"), &flag));
+  EXPECT_EQ(flag,
+            "This file is a flag that just says you have previously used the program, delete it "
+            "to bring up the first use message.\r\n");
+
+  // "Thanks, I'm done reading this..." hides the frame, "More Info" shows it.
+  ClickMiddle(ControlLine(r, PanelControl::kDoneReadingButton));
+  ASSERT_TRUE(d.WaitReport(
+      [](const Report& now) {
+        return ControlLine(now, PanelControl::kInformationFrame).Int("visible") == 0;
+      },
+      &r));
+  EXPECT_EQ(ControlLine(r, PanelControl::kCountSlider).Int("visible"), 1);
+  ClickMiddle(ControlLine(r, PanelControl::kMoreInfoLink));
+  ASSERT_TRUE(d.WaitReport(
+      [](const Report& now) {
+        return ControlLine(now, PanelControl::kInformationFrame).Int("visible") == 1;
+      },
+      &r));
+  // The frame lies over the sliders and takes their clicks.
+  ClickMiddle(ControlLine(r, PanelControl::kCountSlider));
+  ClickMiddle(ControlLine(r, PanelControl::kDoneReadingButton));
+  ASSERT_TRUE(d.WaitReport(
+      [](const Report& now) {
+        return ControlLine(now, PanelControl::kInformationFrame).Int("visible") == 0;
+      },
+      &r));
+  EXPECT_EQ(ControlLine(r, PanelControl::kCountSlider).Int("value"), 1);
+}
+
+TEST(DesignerPanelTest, ExitEndsAtOnceUnlessTheDesignChanged) {
+  {
+    DesignerFolder f("exit-unchanged");
+    DesignerApp d;
+    ASSERT_TRUE(d.Start(f));
+    Report r;
+    ASSERT_TRUE(d.WaitReady(&r));
+    ClickMiddle(ControlLine(r, PanelControl::kExitButton));
+    int code = -1;
+    EXPECT_TRUE(d.app.WaitExit(&code));
+    EXPECT_EQ(code, 0);
+  }
+  DesignerFolder f("exit-changed");
+  DesignerApp d;
+  ASSERT_TRUE(d.Start(f));
+  Report r;
+  ASSERT_TRUE(d.WaitReady(&r));
+  // Alt+X is E&XIT's access key.
+  ClickMiddle(ControlLine(r, PanelControl::kOrientationOption, 1));
+  ASSERT_TRUE(d.WaitReport([](const Report& now) {
+    return ControlLine(now, PanelControl::kOrientationOption, 1).Int("active") == 1;
+  }));
+  PressKeys("alt+x");
+  ASSERT_TRUE(d.WaitBox(&r, "Confirm Scrap Modifications"));
+  EXPECT_EQ(BoxLine(r).Get("text"), "Are you sure you want to exit without Writing INI?");
+  EXPECT_EQ(BoxLine(r).Get("type"), "question");
+  ASSERT_TRUE(d.Answer(r, kNo));
+  ASSERT_TRUE(d.WaitReady(&r));
+  EXPECT_TRUE(d.app.Running());
+  ClickMiddle(ControlLine(r, PanelControl::kExitButton));
+  ASSERT_TRUE(d.WaitBox(&r, "Confirm Scrap Modifications"));
+  ASSERT_TRUE(d.Answer(r, kYes));
+  int code = -1;
+  EXPECT_TRUE(d.app.WaitExit(&code));
+  EXPECT_EQ(code, 0);
+}
+
+TEST(DesignerPanelTest, TheReadmeOpensWithTheDesktopsApplicationOrIsMissing) {
+  const std::string record = WorkFolder() + "/readme-record.txt";
+  RegisterRecorderApplication({"text/plain"}, record);
+  DesignerFolder f("readme");
+  DesignerApp d;
+  ASSERT_TRUE(d.Start(f));
+  Report r;
+  ASSERT_TRUE(d.WaitReady(&r));
+  ClickMiddle(ControlLine(r, PanelControl::kMoreInfoLink));
+  ASSERT_TRUE(d.WaitReport(
+      [](const Report& now) {
+        return ControlLine(now, PanelControl::kReadmeButton).Int("visible") == 1;
+      },
+      &r));
+  ClickMiddle(ControlLine(r, PanelControl::kReadmeButton));
+  ASSERT_TRUE(d.WaitBox(&r));
+  EXPECT_EQ(BoxLine(r).Get("title"), "LUMOedit");
+  EXPECT_EQ(BoxLine(r).Get("type"), "other");
+  EXPECT_EQ(BoxLine(r).Get("text"),
+            "Readme File is missing, please visit our site to get the latest version.");
+  ASSERT_TRUE(d.Answer(r, kOk));
+
+  f.Write("lumoread.txt", "The authors' guide.\r\n");
+  ASSERT_TRUE(d.WaitReady(&r));
+  ClickMiddle(ControlLine(r, PanelControl::kReadmeButton));
+  std::vector<Record> records;
+  ASSERT_TRUE(WaitRecords(record, 1, &records));
+  EXPECT_EQ(records[0].arguments, f.At("lumoread.txt"));
+}
+
+TEST(DesignerPanelTest, ThePreviewHidesWhileThePanelIsMinimised) {
+  if (!Server().managed()) GTEST_SKIP() << "minimising takes a window manager";
+  DesignerFolder f("minimise");
+  DesignerApp d;
+  ASSERT_TRUE(d.Start(f));
+  Report r;
+  ASSERT_TRUE(d.WaitReady(&r));
+  const std::string panel = r.First("panel").Get("xid");
+  RunCommand("xdotool windowminimize " + panel);
+  ASSERT_TRUE(
+      d.WaitReport([](const Report& now) { return now.First("preview").Int("visible") == 0; }));
+  RunCommand("xdotool windowactivate " + panel);
+  ASSERT_TRUE(
+      d.WaitReport([](const Report& now) { return now.First("preview").Int("visible") == 1; }));
+}
+
+TEST(DesignerPanelTest, TheDemoMenuForTheReadme) {
+  // The demo as it is, in the designer: the README's Linux screenshot.
+  DesignerFolder f("demo");
+  RunCommand("cp -r " + Quoted(std::string(LUMO_SOURCE_DIR) + "/demo/.") + " " + Quoted(f.path));
+  DesignerApp d;
+  ASSERT_TRUE(d.Start(f));
+  Report r;
+  ASSERT_TRUE(d.WaitReady(&r));
+  ASSERT_EQ(r.VisibleButtons().size(), 3u);
+  EXPECT_EQ(r.ButtonLine(0).Get("caption"), "&Read me");
+  // The file's orientation (0) selects "Horizontal".
+  EXPECT_EQ(ControlLine(r, PanelControl::kOrientationOption, 0).Int("active"), 1);
+  // The pointer away from the controls it would light up.
+  MouseMove(600, 760);
+  ASSERT_TRUE(d.WaitReady(&r));
+  const std::string shots = WorkFolder() + "/../../screenshots";
+  MakeFolders(shots);
+  const std::string name = Server().managed() ? "designer-linux-openbox.png" : "designer-linux.png";
+  int status = -1;
+  RunCommand("import -window root " + Quoted(shots + "/" + name), &status);
+  EXPECT_EQ(status, 0);
+}
+
+}  // namespace
+}  // namespace gtk_e2e
