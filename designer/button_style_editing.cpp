@@ -16,15 +16,15 @@ StyleShown ShownFor(const std::optional<ButtonStyle>& style, const SystemLook& s
   // are what the hover and pressed colours default to.
   ButtonStyle filled = s;
   filled.transparent = false;
-  const ButtonLook normal = LookFor(filled, system, ButtonState::kNormal, false, kStoredDpi);
+  const ButtonLook normal = LookFor(filled, system, ButtonState::kNormal, false, kBaseDpi);
   auto set = [&shown](StyleColour c, std::uint32_t rgb) {
     shown.colours[static_cast<int>(c)] = rgb;
   };
   set(StyleColour::kFace, normal.fill);
   set(StyleColour::kText, normal.text);
-  set(StyleColour::kHover, LookFor(filled, system, ButtonState::kHover, false, kStoredDpi).fill);
+  set(StyleColour::kHover, LookFor(filled, system, ButtonState::kHover, false, kBaseDpi).fill);
   set(StyleColour::kPressed,
-      LookFor(filled, system, ButtonState::kPressed, false, kStoredDpi).fill);
+      LookFor(filled, system, ButtonState::kPressed, false, kBaseDpi).fill);
   set(StyleColour::kBorder, normal.border);
   shown.font = {normal.font_family, normal.font_points, normal.bold};
   shown.radius = s.radius.value_or(kMinButtonRadius);

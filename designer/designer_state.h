@@ -43,7 +43,7 @@ struct PanelState {
   int top = 0;
   // The screen's dpi as the last change of it reported; until one comes the
   // view lays itself out for the screen it starts on.
-  int dpi = kStoredDpi;
+  int dpi = kBaseDpi;
 
   std::optional<int> orientation;  // the chain's direction; unset counts as 0
   bool dirty = false;              // changed since read or written
@@ -83,7 +83,7 @@ struct PreviewState {
   int left = 0;     // outer place on the screen, screen pixels
   int top = 0;
   bool shown = false;
-  int dpi = kStoredDpi;                  // the screen's, which the view shows the menu at
+  int dpi = kBaseDpi;                    // the screen's, which the view shows the menu at
   PixelSize picture = kPlaceholderSize;  // the picture's natural size
   bool picture_loaded = false;           // a picture took the placeholder's place
   int applied_position_code = 0;         // the code the last re-chain placed it by

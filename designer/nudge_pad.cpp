@@ -9,7 +9,7 @@
 
 #include "designer/designer.h"
 #include "designer/screen_scale.h"
-#include "menu/button_look.h"  // ScaleForDpi
+#include "menu/layout.h"  // ScaleForDpi
 
 namespace lumo {
 namespace {
@@ -187,11 +187,11 @@ PixelRect NudgeCell(int index) {
 }
 
 int NudgePadSideAt(int dpi) {
-  return ScaleForDpi(kNudgePadSide, dpi > 0 ? dpi : kStoredDpi);
+  return ScaleForDpi(kNudgePadSide, dpi > 0 ? dpi : kBaseDpi);
 }
 
 std::vector<Colour> NudgePadPixels(int dpi) {
-  if (dpi <= 0) dpi = kStoredDpi;
+  if (dpi <= 0) dpi = kBaseDpi;
   KeyCanvas up(dpi), up_left(dpi), question(dpi);
   up.Outline(kUpArrow);
   up_left.Outline(kUpLeftArrow);

@@ -36,7 +36,7 @@ PixelRect NudgeCell(int index);
 // keys, the arrows' outlines drawn again with lines of the scaled width. Key
 // `index` shows the part from the scaled corner of its NudgeCell.
 int NudgePadSideAt(int dpi);
-std::vector<Colour> NudgePadPixels(int dpi = kStoredDpi);
+std::vector<Colour> NudgePadPixels(int dpi = kBaseDpi);
 
 // One step of key `index`: -1 up or left, 1 down or right, 0 not in that
 // direction. The centre and any index outside the pad make no step.

@@ -195,7 +195,7 @@ AfterEvent Designer::OnPanelCloseRequested() {
 }
 
 void Designer::OnPanelDpiChanged(int dpi, ScreenPlace suggested) {
-  panel_.dpi = dpi > 0 ? dpi : kStoredDpi;
+  panel_.dpi = dpi > 0 ? dpi : kBaseDpi;
   panel_view_.LayOut(panel_.dpi);
   // The layout puts every control at its table's place; the information
   // frame stands where the start-up moved it.

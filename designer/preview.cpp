@@ -21,7 +21,7 @@ void Designer::PreviewLoaded() {
   // The window's own dpi: on a screen of another scale the whole menu is
   // shown at that scale from the first size on.
   const int dpi = preview_view_.Dpi();
-  preview_.dpi = dpi > 0 ? dpi : kStoredDpi;
+  preview_.dpi = dpi > 0 ? dpi : kBaseDpi;
   preview_view_.SetDpi(preview_.dpi);
   SetPreviewOuter(MenuWindowOuterSize(kPreviewFirstClient));
   PushButtonRect(0);
@@ -67,7 +67,7 @@ void Designer::SetPreviewOuter(PixelSize outer) {
   preview_.outer = outer;
   // The picture's scaled size, its thin border inside as at 96 dpi: the
   // preview is as large as the player's client area at every scale.
-  preview_view_.SetOuterSize(ScaledSize(outer, preview_.dpi));
+  preview_view_.SetOuterSize(ScaleForDpi(outer, preview_.dpi));
 }
 
 void Designer::SetPlaceholderNotice(const PlaceholderNotice& notice) {
@@ -119,7 +119,7 @@ void Designer::ChainButtons(bool set_height) {
 void Designer::PlacePreview(int position_code) {
   // The scaled window against the screen's real pixels.
   const PixelSize screen = desktop_.environment.Screen();
-  const PixelSize outer = ScaledSize(preview_.outer, preview_.dpi);
+  const PixelSize outer = ScaleForDpi(preview_.outer, preview_.dpi);
   const ScreenPlace place =
       PlaceOnScreen(position_code, outer.width, outer.height, screen.width, screen.height);
   preview_.placed_position_code = position_code;
@@ -184,7 +184,7 @@ void Designer::RelayoutPreview() {
 }
 
 void Designer::OnPreviewDpiChanged(int dpi) {
-  preview_.dpi = dpi > 0 ? dpi : kStoredDpi;
+  preview_.dpi = dpi > 0 ? dpi : kBaseDpi;
   preview_view_.SetDpi(preview_.dpi);
   SetPreviewOuter(preview_.outer);
   // Every button, shown or hidden: a hidden one keeps its place for when it

@@ -4,14 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include "desktop/picture_pixels.h"  // MulDivRound
-#include "menu/button_look.h"        // ScaleForDpi
-
 namespace lumo {
 namespace {
 
 int DpiOrStored(int dpi) {
-  return dpi > 0 ? dpi : kStoredDpi;
+  return dpi > 0 ? dpi : kBaseDpi;
 }
 
 // The whole pixel at or below v, held in the range of int (a damaged file's
@@ -30,10 +27,6 @@ PixelRect ScaledRect(const PixelRect& stored, int dpi) {
           ScaleForDpi(stored.width, dpi), ScaleForDpi(stored.height, dpi)};
 }
 
-PixelSize ScaledSize(PixelSize stored, int dpi) {
-  return {ScaleForDpi(stored.width, dpi), ScaleForDpi(stored.height, dpi)};
-}
-
 PixelRect ButtonOnScreen(double left, double top, int width, int height, int dpi) {
   return ScaledRect({FloorToPixel(left), FloorToPixel(top), width, height}, dpi);
 }
@@ -45,7 +38,7 @@ double StoredOffsetFromMiddle(int pointer, int screen_length, int dpi) {
   const int clamped = static_cast<int>(
       std::max<long long>(std::min<long long>(twice, std::numeric_limits<int>::max() / 2),
                           -(std::numeric_limits<int>::max() / 2)));
-  return MulDivRound(clamped, kStoredDpi, DpiOrStored(dpi)) / 2.0;
+  return MulDivRound(clamped, kBaseDpi, DpiOrStored(dpi)) / 2.0;
 }
 
 PixelCorners ScaledCorners(const PixelCorners& stored, int dpi) {

@@ -11,13 +11,10 @@
 
 namespace lumo {
 
-// The dpi of the stored pixels (100 %).
-inline constexpr int kStoredDpi = 96;
-
 // Each of left, top, width and height scaled on its own: a rectangle's right
 // edge is its scaled left plus its scaled width, as the player computes it.
+// (A size alone: ScaleForDpi of menu/layout.h.)
 PixelRect ScaledRect(const PixelRect& stored, int dpi);
-PixelSize ScaledSize(PixelSize stored, int dpi);
 
 // A preview button on the screen. Its stored left and top may carry a
 // fraction, which the menu file keeps and its readers drop: the whole pixel

@@ -13,8 +13,8 @@
 #include "designer/win32/frame_window.h"
 #include "designer/win32/mouse_buttons.h"
 #include "designer/win32/pictures.h"
-#include "designer/win32/window_dpi.h"
 #include "desktop/win32/ansi_code_page.h"
+#include "desktop/win32/screen_dpi.h"
 #include "desktop/win32/styled_button.h"
 #include "desktop/win32/win32_desktop.h"
 #include "desktop/win32/window_class.h"
@@ -77,7 +77,7 @@ bool Win32PanelView::Create(HINSTANCE instance) {
   if (!win32::RegisterWindowClass(instance, ids::kPanelClassW, Proc, true)) return false;
   if (!win32::RegisterWindowClass(instance, ids::kNudgeClassW, NudgeKeyProc, false)) return false;
 
-  dpi_ = SystemScreenDpi();
+  dpi_ = win32::SystemDpi();
   black_ = CreateSolidBrush(ColourRef(kBlack));
   MakeDpiResources();
 
@@ -100,7 +100,7 @@ int Win32PanelView::S(int pixels) const {
 
 void Win32PanelView::MakeDpiResources() {
   if (font_) DeleteObject(font_);
-  font_ = CreateDefaultFontFor(dpi_, false);
+  font_ = win32::DefaultFontFor(dpi_, false);
   if (!font_) font_ = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   if (link_font_) DeleteObject(link_font_);
   LOGFONTA lf = {};
@@ -127,7 +127,7 @@ PixelSize Win32PanelView::OuterSizeAtDpi() const {
 }
 
 void Win32PanelView::LayOut(int dpi) {
-  dpi_ = dpi > 0 ? dpi : kStoredDpi;
+  dpi_ = dpi > 0 ? dpi : kBaseDpi;
   HFONT old_font = font_;
   font_ = nullptr;  // kept until no control uses it
   MakeDpiResources();

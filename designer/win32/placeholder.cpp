@@ -55,7 +55,7 @@ void WriteLine(HDC dc, const PlaceholderText& t, int dpi) {
 // bands in each direction, made from the pixels themselves, so no pixel is
 // a blend.
 HBRUSH CreateStripeBrush(int dpi) {
-  const int period = kStripeTile * dpi / std::gcd(kStoredDpi, kStripeTile * dpi);
+  const int period = kStripeTile * dpi / std::gcd(kBaseDpi, kStripeTile * dpi);
   std::vector<Colour> tile;
   for (int row = 0; row < period; ++row)
     for (int col = 0; col < period; ++col)
@@ -70,7 +70,7 @@ HBRUSH CreateStripeBrush(int dpi) {
 }  // namespace
 
 void DrawPlaceholder(HDC dc, int x, int y, int dpi, const PlaceholderNotice& notice) {
-  if (dpi <= 0) dpi = kStoredDpi;
+  if (dpi <= 0) dpi = kBaseDpi;
   const int saved = SaveDC(dc);
   SetViewportOrgEx(dc, x, y, nullptr);
   SetBrushOrgEx(dc, x, y, nullptr);

@@ -15,10 +15,8 @@
 #include "designer/win32/file_drop.h"
 #include "designer/win32/mouse_buttons.h"
 #include "designer/win32/pictures.h"
-#include "designer/win32/scaled_bitmap.h"
-#include "designer/win32/window_dpi.h"
 #include "desktop/win32/ansi_code_page.h"
-#include "desktop/win32/picture.h"
+#include "desktop/win32/screen_dpi.h"
 #include "desktop/win32/styled_button.h"
 #include "desktop/win32/win32_desktop.h"
 #include "desktop/win32/window_class.h"
@@ -37,16 +35,14 @@ DWORD ButtonType(const std::optional<ButtonStyle>& style) {
 }  // namespace
 
 Win32PreviewView::~Win32PreviewView() {
-  if (shown_) DeleteObject(shown_);
-  if (picture_) DeleteObject(picture_);
   if (plain_) DeleteObject(plain_);
   if (struck_) DeleteObject(struck_);
 }
 
 void Win32PreviewView::MakeFonts() {
   HFONT old_plain = plain_, old_struck = struck_;
-  plain_ = CreateDefaultFontFor(dpi_, false);
-  struck_ = CreateDefaultFontFor(dpi_, true);
+  plain_ = win32::DefaultFontFor(dpi_, false);
+  struck_ = win32::DefaultFontFor(dpi_, true);
   for (int i = 0; i < kMaxButtons; ++i) {
     if (buttons_[i])
       SendMessageW(buttons_[i], WM_SETFONT,
@@ -63,7 +59,7 @@ void Win32PreviewView::Create() {
 
   // Until the Designer tells the window's own dpi: the system's, which the
   // stock font is made for.
-  dpi_ = SystemScreenDpi();
+  dpi_ = win32::SystemDpi();
   MakeFonts();
 
   const PixelSize outer = MenuWindowOuterSize(kPreviewFirstClient);
@@ -100,78 +96,40 @@ HWND Win32PreviewView::NewButton(int index, const std::string& caption, int x, i
 }
 
 int Win32PreviewView::Dpi() {
-  return ScreenDpiOf(hwnd_);
+  return win32::WindowDpi(hwnd_);
 }
 
 void Win32PreviewView::SetDpi(int dpi) {
-  dpi = dpi > 0 ? dpi : kStoredDpi;
+  dpi = dpi > 0 ? dpi : kBaseDpi;
   if (dpi != dpi_) {
     dpi_ = dpi;
     MakeFonts();
   }
-  MakeShownPicture();
+  picture_.SetDpi(dpi_);
+  SizePictureWindow();
 }
 
-namespace {
-
-// A copy of the bitmap in the screen's own format: painting it is a copy on
-// the display's side, not a conversion of the rows at every paint.
-HBITMAP ScreenCopy(HBITMAP source, PixelSize size) {
-  HDC screen = GetDC(nullptr);
-  HBITMAP copy = CreateCompatibleBitmap(screen, size.width, size.height);
-  if (copy) {
-    HDC from = CreateCompatibleDC(screen);
-    HDC to = CreateCompatibleDC(screen);
-    HGDIOBJ old_from = SelectObject(from, source);
-    HGDIOBJ old_to = SelectObject(to, copy);
-    BitBlt(to, 0, 0, size.width, size.height, from, 0, 0, SRCCOPY);
-    SelectObject(from, old_from);
-    SelectObject(to, old_to);
-    DeleteDC(from);
-    DeleteDC(to);
-  }
-  ReleaseDC(nullptr, screen);
-  return copy;
-}
-
-}  // namespace
-
-void Win32PreviewView::MakeShownPicture() {
-  if (shown_) DeleteObject(shown_);
-  shown_ = nullptr;
-  const PixelSize natural = picture_ ? picture_size_ : kPlaceholderSize;
-  shown_size_ = ScaledSize(natural, dpi_);
-  if (picture_) {
-    HBITMAP scaled = shown_size_ == picture_size_
-                         ? nullptr
-                         : SmoothlyScaledCopy(picture_, picture_size_.width, picture_size_.height,
-                                              shown_size_.width, shown_size_.height);
-    if (scaled || shown_size_ == picture_size_) {
-      shown_ = ScreenCopy(scaled ? scaled : picture_, shown_size_);
-      if (scaled) DeleteObject(scaled);
-    }
-  }
+void Win32PreviewView::SizePictureWindow() {
+  const PixelSize shown =
+      picture_.empty() ? ScaleForDpi(kPlaceholderSize, dpi_) : picture_.shown_size();
   if (picture_window_) {
-    SetWindowPos(picture_window_, nullptr, 0, 0, shown_size_.width, shown_size_.height,
+    SetWindowPos(picture_window_, nullptr, 0, 0, shown.width, shown.height,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(hwnd_, nullptr, TRUE);
   }
 }
 
 std::optional<PixelSize> Win32PreviewView::LoadPicture(const std::string& path) {
-  // The player's loader: both programs take and refuse the same files.
-  Picture loaded;
-  if (!LoadPictureFile(path, &loaded)) return std::nullopt;
-  if (picture_) DeleteObject(picture_);
-  picture_ = loaded.bitmap;
-  picture_size_ = {loaded.width, loaded.height};
-  MakeShownPicture();
-  return picture_size_;
+  // The player's loader: both programs take and refuse the same files, and
+  // show them alike at every dpi.
+  if (!picture_.Load(path)) return std::nullopt;
+  SizePictureWindow();
+  return picture_.natural_size();
 }
 
 void Win32PreviewView::SetPlaceholderNotice(const PlaceholderNotice& notice) {
   notice_ = &notice;
-  if (!picture_) InvalidateRect(hwnd_, nullptr, TRUE);
+  if (picture_.empty()) InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 void Win32PreviewView::SetOuterSize(PixelSize outer) {
@@ -343,7 +301,7 @@ LRESULT CALLBACK Win32PreviewView::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
       // A loaded picture covers the whole client area (the window is its
       // size): the paint draws every pixel. The placeholder leaves its
       // corners to the background.
-      if (view && view->picture_) return 1;
+      if (view && !view->picture_.empty()) return 1;
       break;
     case WM_CLOSE:
       if (designer && designer->OnPreviewCloseRequested() == AfterEvent::kEndProgram)
@@ -364,23 +322,10 @@ LRESULT CALLBACK Win32PreviewView::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
 }
 
 void Win32PreviewView::PaintPicture(HDC dc) {
-  if (!picture_) {
+  if (picture_.empty())
     DrawPlaceholder(dc, 0, 0, dpi_, *notice_);
-    return;
-  }
-  HDC memory = CreateCompatibleDC(dc);
-  HGDIOBJ old = SelectObject(memory, shown_ ? shown_ : picture_);
-  if (!shown_ && shown_size_ != picture_size_) {
-    // No copy at the scale could be made: stretched at each paint, blended.
-    SetStretchBltMode(dc, HALFTONE);
-    SetBrushOrgEx(dc, 0, 0, nullptr);
-    StretchBlt(dc, 0, 0, shown_size_.width, shown_size_.height, memory, 0, 0, picture_size_.width,
-               picture_size_.height, SRCCOPY);
-  } else {
-    BitBlt(dc, 0, 0, shown_size_.width, shown_size_.height, memory, 0, 0, SRCCOPY);
-  }
-  SelectObject(memory, old);
-  DeleteDC(memory);
+  else
+    picture_.Draw(dc, 0, 0);
 }
 
 LRESULT CALLBACK Win32PreviewView::ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {

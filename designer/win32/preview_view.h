@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "designer/preview_view.h"
+#include "desktop/win32/scaled_picture.h"
 #include "menu/menu_definition.h"
 
 namespace lumo {
@@ -51,9 +52,9 @@ class Win32PreviewView : public PreviewView {
   HWND NewButton(int index, const std::string& caption, int x, int y, int w, int h, HFONT font,
                  bool visible);
   void PaintPicture(HDC dc);
-  // The picture as shown at the dpi: the loaded one resampled, or the
-  // placeholder's size; the picture window takes that size.
-  void MakeShownPicture();
+  // The picture window takes the size the picture (a loaded one or the
+  // placeholder) is shown at for the dpi.
+  void SizePictureWindow();
   void MakeFonts();
   // A styled button (BS_OWNERDRAW) as the player draws it: the picture
   // behind it, then desktop/win32/styled_button.h's drawing for its state.
@@ -66,13 +67,10 @@ class Win32PreviewView : public PreviewView {
   Designer* designer_ = nullptr;
   HWND hwnd_ = nullptr;
   HWND picture_window_ = nullptr;  // hidden: where the picture is painted, and its size
-  HBITMAP picture_ = nullptr;      // as loaded, natural size; null: the placeholder
-  PixelSize picture_size_{};       // natural
-  // picture_ at the dpi, in the screen's own format so that a paint is a
-  // plain copy; null when it could not be made (picture_ is then drawn).
-  HBITMAP shown_ = nullptr;
-  PixelSize shown_size_{};
-  int dpi_ = 96;
+  // As the player shows it; empty: the placeholder. Every move of a button
+  // repaints a part of it.
+  ScaledPicture picture_{ScaledPicture::Repaints::kOften};
+  int dpi_ = kBaseDpi;
   const PlaceholderNotice* notice_ = &kMissingFileNotice;
   HFONT plain_ = nullptr;  // the toolkit's default font for the dpi
   HFONT struck_ = nullptr;

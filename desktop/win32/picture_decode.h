@@ -21,9 +21,12 @@ struct DecodedPicture {
   int height = 0;
 };
 
-// Reads, checks and decodes the file at `path`. False, with nothing to free,
-// when it cannot be read or is no picture that the check and the decoder
-// accept.
+// Reads, checks and decodes the file at `path`: a BMP's uncompressed 24- and
+// 32-bit rows as they are and every other BMP converted to 32-bit top-down;
+// a PNG, JPEG or GIF decoded, turned upright, its first frame on its canvas
+// and over the button face where it is transparent; a metafile as it is,
+// with its frame's or bounding box's size. False, with nothing to free, when
+// it cannot be read or is no picture that the check and the decoder accept.
 bool DecodePictureFile(const std::string& path, DecodedPicture* picture);
 
 // Frees what a decoded picture holds and empties it.

@@ -37,16 +37,42 @@ void ScaledPicture::MakeShown() {
   const PixelSize size = shown_size();
   if (source_.metafile != nullptr) {
     shown_ = win32::DrawMetafile(source_.metafile, size.width, size.height);
-    return;
+  } else if (source_.bitmap != nullptr && size != natural_size()) {
+    const Pixels natural = win32::PixelsOf(source_.bitmap, source_.width, source_.height);
+    if (natural.bgra.empty()) return;
+    // Straight into the bitmap that is shown.
+    std::uint32_t* bits = nullptr;
+    shown_ = win32::NewDib(size.width, size.height, &bits);
+    if (shown_ != nullptr && !ResampleSmooth(natural, size.width, size.height, bits)) {
+      FreeShown();
+      return;  // stretched at each paint
+    }
   }
-  // At 96 dpi the decoded bitmap itself is shown: no copy, no time spent.
-  if (source_.bitmap == nullptr || size == natural_size()) return;
-  const Pixels natural = win32::PixelsOf(source_.bitmap, source_.width, source_.height);
-  if (natural.bgra.empty()) return;
-  // Straight into the bitmap that is shown.
-  std::uint32_t* bits = nullptr;
-  shown_ = win32::NewDib(size.width, size.height, &bits);
-  if (shown_ != nullptr && !ResampleSmooth(natural, size.width, size.height, bits)) FreeShown();
+  // Otherwise, at 96 dpi, the decoded bitmap itself is shown: no copy, no
+  // time spent.
+  if (repaints_ == Repaints::kOften) MakeScreenCopy();
+}
+
+void ScaledPicture::MakeScreenCopy() {
+  HBITMAP from = shown_ != nullptr ? shown_ : source_.bitmap;
+  if (from == nullptr) return;
+  const PixelSize size = shown_size();
+  HDC screen = GetDC(nullptr);
+  HBITMAP copy = CreateCompatibleBitmap(screen, size.width, size.height);
+  if (copy != nullptr) {
+    HDC from_dc = CreateCompatibleDC(screen);
+    HDC to_dc = CreateCompatibleDC(screen);
+    HGDIOBJ old_from = SelectObject(from_dc, from);
+    HGDIOBJ old_to = SelectObject(to_dc, copy);
+    BitBlt(to_dc, 0, 0, size.width, size.height, from_dc, 0, 0, SRCCOPY);
+    SelectObject(from_dc, old_from);
+    SelectObject(to_dc, old_to);
+    DeleteDC(from_dc);
+    DeleteDC(to_dc);
+    FreeShown();
+    shown_ = copy;
+  }
+  ReleaseDC(nullptr, screen);
 }
 
 void ScaledPicture::Draw(HDC dc, int x, int y) const {

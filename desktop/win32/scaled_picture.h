@@ -16,12 +16,20 @@ namespace lumo {
 
 class ScaledPicture {
  public:
-  ScaledPicture() = default;
+  // How often the window paints the picture. A window that repaints parts
+  // of it at every change (the designer's preview, whose buttons move at
+  // each step of a slider) keeps it in the screen's own format, made once
+  // per dpi, so that a paint is a plain copy on the display's side rather
+  // than a conversion of the rows. A window that paints it once per menu
+  // (the player) would only pay that copy once more, in time and memory.
+  enum class Repaints { kSeldom, kOften };
+
+  explicit ScaledPicture(Repaints repaints = Repaints::kSeldom) : repaints_(repaints) {}
   ~ScaledPicture();
   ScaledPicture(const ScaledPicture&) = delete;
   ScaledPicture& operator=(const ScaledPicture&) = delete;
 
-  // Reads the picture file at `path` (any kind LoadPictureFile reads) and
+  // Reads the picture file at `path` (any kind DecodePictureFile reads) and
   // makes it ready to show at the dpi set last. False, with the picture
   // shown so far kept, when the file is no picture the menu can show.
   bool Load(const std::string& path);
@@ -39,14 +47,17 @@ class ScaledPicture {
  private:
   // The picture at the current dpi, made once from the source.
   void MakeShown();
+  // shown_ (or the source itself) replaced by a copy in the screen's format.
+  void MakeScreenCopy();
   void FreeShown();
 
   win32::DecodedPicture source_;
   // The picture at shown_size(); nullptr while the source's own bitmap is
-  // shown as it is (96 dpi), or when no copy could be made (then the source
-  // is stretched, smoothly, at each paint).
+  // shown as it is (96 dpi, seldom repainted), or when no copy could be made
+  // (then the source is stretched, smoothly, at each paint).
   HBITMAP shown_ = nullptr;
   int dpi_ = kBaseDpi;
+  Repaints repaints_;
 };
 
 }  // namespace lumo

@@ -24,4 +24,18 @@ int WindowDpi(HWND window) {
   return SystemDpi();
 }
 
+HFONT DefaultFontFor(int dpi, bool struck) {
+  LOGFONTW face = {};
+  if (GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof face, &face) != sizeof face)
+    return nullptr;
+  // The stock font is made for the system's dpi.
+  const int system_dpi = SystemDpi();
+  if (dpi > 0 && dpi != system_dpi) {
+    face.lfHeight = MulDivRound(face.lfHeight, dpi, system_dpi);
+    face.lfWidth = MulDivRound(face.lfWidth, dpi, system_dpi);
+  }
+  face.lfStrikeOut = struck ? TRUE : FALSE;
+  return CreateFontIndirectW(&face);
+}
+
 }  // namespace lumo::win32

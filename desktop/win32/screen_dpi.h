@@ -1,4 +1,5 @@
-// The dots per inch of the screen, as the system tells a dpi-aware program.
+// The dots per inch of the screen, as the system tells a dpi-aware program,
+// and the toolkit's default font made for a screen of a given dpi.
 #pragma once
 
 #include <windows.h>
@@ -12,5 +13,10 @@ int SystemDpi();
 // The dpi of the monitor the window is on; the system's where the system
 // has no per-monitor dpi (before Windows 10 1607) or for no window.
 int WindowDpi(HWND window);
+
+// The toolkit's default font (DEFAULT_GUI_FONT) at its size for a screen of
+// `dpi`, plain or struck through; owned by the caller. Null when it cannot
+// be made.
+HFONT DefaultFontFor(int dpi, bool struck);
 
 }  // namespace lumo::win32

@@ -208,20 +208,8 @@ void Win32PlayerWindow::SetDpi(int dpi) {
 
 void Win32PlayerWindow::MakeFont() {
   HFONT old_own = own_font_;
-  own_font_ = nullptr;
-  // The stock font is made for the system's dpi; a screen of that dpi
-  // takes it as it is.
-  font_ = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-  const int system_dpi = win32::SystemDpi();
-  if (dpi_ != system_dpi) {
-    LOGFONTW face = {};
-    if (GetObjectW(font_, sizeof face, &face) == sizeof face) {
-      face.lfHeight = MulDivRound(face.lfHeight, dpi_, system_dpi);
-      face.lfWidth = MulDivRound(face.lfWidth, dpi_, system_dpi);
-      own_font_ = CreateFontIndirectW(&face);
-      if (own_font_ != nullptr) font_ = own_font_;
-    }
-  }
+  own_font_ = win32::DefaultFontFor(dpi_, false);
+  font_ = own_font_ != nullptr ? own_font_ : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   for (HWND b : buttons_)
     if (b != nullptr) SendMessageW(b, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
   if (old_own != nullptr) DeleteObject(old_own);

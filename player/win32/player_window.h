@@ -91,7 +91,7 @@ class Win32PlayerWindow : public PlayerWindow {
   Player* player_ = nullptr;
   ScaledPicture picture_;
   HFONT font_ = nullptr;      // what the buttons show their captions in
-  HFONT own_font_ = nullptr;  // font_ when made for a dpi other than the system's
+  HFONT own_font_ = nullptr;  // font_ unless it could not be made (then the stock font)
   int dpi_ = kBaseDpi;
   std::array<HWND, kLinkSlots> buttons_{};  // index 20 only holds a 21st caption
   std::optional<ButtonStyle> style_;        // none: the system's push buttons

@@ -2,9 +2,10 @@
 // layout and the preview grow in proportion, every rectangle of the preview
 // is the menu's 96-dpi value scaled by MulDiv as the player scales it, the
 // pictures the designer draws are drawn at the scale (read back from the
-// screen), and a menu designed at 144 dpi puts its buttons on the same
-// screen pixels in the player. Each case changes the prefix's screen setting
-// while it runs, so the test runs alone and puts the setting back.
+// screen), a metafile is drawn again at the scale as the player draws it,
+// and a menu designed at 144 dpi puts its buttons on the same screen pixels
+// in the player. Each case changes the prefix's screen setting while it
+// runs, so the test runs alone and puts the setting back.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -14,40 +15,20 @@
 #include "designer/placeholder.h"
 #include "designer/screen_scale.h"
 #include "designer_support.h"
+#include "driver/pictures.h"
+#include "driver/screen_dpi.h"
 
 using designer_e2e::Designer;
 using designer_e2e::RectIn;
 using designer_e2e::RectText;
 using designer_e2e::ScreenPixels;
+using e2e::ScreenDpi;
 namespace ids = lumo::ids;
 using C = lumo::PanelControl;
 
 namespace {
 
-constexpr char kDesktopKey[] = "Control Panel\\Desktop";
 constexpr int kDpis[] = {96, 120, 144, 192};
-
-bool SetLogPixels(DWORD dpi) {
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, kDesktopKey, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS)
-    return false;
-  const bool ok = RegSetValueExA(key, "LogPixels", 0, REG_DWORD, reinterpret_cast<BYTE*>(&dpi),
-                                 sizeof(dpi)) == ERROR_SUCCESS;
-  RegCloseKey(key);
-  return ok;
-}
-
-class ScreenDpi {
- public:
-  explicit ScreenDpi(DWORD dpi) { ok_ = SetLogPixels(dpi); }
-  ~ScreenDpi() { SetLogPixels(96); }
-  ScreenDpi(const ScreenDpi&) = delete;
-  ScreenDpi& operator=(const ScreenDpi&) = delete;
-  bool ok() const { return ok_; }
-
- private:
-  bool ok_ = false;
-};
 
 // MulDiv itself, the rounding the player and the designer promise.
 int S(int pixels, int dpi) {
@@ -79,10 +60,10 @@ void MoveWindowOf(HWND w, int left, int top) {
 }
 
 // The menu of these cases: three buttons 100 x 25 in a column from (30, 40),
-// gap 5, at position `code`, over logo.bmp when there is one.
-std::string ThreeButtons(const std::string& code) {
-  return designer_e2e::Lines({"logo.bmp", code, "5", "100", "25", "40", "30", "0", "0", "", "",
-                              "&One", "%one.txt", "T&wo", "%two.txt", "HIT", "%three.txt", "", ""});
+// gap 5, at position `code`, over `picture` when there is one.
+std::string ThreeButtons(const std::string& code, const std::string& picture = "logo.bmp") {
+  return designer_e2e::Lines({picture, code, "5", "100", "25", "40", "30", "0", "0", "", "", "&One",
+                              "%one.txt", "T&wo", "%two.txt", "HIT", "%three.txt", "", ""});
 }
 
 // Rows of the rectangle that hold a dark pixel: the height of what is
@@ -177,6 +158,53 @@ E2E_CASE(preview_rectangles_are_the_menus_scaled_by_muldiv) {
     CHECK(std::abs(rows - S(caption_rows_at_96, dpi)) <= 1);
     e2e::Click(d.Control(ids::Of(C::kExitButton)));
     CHECK(d.process.WaitExit());
+  }
+}
+
+// The preview shows a metafile as the player does: drawn again at the
+// scale, its red half ending in a sharp edge at the scaled half width where
+// a stretched bitmap would blend.
+E2E_CASE(a_metafile_in_the_preview_is_drawn_again_at_the_scale) {
+  const std::string folder = designer_e2e::MenuFolder("dpi-vector");
+  designer_e2e::MarkUsed(folder);
+  REQUIRE(e2e::WriteText(e2e::Join(folder, "halves.emf"), e2e::HalvesEmf(96, 48)));
+  REQUIRE(e2e::WriteText(e2e::Join(folder, "halves.wmf"), e2e::HalvesWmf(96, 48)));
+  for (const char* name : {"halves.emf", "halves.wmf"}) {
+    REQUIRE(e2e::WriteText(e2e::Join(folder, "lumoplay.ini"), ThreeButtons("0", name)));
+    for (int dpi : kDpis) {
+      e2e::Scope s(std::string(name) + " at " + std::to_string(dpi) + " dpi");
+      ScreenDpi screen_dpi(dpi);
+      REQUIRE(screen_dpi.ok());
+      Designer d;
+      d.Start(folder);
+      d.WaitReady();
+      MoveWindowOf(d.panel, -4000, 0);  // off the preview
+      const POINT origin = ClientOrigin(d.preview);
+      // The window is the picture's size, its border over the picture's
+      // edge: the client area shows all but that.
+      const RECT client = e2e::ClientRect(d.preview);
+      const int width = std::min<int>(S(96, dpi), client.right - client.left);
+      // Green: 0 in the red half, 255 in the white; read until the preview
+      // is painted. Button 0 stands below the row.
+      std::vector<int> row;
+      int edge = 0, blended = 0;
+      const bool sharp = e2e::WaitFor([&] {
+        const ScreenPixels screen;
+        row.clear();
+        for (int x = 0; x < width; ++x) row.push_back(GetGValue(screen.At(origin, x, S(24, dpi))));
+        edge = 0;
+        while (edge < static_cast<int>(row.size()) && row[edge] < 128) ++edge;
+        blended = static_cast<int>(
+            std::count_if(row.begin(), row.end(), [](int g) { return g > 40 && g < 215; }));
+        return blended == 0 && std::abs(edge - S(48, dpi)) <= 1;
+      });
+      if (!sharp) {
+        CHECK_EQ(0, blended);
+        CHECK_EQ(S(48, dpi), edge);
+      }
+      e2e::Click(d.Control(ids::Of(C::kExitButton)));
+      CHECK(d.process.WaitExit());
+    }
   }
 }
 

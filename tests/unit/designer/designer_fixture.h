@@ -13,15 +13,14 @@
 #include "designer/designer.h"
 #include "designer/screen_scale.h"
 #include "desktop/fake/fake_desktop.h"
+#include "tests/support/test_menus.h"
 #include "tests/unit/designer/fake_views.h"
 
 namespace lumo {
 
 // Lines joined, each followed by CR LF.
 inline std::string Lines(std::initializer_list<std::string> lines) {
-  std::string out;
-  for (const auto& l : lines) out += l + "\r\n";
-  return out;
+  return test_menus::Join(lines);
 }
 
 // The eleven header lines of a menu file.
@@ -122,7 +121,7 @@ class DesignerTest : public ::testing::Test {
     // The preview's sizes are the menu's pixels, shown at the view's dpi.
     const PreviewState& v = Preview();
     EXPECT_EQ(preview_view.dpi, v.dpi);
-    EXPECT_EQ(preview_view.outer, ScaledSize(v.outer, v.dpi));
+    EXPECT_EQ(preview_view.outer, ScaleForDpi(v.outer, v.dpi));
     EXPECT_EQ(preview_view.shown, v.shown);
     EXPECT_EQ(preview_view.left, v.left);
     EXPECT_EQ(preview_view.top, v.top);

@@ -380,7 +380,7 @@ TEST(PlaceholderAtDpi, StripesKeepTheirDiagonalAtTheScale) {
 
 TEST(ScreenScale, StoredPixelsOnTheScreenAndBack) {
   EXPECT_EQ(ScaledRect({30, 40, 100, 25}, 144), (PixelRect{45, 60, 150, 38}));
-  EXPECT_EQ(ScaledSize({269, 221}, 120), (PixelSize{336, 276}));
+  EXPECT_EQ(ScaleForDpi({269, 221}, 120), (PixelSize{336, 276}));
   // A fraction is dropped first, as the readers of the file drop it; a
   // negative one goes down.
   EXPECT_EQ(ButtonOnScreen(30.5, -0.5, 100, 25, 144), (PixelRect{45, -2, 150, 38}));
