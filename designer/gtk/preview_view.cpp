@@ -1,6 +1,6 @@
 #include "designer/gtk/preview_view.h"
 
-#include <pango/pangocairo.h>
+#include <pango/pango.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,6 @@
 #include "designer/gtk/pictures.h"
 #include "designer/placeholder.h"
 #include "designer/preview_layout.h"
-#include "desktop/button_shape.h"
 #include "desktop/gtk/exact_layout.h"
 #include "desktop/gtk/gtk_desktop.h"
 #include "desktop/gtk/picture.h"
@@ -201,44 +200,13 @@ gboolean GtkPreviewView::OnDraw(GtkWidget* button, cairo_t* cr, gpointer self) {
   auto* view = static_cast<GtkPreviewView*>(self);
   if (!view->style_) return FALSE;
   const auto index = static_cast<std::size_t>(IndexOf(button));
-  const GtkStateFlags flags = gtk_widget_get_state_flags(button);
-  const ButtonState state = (flags & GTK_STATE_FLAG_ACTIVE) != 0     ? ButtonState::kPressed
-                            : (flags & GTK_STATE_FLAG_PRELIGHT) != 0 ? ButtonState::kHover
-                                                                     : ButtonState::kNormal;
-  const ButtonLook look = LookFor(*view->style_, gtk::ReadSystemLook(button), state,
+  const ButtonLook look = LookFor(*view->style_, gtk::ReadSystemLook(button), gtk::StateOf(button),
                                   gtk_widget_has_visible_focus(button), kBaseDpi);
   const GdkRectangle rect{0, 0, gtk_widget_get_allocated_width(button),
                           gtk_widget_get_allocated_height(button)};
   GtkWidget* top = gtk_widget_get_toplevel(button);
   const bool keys = GTK_IS_WINDOW(top) && gtk_window_get_mnemonics_visible(GTK_WINDOW(top));
-  const std::string& caption = view->captions_[index];
-  gtk::DrawStyledButton(cr, rect, look, caption, keys);
-  if (view->struck_[index]) {
-    // A button without a link: its caption struck through, as the theme's
-    // buttons show it here.
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(font, look.font_family.c_str());
-    pango_font_description_set_absolute_size(font, look.font_px * PANGO_SCALE);
-    pango_font_description_set_weight(font, look.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_layout_set_font_description(layout, font);
-    const std::string shown = ShowCaption(caption).text;
-    pango_layout_set_text(layout, shown.c_str(), static_cast<int>(shown.size()));
-    int width = 0;
-    int height = 0;
-    pango_layout_get_pixel_size(layout, &width, &height);
-    const int thickness = std::max(1, look.font_px / 12);
-    const int left = (rect.width - width) / 2 + look.caption_shift_px;
-    const int middle = (rect.height - height) / 2 + height * 11 / 20 + look.caption_shift_px;
-    cairo_save(cr);
-    cairo_set_source_rgb(cr, ((look.text >> 16) & 0xFF) / 255.0, ((look.text >> 8) & 0xFF) / 255.0,
-                         (look.text & 0xFF) / 255.0);
-    cairo_rectangle(cr, left, middle - thickness, width, thickness);
-    cairo_fill(cr);
-    cairo_restore(cr);
-    pango_font_description_free(font);
-    g_object_unref(layout);
-  }
+  gtk::DrawStyledButton(cr, rect, look, view->captions_[index], keys, view->struck_[index]);
   return TRUE;
 }
 

@@ -2,9 +2,6 @@
 
 #include <windowsx.h>
 
-#include <algorithm>
-
-#include "desktop/button_shape.h"
 #include "menu/button_look.h"
 
 #include "designer/designer.h"
@@ -210,57 +207,17 @@ void Win32PreviewView::SetHover(int index, bool hover) {
 void Win32PreviewView::DrawStyledItem(const DRAWITEMSTRUCT& item) {
   const int index = static_cast<int>(item.CtlID) - ids::kPreviewButtonFirst;
   if (!style_ || !Valid(index)) return;
-  const RECT& r = item.rcItem;
-  const int width = r.right - r.left, height = r.bottom - r.top;
-  if (width <= 0 || height <= 0) return;
-  // Drawn off the screen and copied at once: a hover's repaint does not
-  // flicker through the picture.
-  HDC memory = CreateCompatibleDC(item.hDC);
-  HBITMAP bitmap = CreateCompatibleBitmap(item.hDC, width, height);
-  HGDIOBJ old_bitmap = SelectObject(memory, bitmap);
-  // What lies behind the button: the picture at the button's place.
-  RECT place = {};
-  GetWindowRect(item.hwndItem, &place);
-  MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&place), 2);
-  FillRect(memory, &r, GetSysColorBrush(COLOR_BTNFACE));
-  SetViewportOrgEx(memory, -place.left, -place.top, nullptr);
-  PaintPicture(memory);
-  SetViewportOrgEx(memory, 0, 0, nullptr);
-
-  const ButtonState state = (item.itemState & ODS_SELECTED) ? ButtonState::kPressed
-                            : hover_[index]                 ? ButtonState::kHover
-                                                            : ButtonState::kNormal;
-  const ButtonLook look =
-      LookFor(*style_, win32::ReadSystemLook(), state, (item.itemState & ODS_FOCUS) != 0, dpi_);
-  const std::string caption = win32::TextOf(item.hwndItem);
-  win32::DrawStyledButton(memory, r, look, caption, (item.itemState & ODS_NOACCEL) == 0);
-  if (is_struck_[index]) {
-    // A button without a link: its caption struck through, as the system's
-    // buttons show it here.
-    HFONT font = win32::CreateLookFont(look);
-    HGDIOBJ old_font = SelectObject(memory, font);
-    const win32::WideText shown = win32::Widen(ShowCaption(caption).text);
-    SIZE extent = {};
-    GetTextExtentPoint32W(memory, shown.c_str(), static_cast<int>(shown.size()), &extent);
-    TEXTMETRICW metrics = {};
-    GetTextMetricsW(memory, &metrics);
-    const int thickness = std::max(1, look.font_px / 12);
-    const int left = r.left + (width - extent.cx) / 2 + look.caption_shift_px;
-    const int baseline =
-        r.top + (height - metrics.tmHeight) / 2 + metrics.tmAscent + look.caption_shift_px;
-    const int top = baseline - metrics.tmAscent / 3;
-    RECT strike = {left, top, left + extent.cx, top + thickness};
-    HBRUSH brush =
-        CreateSolidBrush(RGB((look.text >> 16) & 0xFF, (look.text >> 8) & 0xFF, look.text & 0xFF));
-    FillRect(memory, &strike, brush);
-    DeleteObject(brush);
-    SelectObject(memory, old_font);
-    DeleteObject(font);
-  }
-  BitBlt(item.hDC, r.left, r.top, width, height, memory, r.left, r.top, SRCCOPY);
-  SelectObject(memory, old_bitmap);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
+  const ButtonLook look = LookFor(*style_, win32::ReadSystemLook(),
+                                  win32::StateOf(item, hover_[index]), win32::HasFocus(item), dpi_);
+  win32::DrawStyledItem(item, look, is_struck_[index], [&](HDC dc, POINT place) {
+    // What lies behind the button: the picture at the button's place.
+    FillRect(dc, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
+    POINT origin = {};
+    GetViewportOrgEx(dc, &origin);
+    SetViewportOrgEx(dc, origin.x - place.x, origin.y - place.y, nullptr);
+    PaintPicture(dc);
+    SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+  });
 }
 
 LRESULT CALLBACK Win32PreviewView::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {

@@ -71,8 +71,15 @@ SystemLook ReadSystemLook(GtkWidget* widget) {
   return look;
 }
 
+ButtonState StateOf(GtkWidget* button) {
+  const GtkStateFlags flags = gtk_widget_get_state_flags(button);
+  return (flags & GTK_STATE_FLAG_ACTIVE) != 0     ? ButtonState::kPressed
+         : (flags & GTK_STATE_FLAG_PRELIGHT) != 0 ? ButtonState::kHover
+                                                  : ButtonState::kNormal;
+}
+
 void DrawStyledButton(cairo_t* cr, const GdkRectangle& rect, const ButtonLook& look,
-                      const std::string& caption, bool show_access_keys) {
+                      const std::string& caption, bool show_access_keys, bool struck) {
   const ShapeBox box{rect.x, rect.y, rect.width, rect.height};
   if (box.width <= 0 || box.height <= 0) return;
   cairo_save(cr);
@@ -119,6 +126,12 @@ void DrawStyledButton(cairo_t* cr, const GdkRectangle& rect, const ButtonLook& l
   SetSource(cr, look.text);
   cairo_move_to(cr, x, y);
   pango_cairo_show_layout(cr, layout);
+  if (struck) {
+    // Where a struck-out font puts its line: a little above the middle.
+    const int thickness = std::max(1, look.font_px / 12);
+    cairo_rectangle(cr, x, y + text_height * 11 / 20 - thickness, text_width, thickness);
+    cairo_fill(cr);
+  }
   g_object_unref(layout);
   cairo_restore(cr);
 }

@@ -32,8 +32,13 @@ namespace lumo::gtk {
 SystemLook ReadSystemLook(GtkWidget* widget);
 
 // Draws the button: the fill, the border, the focus ring (when look has
-// one) and the caption, centred, in look's font. Leaves cr as it was.
+// one) and the caption, centred, in look's font; `struck` draws a line
+// through the caption (the designer's mark of a button without a link).
+// Leaves cr as it was.
 void DrawStyledButton(cairo_t* cr, const GdkRectangle& rect, const ButtonLook& look,
-                      const std::string& caption, bool show_access_keys);
+                      const std::string& caption, bool show_access_keys, bool struck = false);
+
+// The state a button's flags show: pressed (active), else hover (prelight).
+ButtonState StateOf(GtkWidget* button);
 
 }  // namespace lumo::gtk

@@ -1,5 +1,6 @@
 #include "desktop/win32/styled_button.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "desktop/button_shape.h"
@@ -30,7 +31,71 @@ void FillShape(HDC dc, const std::vector<ShapeRect>& shape, std::uint32_t rgb) {
   DeleteObject(brush);
 }
 
+// A line through the caption drawn in dc's font, as a struck-out font
+// places it: a third of the ascent above the baseline.
+void StrikeCaption(HDC dc, const RECT& rect, const ButtonLook& look,
+                   const std::string& caption_utf8) {
+  const WideText shown = Widen(ShowCaption(caption_utf8).text);
+  SIZE extent = {};
+  GetTextExtentPoint32W(dc, shown.c_str(), static_cast<int>(shown.size()), &extent);
+  TEXTMETRICW metrics = {};
+  GetTextMetricsW(dc, &metrics);
+  const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+  const int thickness = std::max(1, look.font_px / 12);
+  const int left = rect.left + (width - extent.cx) / 2 + look.caption_shift_px;
+  const int baseline =
+      rect.top + (height - metrics.tmHeight) / 2 + metrics.tmAscent + look.caption_shift_px;
+  const int top = baseline - metrics.tmAscent / 3;
+  const RECT strike = {left, top, left + extent.cx, top + thickness};
+  HBRUSH brush = CreateSolidBrush(ColourRef(look.text));
+  FillRect(dc, &strike, brush);
+  DeleteObject(brush);
+}
+
 }  // namespace
+
+ButtonState StateOf(const DRAWITEMSTRUCT& item, bool hovered) {
+  return (item.itemState & ODS_SELECTED) != 0 ? ButtonState::kPressed
+         : hovered                            ? ButtonState::kHover
+                                              : ButtonState::kNormal;
+}
+
+bool HasFocus(const DRAWITEMSTRUCT& item) {
+  return (item.itemState & ODS_FOCUS) != 0;
+}
+
+void DrawStyledItem(const DRAWITEMSTRUCT& item, const ButtonLook& look, bool struck,
+                    const PaintBehind& paint_behind) {
+  const RECT& r = item.rcItem;
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  if (width <= 0 || height <= 0) return;
+  RECT place = {};
+  GetWindowRect(item.hwndItem, &place);
+  MapWindowPoints(nullptr, GetParent(item.hwndItem), reinterpret_cast<POINT*>(&place), 2);
+  const std::string caption = TextOf(item.hwndItem);
+  const bool show_keys = (item.itemState & ODS_NOACCEL) == 0;
+  const RECT box = {0, 0, width, height};
+
+  HDC buffer = CreateCompatibleDC(item.hDC);
+  HBITMAP pixels = buffer != nullptr ? CreateCompatibleBitmap(item.hDC, width, height) : nullptr;
+  if (pixels == nullptr) {
+    // No memory for the buffer: drawn on the button itself.
+    if (buffer != nullptr) DeleteDC(buffer);
+    const int saved = SaveDC(item.hDC);
+    SetViewportOrgEx(item.hDC, r.left, r.top, nullptr);
+    paint_behind(item.hDC, {place.left, place.top});
+    DrawStyledButton(item.hDC, box, look, caption, show_keys, struck);
+    RestoreDC(item.hDC, saved);
+    return;
+  }
+  HGDIOBJ old_pixels = SelectObject(buffer, pixels);
+  paint_behind(buffer, {place.left, place.top});
+  DrawStyledButton(buffer, box, look, caption, show_keys, struck);
+  BitBlt(item.hDC, r.left, r.top, width, height, buffer, 0, 0, SRCCOPY);
+  SelectObject(buffer, old_pixels);
+  DeleteObject(pixels);
+  DeleteDC(buffer);
+}
 
 SystemLook ReadSystemLook() {
   SystemLook look;
@@ -63,7 +128,7 @@ HFONT CreateLookFont(const ButtonLook& look) {
 }
 
 void DrawStyledButton(HDC dc, const RECT& rect, const ButtonLook& look,
-                      const std::string& caption_utf8, bool show_access_keys) {
+                      const std::string& caption_utf8, bool show_access_keys, bool struck) {
   const ShapeBox box{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
   if (box.width <= 0 || box.height <= 0) return;
   const int radius = ClampedRadius(box, look.radius_px);
@@ -89,6 +154,7 @@ void DrawStyledButton(HDC dc, const RECT& rect, const ButtonLook& look,
   const WideText caption = Widen(show_access_keys ? caption_utf8 : ShowCaption(caption_utf8).text);
   DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
             DT_CENTER | DT_VCENTER | DT_SINGLELINE | (show_access_keys ? 0 : DT_NOPREFIX));
+  if (struck) StrikeCaption(dc, rect, look, caption_utf8);
   SetTextColor(dc, old_colour);
   SetBkMode(dc, old_mode);
   SelectObject(dc, old_font);

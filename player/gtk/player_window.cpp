@@ -101,10 +101,7 @@ void GtkPlayerWindow::RedrawButtons() {
 gboolean GtkPlayerWindow::OnDrawButton(GtkWidget* button, cairo_t* cr, gpointer self) {
   auto* w = static_cast<GtkPlayerWindow*>(self);
   if (!w->style_) return FALSE;
-  const GtkStateFlags flags = gtk_widget_get_state_flags(button);
-  const ButtonState state = (flags & GTK_STATE_FLAG_ACTIVE) != 0     ? ButtonState::kPressed
-                            : (flags & GTK_STATE_FLAG_PRELIGHT) != 0 ? ButtonState::kHover
-                                                                     : ButtonState::kNormal;
+  const ButtonState state = gtk::StateOf(button);
   // GTK lays the menu out in its own pixels and scales the window itself.
   // The ring shows the button that the keys act on, as the player counts
   // the focus, also while another window is active.

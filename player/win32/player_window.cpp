@@ -113,43 +113,14 @@ void Win32PlayerWindow::SetButtonType(HWND button) {
 }
 
 void Win32PlayerWindow::DrawButton(const DRAWITEMSTRUCT& item) {
-  const RECT& r = item.rcItem;
-  const int width = r.right - r.left;
-  const int height = r.bottom - r.top;
-  if (width <= 0 || height <= 0) return;
-  // Where the button stands on the picture.
-  RECT placed;
-  GetWindowRect(item.hwndItem, &placed);
-  MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&placed), 2);
-
   const int index = IndexOf(item.hwndItem);
-  const ButtonState state = (item.itemState & ODS_SELECTED) != 0 ? ButtonState::kPressed
-                            : index >= 0 && index == hover_      ? ButtonState::kHover
-                                                                 : ButtonState::kNormal;
   const ButtonLook look =
-      LookFor(*style_, system_look_, state, (item.itemState & ODS_FOCUS) != 0, dpi_);
-  const std::string caption = win32::TextOf(item.hwndItem);
-  const bool show_keys = (item.itemState & ODS_NOACCEL) == 0;
-
-  // Drawn off the screen first, so that a change of state never flickers.
-  HDC buffer = CreateCompatibleDC(item.hDC);
-  HBITMAP pixels = buffer != nullptr ? CreateCompatibleBitmap(item.hDC, width, height) : nullptr;
-  if (pixels == nullptr) {
-    if (buffer != nullptr) DeleteDC(buffer);
-    const int saved = SaveDC(item.hDC);
-    SetViewportOrgEx(item.hDC, r.left, r.top, nullptr);
-    DrawBackground(item.hDC, placed.left, placed.top, width, height);
-    win32::DrawStyledButton(item.hDC, {0, 0, width, height}, look, caption, show_keys);
-    RestoreDC(item.hDC, saved);
-    return;
-  }
-  HGDIOBJ old_pixels = SelectObject(buffer, pixels);
-  DrawBackground(buffer, placed.left, placed.top, width, height);
-  win32::DrawStyledButton(buffer, {0, 0, width, height}, look, caption, show_keys);
-  BitBlt(item.hDC, r.left, r.top, width, height, buffer, 0, 0, SRCCOPY);
-  SelectObject(buffer, old_pixels);
-  DeleteObject(pixels);
-  DeleteDC(buffer);
+      LookFor(*style_, system_look_, win32::StateOf(item, index >= 0 && index == hover_),
+              win32::HasFocus(item), dpi_);
+  win32::DrawStyledItem(item, look, false, [&](HDC dc, POINT place) {
+    DrawBackground(dc, place.x, place.y, item.rcItem.right - item.rcItem.left,
+                   item.rcItem.bottom - item.rcItem.top);
+  });
 }
 
 void Win32PlayerWindow::DrawBackground(HDC dc, int left, int top, int width, int height) {
