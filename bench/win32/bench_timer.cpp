@@ -288,7 +288,7 @@ struct Designer {
   Program program;
   HWND panel = nullptr;
   HWND preview = nullptr;
-  std::vector<HWND> sliders;  // HScroll1..4, top to bottom
+  std::vector<HWND> sliders;  // buttons, gap, width, height: top to bottom
 };
 
 bool StartDesigner(const std::string& folder, Designer& d, std::string& failure) {

@@ -125,7 +125,7 @@ inline Bytes PngRgba(std::uint32_t width, std::uint32_t height,
 
 // ---- JPEG ----
 
-struct JpegSpec {
+struct JpegParts {
   int width = 16;
   int height = 8;
   int orientation = 0;  // 0: no EXIF segment
@@ -168,16 +168,17 @@ inline Bytes WithExifOrientation(const Bytes& jpeg, int orientation, bool big_en
 
 // A grey baseline JPEG of flat mid-grey: one component, every 8x8 block a DC
 // difference of 0 and an end of block, each a one-bit Huffman code "0".
-inline Bytes JpegFile(const JpegSpec& spec = {}) {
+inline Bytes JpegFile(const JpegParts& parts = {}) {
   Bytes j = {0xFF, 0xD8};
   PutSegment(j, 0xE0, {'J', 'F', 'I', 'F', 0, 1, 1, 0, 0, 1, 0, 1, 0, 0});
-  if (spec.orientation != 0) PutSegment(j, 0xE1, ExifBody(spec.orientation, spec.big_endian_exif));
+  if (parts.orientation != 0)
+    PutSegment(j, 0xE1, ExifBody(parts.orientation, parts.big_endian_exif));
   Bytes dqt = {0x00};
   dqt.resize(65, 1);
   PutSegment(j, 0xDB, dqt);
   Bytes sof = {8};
-  Put16be(sof, spec.height);
-  Put16be(sof, spec.width);
+  Put16be(sof, parts.height);
+  Put16be(sof, parts.width);
   sof.insert(sof.end(), {1, 1, 0x11, 0});
   PutSegment(j, 0xC0, sof);
   for (unsigned table_class : {0x00, 0x10}) {  // DC then AC: one code, of length 1
@@ -187,7 +188,7 @@ inline Bytes JpegFile(const JpegSpec& spec = {}) {
     PutSegment(j, 0xC4, dht);
   }
   PutSegment(j, 0xDA, {1, 1, 0x00, 0, 63, 0});
-  const std::uint64_t blocks = std::uint64_t((spec.width + 7) / 8) * ((spec.height + 7) / 8);
+  const std::uint64_t blocks = std::uint64_t((parts.width + 7) / 8) * ((parts.height + 7) / 8);
   const std::uint64_t bits = 2 * blocks;
   Bytes data(static_cast<std::size_t>((bits + 7) / 8), 0);
   if (bits % 8) data.back() = 0xFF >> (bits % 8);  // padded with ones
@@ -198,7 +199,7 @@ inline Bytes JpegFile(const JpegSpec& spec = {}) {
 
 // ---- GIF ----
 
-struct GifSpec {
+struct GifParts {
   int canvas_width = 12;
   int canvas_height = 10;
   int frames = 1;
@@ -244,32 +245,32 @@ inline Bytes GifPixels(int pixels) {
 }
 
 // A GIF89a of `frames` frames, each preceded by a graphic control extension.
-inline Bytes GifFile(const GifSpec& spec = {}) {
+inline Bytes GifFile(const GifParts& parts = {}) {
   Bytes g;
   Append(g, "GIF89a");
-  Put16le(g, spec.canvas_width);
-  Put16le(g, spec.canvas_height);
-  g.push_back(spec.global_table ? 0x80 : 0x00);  // 2 colours
+  Put16le(g, parts.canvas_width);
+  Put16le(g, parts.canvas_height);
+  g.push_back(parts.global_table ? 0x80 : 0x00);  // 2 colours
   g.insert(g.end(), {0, 0});
-  if (spec.global_table) g.insert(g.end(), {0, 0, 0, 0xFF, 0xFF, 0xFF});
-  if (spec.loop_and_comment) {
+  if (parts.global_table) g.insert(g.end(), {0, 0, 0, 0xFF, 0xFF, 0xFF});
+  if (parts.loop_and_comment) {
     g.insert(g.end(), {0x21, 0xFF, 11});
     Append(g, "NETSCAPE2.0");
     g.insert(g.end(), {3, 1, 0, 0, 0});
     g.insert(g.end(), {0x21, 0xFE});
     PutSubBlocks(g, Bytes(300, 'c'));
   }
-  for (int f = 0; f < spec.frames; ++f) {
+  for (int f = 0; f < parts.frames; ++f) {
     g.insert(g.end(), {0x21, 0xF9, 4, 0, 10, 0, 0, 0});
     g.push_back(0x2C);
-    Put16le(g, spec.first_left + f);
-    Put16le(g, spec.first_top + f);
-    Put16le(g, spec.frame_width);
-    Put16le(g, spec.frame_height);
-    g.push_back(spec.global_table ? 0x00 : 0x80);  // else a local table
-    if (!spec.global_table) g.insert(g.end(), {0, 0, 0, 0xFF, 0, 0});
+    Put16le(g, parts.first_left + f);
+    Put16le(g, parts.first_top + f);
+    Put16le(g, parts.frame_width);
+    Put16le(g, parts.frame_height);
+    g.push_back(parts.global_table ? 0x00 : 0x80);  // else a local table
+    if (!parts.global_table) g.insert(g.end(), {0, 0, 0, 0xFF, 0, 0});
     g.push_back(2);  // LZW minimum code size
-    PutSubBlocks(g, GifPixels(spec.frame_width * spec.frame_height));
+    PutSubBlocks(g, GifPixels(parts.frame_width * parts.frame_height));
   }
   g.push_back(0x3B);
   return g;

@@ -77,7 +77,7 @@ std::string HalvesWmf(int width, int height) {
 
 std::string AnimatedGif(int width, int height, int left, int top, int frame_width,
                         int frame_height) {
-  lumo::test::GifSpec gif;
+  lumo::test::GifParts gif;
   gif.canvas_width = width;
   gif.canvas_height = height;
   gif.frames = 3;
@@ -124,7 +124,7 @@ std::vector<NamedPicture> DamagedPictures() {
   for (std::size_t at : {6u, 12u, 30u, image, image + 12, image + 25})
     out.push_back({"gif-cut-at-" + std::to_string(at), Cut(gif, at)});
   {
-    lumo::test::GifSpec huge;
+    lumo::test::GifParts huge;
     huge.canvas_width = 20000;
     huge.canvas_height = 20000;
     out.push_back({"gif-huge-canvas", Text(lumo::test::GifFile(huge))});

@@ -32,16 +32,16 @@ struct Sample {
 };
 
 std::vector<Sample> GoodFiles() {
-  test::GifSpec animated;
+  test::GifParts animated;
   animated.canvas_width = 40;
   animated.canvas_height = 30;
   animated.frames = 3;
   animated.frame_width = 7;
   animated.frame_height = 5;
   animated.loop_and_comment = true;
-  test::GifSpec first_frame = animated;
+  test::GifParts first_frame = animated;
   first_frame.frames = 1;
-  test::GifSpec local_table;
+  test::GifParts local_table;
   local_table.global_table = false;
   // A GIF is read to the end of its first image's data: the trailer and any
   // later frames may be missing.
@@ -83,7 +83,7 @@ TEST(PictureCheck, AcceptsEveryKindBySizeFromItsHeader) {
 }
 
 TEST(PictureCheck, FirstFrameIsTheGifsFirstImageAndElseTheWholePicture) {
-  test::GifSpec offset;
+  test::GifParts offset;
   offset.canvas_width = 40;
   offset.canvas_height = 30;
   offset.frames = 3;
@@ -91,7 +91,7 @@ TEST(PictureCheck, FirstFrameIsTheGifsFirstImageAndElseTheWholePicture) {
   offset.frame_height = 5;
   offset.first_left = 9;
   offset.first_top = 4;
-  test::GifSpec outside = offset;
+  test::GifParts outside = offset;
   outside.first_left = 38;  // its right part lies off the canvas
   struct Case {
     const char* name;
@@ -357,7 +357,7 @@ TEST(JpegCheck, RefusesDamagedStructure) {
 // extension at 19, the image descriptor at 27 and its data at 37.
 TEST(GifCheck, RefusesDamagedBlocks) {
   const Bytes good = test::GifFile();
-  test::GifSpec bare;
+  test::GifParts bare;
   bare.global_table = false;
   const Bytes without_tables = [&] {
     Bytes b = test::GifFile(bare);
