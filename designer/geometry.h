@@ -1,22 +1,12 @@
-// Plain geometry and colour for the designer's layout tables and pictures,
+// Plain geometry (beside menu/layout.h's) and colour for the designer's layout tables and pictures,
 // in pixels at 96 dots per inch.
 #pragma once
 
 #include <cstdint>
 
-namespace lumo {
+#include "menu/layout.h"  // PixelRect, PixelSize
 
-// A rectangle by its top-left corner and its size.
-struct PixelRect {
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
-  bool operator==(const PixelRect& o) const {
-    return left == o.left && top == o.top && width == o.width && height == o.height;
-  }
-  bool operator!=(const PixelRect& o) const { return !(*this == o); }
-};
+namespace lumo {
 
 // A rectangle by its first and last pixel in each direction, both included.
 struct PixelCorners {

@@ -11,11 +11,11 @@ namespace {
 // when they cover the same columns.
 class RowMerger {
  public:
-  explicit RowMerger(std::vector<ShapeRect>* out) : out_(out) {}
-  void Row(int top, const std::vector<ShapeRect>& runs) {
+  explicit RowMerger(std::vector<PixelRect>* out) : out_(out) {}
+  void Row(int top, const std::vector<PixelRect>& runs) {
     bool same = runs.size() == open_ && open_ > 0;
     for (std::size_t i = 0; same && i < runs.size(); ++i) {
-      const ShapeRect& above = (*out_)[out_->size() - open_ + i];
+      const PixelRect& above = (*out_)[out_->size() - open_ + i];
       same = above.left == runs[i].left && above.width == runs[i].width &&
              above.top + above.height == top;
     }
@@ -23,27 +23,27 @@ class RowMerger {
       for (std::size_t i = 0; i < runs.size(); ++i) ++(*out_)[out_->size() - open_ + i].height;
       return;
     }
-    for (const ShapeRect& run : runs) out_->push_back({run.left, top, run.width, 1});
+    for (const PixelRect& run : runs) out_->push_back({run.left, top, run.width, 1});
     open_ = runs.size();
   }
 
  private:
-  std::vector<ShapeRect>* out_;
+  std::vector<PixelRect>* out_;
   std::size_t open_ = 0;
 };
 
-bool Empty(const ShapeBox& box) {
+bool Empty(const PixelRect& box) {
   return box.width <= 0 || box.height <= 0;
 }
 
 }  // namespace
 
-int ClampedRadius(const ShapeBox& box, int radius) {
+int ClampedRadius(const PixelRect& box, int radius) {
   if (Empty(box)) return 0;
   return std::clamp(radius, 0, std::min(box.width, box.height) / 2);
 }
 
-int RowInset(const ShapeBox& box, int radius, int row) {
+int RowInset(const PixelRect& box, int radius, int row) {
   const int r = ClampedRadius(box, radius);
   if (r == 0 || row < 0 || row >= box.height) return 0;
   // Distance in rows from the nearer edge; the corner's circle is centred
@@ -63,14 +63,14 @@ int RowInset(const ShapeBox& box, int radius, int row) {
   return inset;
 }
 
-ShapeBox Inset(const ShapeBox& box, int by) {
-  ShapeBox in{box.left + by, box.top + by, box.width - 2 * by, box.height - 2 * by};
+PixelRect Inset(const PixelRect& box, int by) {
+  PixelRect in{box.left + by, box.top + by, box.width - 2 * by, box.height - 2 * by};
   if (Empty(in)) return {in.left, in.top, 0, 0};
   return in;
 }
 
-std::vector<ShapeRect> RoundedBoxArea(const ShapeBox& box, int radius) {
-  std::vector<ShapeRect> out;
+std::vector<PixelRect> RoundedBoxArea(const PixelRect& box, int radius) {
+  std::vector<PixelRect> out;
   if (Empty(box)) return out;
   RowMerger merger(&out);
   for (int row = 0; row < box.height; ++row) {
@@ -80,10 +80,10 @@ std::vector<ShapeRect> RoundedBoxArea(const ShapeBox& box, int radius) {
   return out;
 }
 
-std::vector<ShapeRect> RoundedRingArea(const ShapeBox& box, int radius, int thickness) {
-  std::vector<ShapeRect> out;
+std::vector<PixelRect> RoundedRingArea(const PixelRect& box, int radius, int thickness) {
+  std::vector<PixelRect> out;
   if (Empty(box) || thickness <= 0) return out;
-  const ShapeBox hole = Inset(box, thickness);
+  const PixelRect hole = Inset(box, thickness);
   const int hole_radius = std::max(0, ClampedRadius(box, radius) - thickness);
   RowMerger merger(&out);
   for (int row = 0; row < box.height; ++row) {

@@ -9,44 +9,29 @@
 #include <string>
 #include <vector>
 
+#include "menu/layout.h"  // PixelRect
+
 namespace lumo {
-
-struct ShapeRect {
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
-  bool operator==(const ShapeRect& o) const {
-    return left == o.left && top == o.top && width == o.width && height == o.height;
-  }
-};
-
-struct ShapeBox {
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
-};
 
 // The radius a box of that size can take: at most half its shorter side,
 // never negative.
-int ClampedRadius(const ShapeBox& box, int radius);
+int ClampedRadius(const PixelRect& box, int radius);
 
 // How many pixels row `row` (0 = the box's top row) leaves out at each end
 // of a box with corners of `radius`: a pixel belongs to the shape when its
 // centre lies inside the corner's circle.
-int RowInset(const ShapeBox& box, int radius, int row);
+int RowInset(const PixelRect& box, int radius, int row);
 
 // The whole rounded box.
-std::vector<ShapeRect> RoundedBoxArea(const ShapeBox& box, int radius);
+std::vector<PixelRect> RoundedBoxArea(const PixelRect& box, int radius);
 
 // A band `thickness` wide along the inside of the box's edge: the box less
 // the box `thickness` inside it, whose corners have radius - thickness
 // (and square ones once that reaches 0).
-std::vector<ShapeRect> RoundedRingArea(const ShapeBox& box, int radius, int thickness);
+std::vector<PixelRect> RoundedRingArea(const PixelRect& box, int radius, int thickness);
 
 // The box `by` pixels inside `box` on every side (empty when too small).
-ShapeBox Inset(const ShapeBox& box, int by);
+PixelRect Inset(const PixelRect& box, int by);
 
 // A caption as it is shown: the text without its "&" marks ("&&" shows one
 // "&") and the byte range of its access key (the character after the first

@@ -20,6 +20,18 @@ struct PixelSize {
   bool operator!=(const PixelSize& o) const { return !(*this == o); }
 };
 
+// A rectangle by its top-left corner and its size.
+struct PixelRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const PixelRect& o) const {
+    return left == o.left && top == o.top && width == o.width && height == o.height;
+  }
+  bool operator!=(const PixelRect& o) const { return !(*this == o); }
+};
+
 // The outer size of a menu window whose client area has the given size.
 inline PixelSize MenuWindowOuterSize(PixelSize client) {
   return {client.width + 2 * kMenuWindowBorder, client.height + 2 * kMenuWindowBorder};

@@ -47,16 +47,9 @@ GtkPreviewView::~GtkPreviewView() {
 
 void GtkPreviewView::Create() {
   if (window_ != nullptr) return;
-  window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-  GtkWindow* window = GTK_WINDOW(window_);
-  gtk_window_set_title(window, "");
-  gtk_window_set_decorated(window, FALSE);
-  gtk_window_set_resizable(window, FALSE);
-  gtk_window_set_gravity(window, GDK_GRAVITY_NORTH_WEST);
+  window_ = gtk::NewMenuWindow("", icon_, icon_size_);
   // Shown without taking the keyboard from the panel.
-  gtk_window_set_focus_on_map(window, FALSE);
-  gtk::StyleMenuWindow(window_);
-  if (icon_ != nullptr) gtk::SetProgramIcon(window, icon_, icon_size_);
+  gtk_window_set_focus_on_map(GTK_WINDOW(window_), FALSE);
 
   layout_ = gtk::NewExactLayout();
   gtk::SetClientSize(layout_, kPreviewFirstClient.width, kPreviewFirstClient.height);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "desktop/gtk/program_icon.h"
 #include "menu/layout.h"
 
 namespace lumo::gtk {
@@ -188,7 +189,14 @@ std::uint32_t ThemeBackground(GtkWidget* widget) {
   return byte(colour.red) << 16 | byte(colour.green) << 8 | byte(colour.blue);
 }
 
-void StyleMenuWindow(GtkWidget* window) {
+GtkWidget* NewMenuWindow(const char* title, const unsigned char* icon, std::size_t icon_size) {
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(window), title);
+  gtk_window_set_decorated(GTK_WINDOW(window), FALSE);
+  gtk_window_set_resizable(GTK_WINDOW(window), FALSE);
+  gtk_window_set_gravity(GTK_WINDOW(window), GDK_GRAVITY_NORTH_WEST);
+  if (icon != nullptr) SetProgramIcon(GTK_WINDOW(window), icon, icon_size);
+  // The border is the window's own black background around the client area.
   static GtkCssProvider* provider = [] {
     GtkCssProvider* css = gtk_css_provider_new();
     gtk_css_provider_load_from_data(
@@ -201,6 +209,7 @@ void StyleMenuWindow(GtkWidget* window) {
   (void)provider;
   gtk_container_set_border_width(GTK_CONTAINER(window), kMenuWindowBorder);
   gtk_style_context_add_class(gtk_widget_get_style_context(window), "lumo-menu-window");
+  return window;
 }
 
 void StyleExactButton(GtkWidget* button) {

@@ -15,6 +15,8 @@
 #include <cairo.h>
 #include <gtk/gtk.h>
 
+#include <cstddef>
+
 #include <cstdint>
 
 namespace lumo::gtk {
@@ -43,9 +45,12 @@ void SetBackground(GtkWidget* layout, cairo_surface_t* picture, int width, int h
 // does not cover, and what a transparent picture is put over.
 std::uint32_t ThemeBackground(GtkWidget* widget);
 
-// The menu window's frame: the one-pixel black border (kMenuWindowBorder)
-// around the client area, drawn as the window's own background.
-void StyleMenuWindow(GtkWidget* window);
+// A new menu window, as the player shows a menu and the designer its
+// preview: undecorated, its size its client area's plus the one-pixel black
+// border (kMenuWindowBorder, drawn as the window's own background) and
+// nothing else, placed by its top-left corner, with the program's icon
+// (an .ico's bytes; none when null).
+GtkWidget* NewMenuWindow(const char* title, const unsigned char* icon, std::size_t icon_size);
 
 // Takes the theme's minimum size, padding, margin and outer shadow from a
 // push button, so that its allocation is its whole visible rectangle.

@@ -23,9 +23,9 @@ void SetSource(cairo_t* cr, std::uint32_t rgb) {
                        (rgb & 0xFF) / 255.0);
 }
 
-void FillShape(cairo_t* cr, const std::vector<ShapeRect>& shape, std::uint32_t rgb) {
+void FillShape(cairo_t* cr, const std::vector<PixelRect>& shape, std::uint32_t rgb) {
   if (shape.empty()) return;
-  for (const ShapeRect& s : shape) cairo_rectangle(cr, s.left, s.top, s.width, s.height);
+  for (const PixelRect& s : shape) cairo_rectangle(cr, s.left, s.top, s.width, s.height);
   SetSource(cr, rgb);
   cairo_fill(cr);
 }
@@ -80,7 +80,7 @@ ButtonState StateOf(GtkWidget* button) {
 
 void DrawStyledButton(cairo_t* cr, const GdkRectangle& rect, const ButtonLook& look,
                       const std::string& caption, bool show_access_keys, bool struck) {
-  const ShapeBox box{rect.x, rect.y, rect.width, rect.height};
+  const PixelRect box{rect.x, rect.y, rect.width, rect.height};
   if (box.width <= 0 || box.height <= 0) return;
   cairo_save(cr);
   // Whole pixels only: the same edges as the Win32 drawing, crisp.

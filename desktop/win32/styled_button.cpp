@@ -21,10 +21,10 @@ COLORREF ColourRef(std::uint32_t rgb) {
   return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-void FillShape(HDC dc, const std::vector<ShapeRect>& shape, std::uint32_t rgb) {
+void FillShape(HDC dc, const std::vector<PixelRect>& shape, std::uint32_t rgb) {
   if (shape.empty()) return;
   HBRUSH brush = CreateSolidBrush(ColourRef(rgb));
-  for (const ShapeRect& s : shape) {
+  for (const PixelRect& s : shape) {
     const RECT r = {s.left, s.top, s.left + s.width, s.top + s.height};
     FillRect(dc, &r, brush);
   }
@@ -129,16 +129,16 @@ HFONT CreateLookFont(const ButtonLook& look) {
 
 void DrawStyledButton(HDC dc, const RECT& rect, const ButtonLook& look,
                       const std::string& caption_utf8, bool show_access_keys, bool struck) {
-  const ShapeBox box{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+  const PixelRect box{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
   if (box.width <= 0 || box.height <= 0) return;
   const int radius = ClampedRadius(box, look.radius_px);
   if (look.filled) {
-    const ShapeBox inside = Inset(box, look.border_px);
+    const PixelRect inside = Inset(box, look.border_px);
     FillShape(dc, RoundedBoxArea(inside, radius - look.border_px), look.fill);
   }
   FillShape(dc, RoundedRingArea(box, radius, look.border_px), look.border);
   if (look.focus_ring_px > 0) {
-    const ShapeBox ring = Inset(box, look.focus_ring_inset_px);
+    const PixelRect ring = Inset(box, look.focus_ring_inset_px);
     FillShape(dc, RoundedRingArea(ring, look.focus_ring_radius_px, look.focus_ring_px),
               look.focus_ring);
   }

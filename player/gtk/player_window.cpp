@@ -37,17 +37,8 @@ GtkPlayerWindow::~GtkPlayerWindow() {
 }
 
 void GtkPlayerWindow::Create(const unsigned char* icon, std::size_t icon_size) {
-  window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-  GtkWindow* window = GTK_WINDOW(window_);
   // The title only names the window in the task list.
-  gtk_window_set_title(window, "LUMOplay");
-  gtk_window_set_decorated(window, FALSE);
-  // The window is its client area's size plus the border: nothing else
-  // decides it.
-  gtk_window_set_resizable(window, FALSE);
-  gtk_window_set_gravity(window, GDK_GRAVITY_NORTH_WEST);
-  gtk::StyleMenuWindow(window_);
-  if (icon != nullptr) gtk::SetProgramIcon(window, icon, icon_size);
+  window_ = gtk::NewMenuWindow("LUMOplay", icon, icon_size);
 
   layout_ = gtk::NewExactLayout();
   gtk::SetBackground(layout_, nullptr, 0, 0, gtk::ThemeBackground(window_));

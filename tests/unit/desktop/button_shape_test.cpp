@@ -10,9 +10,9 @@ namespace {
 
 // The shape as rows of '#' (filled) and '.' (left alone), for boxes at the
 // origin.
-std::vector<std::string> Picture(const std::vector<ShapeRect>& shape, int width, int height) {
+std::vector<std::string> Picture(const std::vector<PixelRect>& shape, int width, int height) {
   std::vector<std::string> rows(height, std::string(width, '.'));
-  for (const ShapeRect& r : shape)
+  for (const PixelRect& r : shape)
     for (int y = r.top; y < r.top + r.height; ++y)
       for (int x = r.left; x < r.left + r.width; ++x) {
         EXPECT_EQ(rows[y][x], '.') << "filled twice at " << x << "," << y;
@@ -22,7 +22,7 @@ std::vector<std::string> Picture(const std::vector<ShapeRect>& shape, int width,
 }
 
 TEST(ButtonShapeTest, SquareBoxIsOneRectangle) {
-  EXPECT_EQ(RoundedBoxArea({2, 3, 10, 5}, 0), (std::vector<ShapeRect>{{2, 3, 10, 5}}));
+  EXPECT_EQ(RoundedBoxArea({2, 3, 10, 5}, 0), (std::vector<PixelRect>{{2, 3, 10, 5}}));
 }
 
 TEST(ButtonShapeTest, RoundedCornersLeaveOutTheCornerPixels) {
@@ -70,9 +70,9 @@ TEST(ButtonShapeTest, FillAndBorderTogetherCoverTheBoxOnce) {
   // As the drawing does it: the fill inside the border, then the border.
   for (int radius : {0, 1, 4, 6, 9, 30}) {
     for (int border : {1, 2, 3}) {
-      const ShapeBox box{0, 0, 40, 18};
-      std::vector<ShapeRect> both = RoundedBoxArea(Inset(box, border), radius - border);
-      const std::vector<ShapeRect> ring = RoundedRingArea(box, radius, border);
+      const PixelRect box{0, 0, 40, 18};
+      std::vector<PixelRect> both = RoundedBoxArea(Inset(box, border), radius - border);
+      const std::vector<PixelRect> ring = RoundedRingArea(box, radius, border);
       both.insert(both.end(), ring.begin(), ring.end());
       EXPECT_EQ(Picture(both, 40, 18), Picture(RoundedBoxArea(box, radius), 40, 18))
           << "radius " << radius << " border " << border;
@@ -82,7 +82,7 @@ TEST(ButtonShapeTest, FillAndBorderTogetherCoverTheBoxOnce) {
 
 TEST(ButtonShapeTest, RadiusIsClampedToHalfTheShorterSide) {
   struct Case {
-    ShapeBox box;
+    PixelRect box;
     int radius;
     int clamped;
   };
