@@ -1,8 +1,7 @@
 #include "disc/names.h"
 
-#include <array>
-
 #include "menu/utf8.h"
+#include "menu/windows_names.h"
 
 namespace lumo::disc {
 namespace {
@@ -20,16 +19,6 @@ char32_t FoldChar(char32_t c) {
   if (c >= 0x410 && c <= 0x42F) return c + 0x20;                // Cyrillic
   if (c >= 0x400 && c <= 0x40F) return c + 0x50;
   return c;
-}
-
-bool IsDeviceName(std::string_view part) {
-  // "CON", "aux.txt", "com1.ini": the name before the first dot counts.
-  const std::string base = FoldCase(part.substr(0, part.find('.')));
-  static const std::array<const char*, 4> kDevices = {"con", "prn", "aux", "nul"};
-  for (const char* device : kDevices)
-    if (base == device) return true;
-  return base.size() == 4 && (base.compare(0, 3, "com") == 0 || base.compare(0, 3, "lpt") == 0) &&
-         base[3] >= '1' && base[3] <= '9';
 }
 
 }  // namespace
@@ -67,16 +56,7 @@ std::string NotPortableBecause(std::string_view part) {
   if (chars > kJolietNameChars)
     return "is " + std::to_string(chars) + " characters long; a disc's Joliet names hold at most " +
            std::to_string(kJolietNameChars);
-  for (char c : part) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x20) return "holds a control character, which Windows forbids in names";
-    if (std::string_view("<>:\"|?*").find(c) != std::string_view::npos)
-      return std::string("holds \"") + c + "\", which Windows forbids in names";
-  }
-  if (part.back() == '.' || part.back() == ' ')
-    return "ends with a dot or a blank, which Windows drops from names";
-  if (IsDeviceName(part)) return "is a device name of Windows";
-  return "";
+  return WhyNotOneName(part);
 }
 
 bool IsAscii(std::string_view text) {
