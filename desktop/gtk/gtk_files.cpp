@@ -94,7 +94,8 @@ std::string ResolvePath(const std::string& path) {
 }
 
 bool ReadWholeFile(const std::string& path, std::size_t max_bytes, std::string* content) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not held up by a pipe or a device: only a regular file is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
@@ -136,7 +137,9 @@ bool GtkFiles::WriteSafely(const std::string& path, const std::string& content) 
 }
 
 bool GtkFiles::Copy(const std::string& from, const std::string& to) {
-  const int source = from.empty() ? -1 : ::open(ResolvePath(from).c_str(), O_RDONLY | O_CLOEXEC);
+  // Not held up by a pipe or a device: only a regular file is copied.
+  const int source =
+      from.empty() ? -1 : ::open(ResolvePath(from).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (source < 0) return false;
   struct stat st;
   const bool ok = ::fstat(source, &st) == 0 && S_ISREG(st.st_mode) &&

@@ -114,7 +114,10 @@ bool Win32Files::Copy(const std::string& from, const std::string& to) {
   HANDLE source = CreateFileW(Widen(from).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                               OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (source == INVALID_HANDLE_VALUE) return false;
-  const bool ok = ReplaceSafely(to, [source](HANDLE file) { return CopyAll(source, file); });
+  // A pipe or a device ("CON", "\\.\pipe\x") could hold the copy up for
+  // ever: only a file on a disk is copied.
+  const bool ok = GetFileType(source) == FILE_TYPE_DISK &&
+                  ReplaceSafely(to, [source](HANDLE file) { return CopyAll(source, file); });
   CloseHandle(source);
   return ok;
 }
