@@ -4,6 +4,7 @@
 #include <gio/gio.h>
 #include <gtk/gtk.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -111,8 +112,13 @@ LaunchOutcome GtkLauncher::OpenFile(const std::string& path, const std::string& 
   }
   const ProgramKind kind = S_ISREG(st.st_mode) ? ProgramKindOf(Head(path)) : ProgramKind::kDocument;
   const bool executable = ::access(path.c_str(), X_OK) == 0;
+  struct statvfs medium;
+  const bool noexec = ::statvfs(path.c_str(), &medium) == 0 && (medium.f_flag & ST_NOEXEC) != 0;
   std::vector<std::string> args;
-  switch (RouteFor(kind, executable)) {
+  switch (RouteFor(kind, executable, noexec)) {
+    case StartRoute::kRefused:
+      // As the system answers for a program there.
+      return {LaunchResult::kFailed, EACCES};
     case StartRoute::kRunDirectly:
       args = {path};
       break;
