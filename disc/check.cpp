@@ -264,6 +264,12 @@ class Checker {
       return;
     }
     if (found.case_mismatch) CaseMismatch(line, "chained menu", link, found);
+    if (!LiesWithin(found.path, medium_.folder))
+      Add(line, Severity::kWarning, "menu-outside-folder",
+          "chained menu " + Quoted(link) + " lies outside the player's folder, at " +
+              Quoted(RelativeName(found.path, medium_.root)) +
+              " on the medium: the player takes its picture and links from its own folder, and a "
+              "copy of that folder leaves the menu behind");
   }
 
   void Target(int line, const std::string& link, const Found& found) {

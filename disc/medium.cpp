@@ -105,4 +105,13 @@ std::string RelativeName(const fs::path& path, const fs::path& base) {
   return path.lexically_relative(base).generic_u8string();
 }
 
+bool LiesWithin(const fs::path& path, const fs::path& folder) {
+  auto p = path.begin();
+  for (auto f = folder.begin(); f != folder.end(); ++f, ++p) {
+    if (f->empty()) continue;  // the empty last element of "C:\\" or "/media/"
+    if (p == path.end() || *p != *f) return false;
+  }
+  return true;
+}
+
 }  // namespace lumo::disc

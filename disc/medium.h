@@ -62,4 +62,8 @@ bool IsDrivePath(std::string_view link);
 // A path relative to `base` with "/" between its parts, from real paths.
 std::string RelativeName(const std::filesystem::path& path, const std::filesystem::path& base);
 
+// Whether `path` is `folder` or lies below it, compared part by part (both
+// absolute and without "." or ".." parts, as canonical paths are).
+bool LiesWithin(const std::filesystem::path& path, const std::filesystem::path& folder);
+
 }  // namespace lumo::disc

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "disc/medium.h"
 #include "disc/names.h"
 
 namespace lumo::disc {
@@ -24,13 +25,7 @@ MediumTree::MediumTree(const fs::path& root) {
 MediumTree::~MediumTree() = default;
 
 bool MediumTree::OnMedium(const fs::path& canonical) const {
-  auto r = root_.begin();
-  auto p = canonical.begin();
-  for (; r != root_.end(); ++r, ++p) {
-    if (r->empty()) continue;  // the empty last element of a root such as "C:\"
-    if (p == canonical.end() || *p != *r) return false;
-  }
-  return true;
+  return LiesWithin(canonical, root_);
 }
 
 const MediumTree::Listing& MediumTree::ListingOf(const Native& folder) {
