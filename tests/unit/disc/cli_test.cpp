@@ -113,6 +113,57 @@ TEST_F(Cli, JsonIsOneArrayOfTheFiveFieldsAndNothingElse) {
   EXPECT_EQ("[]\n", JsonArray({}));
 }
 
+TEST_F(Cli, NoCaptionOrNameReachesTheTerminalRaw) {
+  fixture_.WriteMenu("lumoplay.ini", [] {
+    MenuDefinition menu = BaseMenu();
+    // A window title set by OSC, and a colour by the one-byte CSI (U+009B).
+    menu.buttons[0].link = "%docs\\\x1b]0;owned\x07.txt";
+    menu.buttons[1] = {
+        "\xC2\x9B"
+        "31m&Exit",
+        "%docs\\\xC2\x9B"
+        "31m.txt"};
+    menu.buttons.push_back({"&Esc\x1b[2J", ""});
+    return menu;
+  }());
+  const CommandResult text = Run({"check", Folder()});
+  EXPECT_EQ(1, text.exit_code);
+  EXPECT_NE(std::string::npos, text.out.find("\"%docs\\\\x1b]0;owned\\x07.txt\""));
+  EXPECT_NE(std::string::npos, text.out.find("\"%docs\\\\x9b31m.txt\""));
+  EXPECT_NE(std::string::npos, text.out.find("\"&Esc\\x1b[2J\""));
+  const CommandResult json = Run({"check", "--json", Folder()});
+  EXPECT_NE(std::string::npos, json.out.find("\\u001b]0;owned\\u0007"));
+  EXPECT_NE(std::string::npos, json.out.find("\\u009b31m.txt"));
+  for (const std::string* out : {&text.out, &json.out}) {
+    for (std::size_t i = 0; i < out->size(); ++i) {
+      const auto b = static_cast<unsigned char>((*out)[i]);
+      EXPECT_TRUE(b >= 0x20 || b == '\n') << "a control character at " << i << " of " << *out;
+      EXPECT_FALSE(b == 0xC2 && i + 1 < out->size() &&
+                   static_cast<unsigned char>((*out)[i + 1]) < 0xA0)
+          << "a C1 control at " << i << " of " << *out;
+    }
+  }
+}
+
+TEST(TerminalText, EveryControlCharacterAsAnEscape) {
+  struct Row {
+    std::string text;
+    bool keep_line_ends;
+    std::string shown;
+  } rows[] = {
+      {"plain \xC3\xA9 \xE6\x97\xA5", false, "plain \xC3\xA9 \xE6\x97\xA5"},
+      {"\x1b]0;t\x07", false, "\\x1b]0;t\\x07"},
+      {"a\r\nb\n", false, "a\\x0d\\x0ab\\x0a"},
+      {"a\r\nb\n", true, "a\\x0d\nb\n"},
+      {std::string("nul\0tab\tdel\x7f", 12), false, "nul\\x00tab\\x09del\\x7f"},
+      {"\xC2\x80\xC2\x9B\xC2\x9F\xC2\xA0", false, "\\x80\\x9b\\x9f\xC2\xA0"},
+      {"bad \x9B byte", false, "bad \xEF\xBF\xBD byte"},
+      {"back\\slash", false, "back\\slash"},
+  };
+  for (const Row& row : rows)
+    EXPECT_EQ(row.shown, TerminalText(row.text, row.keep_line_ends)) << row.text;
+}
+
 TEST(Json, StringsAreEscapedAndAlwaysValidUtf8) {
   struct Row {
     std::string text;
@@ -124,6 +175,9 @@ TEST(Json, StringsAreEscapedAndAlwaysValidUtf8) {
       {std::string("\x01\x1f", 2), "\"\\u0001\\u001f\""},
       {"caf\xC3\xA9", "\"caf\xC3\xA9\""},
       {"bad \xE9 byte", "\"bad \xEF\xBF\xBD byte\""},
+      {"\xC2\x9B"
+       "31m\x7f",
+       "\"\\u009b31m\\u007f\""},
   };
   for (const Row& row : rows) EXPECT_EQ(row.json, JsonString(row.text)) << row.text;
 }
