@@ -97,5 +97,33 @@ TEST(Command, AutorunShStartsTheBestPlayerThere) {
   EXPECT_EQ("lumoplay \n" + folder.u8string() + "\n", ReadFile(log));
 }
 
+TEST(Command, AutorunShRunsNoPartOfANameAsACommand) {
+  TempFolder temp;
+  const fs::path root = temp.path() / "disc $(touch INJECTED1)";
+  const std::string name = "m $(touch INJECTED2) `touch INJECTED3` it's; touch INJECTED4 &&";
+  const fs::path folder = root / name;
+  const fs::path bin = temp.path() / "bin";
+  const fs::path log = temp.path() / "log.txt";
+  WriteFile(folder / "LUMOplay.exe", "MZ");
+  const Ran wrote = Shell(
+      Word(Lumo()) + " autorun " + Word(root.u8string()) + " --label " + Word("$(touch INJECTED5)"),
+      temp.path());
+  ASSERT_EQ(0, wrote.exit_code) << wrote.err;
+  fs::create_directories(bin);
+  for (const char* tool : {"dirname", "basename", "touch"})
+    fs::create_symlink(fs::path("/usr/bin") / tool, bin / tool);
+  Stub(bin / "wine", log);
+  const Ran ran =
+      Shell("PATH=" + Word(bin.u8string()) + " /bin/sh " + Word((root / "autorun.sh").u8string()),
+            temp.path());
+  ASSERT_EQ(0, ran.exit_code) << ran.err;
+  EXPECT_EQ("wine ./LUMOplay.exe\n" + folder.u8string() + "\n", ReadFile(log));
+  // None of the files a "touch" would have made, anywhere.
+  for (const auto& entry : fs::recursive_directory_iterator(temp.path())) {
+    const std::string file = entry.path().filename().u8string();
+    EXPECT_FALSE(file.size() == 9 && file.rfind("INJECTED", 0) == 0) << entry.path();
+  }
+}
+
 }  // namespace
 }  // namespace lumo::disc::testing
