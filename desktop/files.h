@@ -2,9 +2,14 @@
 // safely, and copying one in safely. Paths are in the platform's form (menu/menu_paths.h).
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace lumo {
+
+// Whole files above this size are not read: no menu file, picture or sound
+// comes near it, and reading one costs its size in memory.
+inline constexpr std::size_t kMaxReadBytes = 64u * 1024 * 1024;
 
 class Files {
  public:
@@ -17,6 +22,10 @@ class Files {
 
   // The whole content of a file; false when it cannot be read.
   virtual bool Read(const std::string& path, std::string* content) = 0;
+
+  // True when `path` names a file larger than kMaxReadBytes, which Read
+  // refuses.
+  virtual bool TooLargeToRead(const std::string& path) = 0;
 
   // Writes the file completely or not at all: the content goes to a
   // temporary file in the same folder, which replaces the old file only

@@ -87,6 +87,10 @@ AfterEvent Player::LoadMenuFile(const std::string& path) {
     ShowMessage("That INI File does not exist...", MessageIcon::kNone);
     return AfterEvent::kEndProgram;
   }
+  if (desktop_.files.TooLargeToRead(path)) {
+    ShowMessage("That INI File is too large to read...", MessageIcon::kNone);
+    return AfterEvent::kEndProgram;
+  }
   std::string content;
   if (!desktop_.files.Read(path, &content)) content.clear();
   const int old_last_button = last_button_;

@@ -77,7 +77,7 @@ bool FakeDesktop::Exists(const std::string& path) {
 
 bool FakeDesktop::Read(const std::string& path, std::string* content) {
   auto it = files.find(path);
-  if (it == files.end() || unreadable.count(path) != 0) return false;
+  if (it == files.end() || unreadable.count(path) != 0 || too_large.count(path) != 0) return false;
   *content = it->second;
   return true;
 }

@@ -49,6 +49,7 @@ class FakeDesktop : public Launcher,
   PixelSize screen{1024, 768};
   std::map<std::string, std::string> files;            // path -> content
   std::set<std::string> unreadable;                    // existing paths whose read fails
+  std::set<std::string> too_large;                     // existing paths over the read limit
   std::set<std::string> unwritable;                    // paths whose write or copy fails
   std::set<std::string> folders;                       // paths that name folders
   std::map<std::string, LaunchResult> launch_results;  // target -> result; default started
@@ -78,6 +79,9 @@ class FakeDesktop : public Launcher,
                       const std::string& default_text) override;
   bool Exists(const std::string& path) override;
   bool Read(const std::string& path, std::string* content) override;
+  bool TooLargeToRead(const std::string& path) override {
+    return files.count(path) != 0 && too_large.count(path) != 0;
+  }
   bool WriteSafely(const std::string& path, const std::string& content) override;
   bool Copy(const std::string& from, const std::string& to) override;
   bool IsFolder(const std::string& path) override { return folders.count(path) != 0; }

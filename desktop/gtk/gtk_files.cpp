@@ -11,9 +11,6 @@
 namespace lumo::gtk {
 namespace {
 
-// Whole files above this size are refused: no menu file comes near it.
-constexpr std::size_t kMaxReadBytes = 64u * 1024 * 1024;
-
 bool WriteAll(int fd, const char* data, std::size_t size) {
   std::size_t done = 0;
   while (done < size) {
@@ -129,6 +126,12 @@ bool GtkFiles::Exists(const std::string& path) {
 
 bool GtkFiles::Read(const std::string& path, std::string* content) {
   return !path.empty() && ReadWholeFile(ResolvePath(path), kMaxReadBytes, content);
+}
+
+bool GtkFiles::TooLargeToRead(const std::string& path) {
+  struct stat st;
+  return !path.empty() && ::stat(ResolvePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+         static_cast<unsigned long long>(st.st_size) > kMaxReadBytes;
 }
 
 bool GtkFiles::WriteSafely(const std::string& path, const std::string& content) {

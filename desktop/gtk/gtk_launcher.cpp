@@ -106,9 +106,13 @@ LaunchOutcome GtkLauncher::OpenAddress(const std::string& address) {
 LaunchOutcome GtkLauncher::OpenFile(const std::string& path, const std::string& folder) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) {
+    const int error = errno;
+    // A folder on the way that may not be searched hides the file: it may
+    // well be there, it cannot be opened.
+    if (error == EACCES) return {LaunchResult::kFailed, error};
     struct stat parent;
     const bool parent_there = ::stat(ParentOf(path).c_str(), &parent) == 0;
-    return {parent_there ? LaunchResult::kFileNotFound : LaunchResult::kPathNotFound, errno};
+    return {parent_there ? LaunchResult::kFileNotFound : LaunchResult::kPathNotFound, error};
   }
   const ProgramKind kind = S_ISREG(st.st_mode) ? ProgramKindOf(Head(path)) : ProgramKind::kDocument;
   const bool executable = ::access(path.c_str(), X_OK) == 0;

@@ -10,10 +10,6 @@
 namespace lumo::win32 {
 namespace {
 
-// Whole files above this size are refused rather than read into memory:
-// no menu file or flag file comes near it.
-constexpr unsigned long long kMaxReadBytes = 64ull * 1024 * 1024;
-
 // The folder part of a path for the temporary file, "." for a bare name.
 std::string FolderForTemp(const std::string& path) {
   size_t cut = path.find_last_of("\\/");
@@ -104,6 +100,16 @@ bool Win32Files::Exists(const std::string& path) {
 
 bool Win32Files::Read(const std::string& path, std::string* content) {
   return ReadWholeFile(path, kMaxReadBytes, content);
+}
+
+bool Win32Files::TooLargeToRead(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (path.empty() || !GetFileAttributesExW(Widen(path).c_str(), GetFileExInfoStandard, &data) ||
+      (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+    return false;
+  const unsigned long long size =
+      (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+  return size > kMaxReadBytes;
 }
 
 bool Win32Files::WriteSafely(const std::string& path, const std::string& content) {

@@ -1,6 +1,7 @@
 // The built `lumo` as a user runs it: the demo passes, the exit codes and
 // streams, and autorun.sh run by the shell in each of its three cases.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "tests/disc/tool_runner.h"
 
@@ -95,6 +96,40 @@ TEST(Command, AutorunShStartsTheBestPlayerThere) {
   Stub(folder / "lumoplay", log);
   ASSERT_EQ(0, Shell(run, temp.path()).exit_code);
   EXPECT_EQ("lumoplay \n" + folder.u8string() + "\n", ReadFile(log));
+}
+
+TEST(Command, AFolderThatCannotBeReadIsNotCalledMissing) {
+  MediumFixture fixture;
+  MenuDefinition menu = BaseMenu();
+  menu.buttons[0].link = "%locked\\a.txt";
+  menu.buttons[1].link = "lumo\\locked\\lumo2.ini";
+  fixture.WriteMenu("lumoplay.ini", menu);
+  WriteFile(fixture.folder() / "locked" / "a.txt", "a");
+  WriteFile(fixture.folder() / "lumo" / "locked" / "lumo2.ini", MenuFileText(BaseMenu()));
+  fs::permissions(fixture.folder() / "locked", fs::perms::none);
+  fs::permissions(fixture.folder() / "lumo" / "locked", fs::perms::none);
+  // The superuser reads every folder: the check runs as nobody then.
+  const std::string as =
+      geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  if (!as.empty() && !HaveProgram("setpriv")) GTEST_SKIP() << "no setpriv to run as nobody";
+  const fs::path lumo =
+      fixture.root().parent_path() / (fixture.root().filename().u8string() + "-lumo");
+  fs::copy_file(Lumo(), lumo, fs::copy_options::overwrite_existing);
+  const Ran ran = Shell(as + Word(lumo.u8string()) + " check " + Word(fixture.folder().u8string()),
+                        fixture.root() / "scratch");
+  fs::permissions(fixture.folder() / "locked", fs::perms::owner_all);
+  fs::permissions(fixture.folder() / "lumo" / "locked", fs::perms::owner_all);
+  fs::remove(lumo);
+  EXPECT_EQ(1, ran.exit_code) << ran.err;
+  EXPECT_EQ(
+      "lumoplay.ini:13: error: link \"%locked\\a.txt\" lies in \"locked\" in the player's folder, "
+      "which cannot be read: the player says \"LUMOmenu could not open the file\" "
+      "[link-unreadable]\n"
+      "lumoplay.ini:15: error: chained menu \"lumo\\locked\\lumo2.ini\" lies in \"lumo/locked\" in "
+      "the player's folder, which cannot be read: the player stops with \"That INI File does "
+      "not exist...\" and the whole menu closes [menu-missing]\n"
+      "2 errors, 0 warnings, 0 notes\n",
+      ran.out);
 }
 
 TEST(Command, AutorunShRunsNoPartOfANameAsACommand) {

@@ -5,6 +5,7 @@
 // mount namespace of the test's own (unshare), so nothing outside sees
 // them; without the right to make one the cases are skipped.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -191,6 +192,35 @@ TEST(PlayerMediaTest, OnAMediumMountedNoexecScriptsAreRefusedAsProgramsAre) {
   }
   // Nothing ran: the recorder wrote no line.
   EXPECT_TRUE(ReadRecords(record).empty());
+}
+
+TEST(PlayerMediaTest, AFileInAFolderThatCannotBeSearchedCannotBeOpenedRatherThanFound) {
+  MenuFolder f("locked-folder");
+  f.Write("logo.bmp", SolidBmp(200, 100));
+  f.Write("locked/a.txt", "a");
+  WriteMenu(f, "lumoplay.ini", Menu({{"&Open", "%locked\\a.txt"}}));
+  ASSERT_EQ(chmod(f.At("locked").c_str(), 0), 0);
+  // The superuser searches every folder: the player runs as nobody then,
+  // with a report folder it may write.
+  const std::string reports = f.At("reports");
+  MakeFolders(reports);
+  chmod(reports.c_str(), 0777);
+  App app;
+  const bool root = getuid() == 0;
+  const bool started =
+      root ? app.Start("/usr/bin/setpriv",
+                       {"--reuid=65534", "--regid=65534", "--clear-groups", f.player}, {}, reports)
+           : app.Start(f.player, {}, {}, reports);
+  if (!started && root) GTEST_SKIP() << "cannot run the player as nobody here";
+  ASSERT_TRUE(started);
+  Report r;
+  ASSERT_TRUE(app.WaitShown(&r));
+  ClickButton(r.VisibleButtons()[0]);
+  ASSERT_TRUE(app.WaitReport([](const Report& now) { return !BoxOf(now).kind.empty(); }, &r));
+  EXPECT_EQ(BoxOf(r).Get("text"),
+            "LUMOmenu could not open the file:\r\n" + f.path + "/locked/a.txt");
+  EXPECT_EQ(BoxOf(r).Get("type"), "error");
+  chmod(f.At("locked").c_str(), 0755);
 }
 
 TEST(PlayerMediaTest, AtDesktopScaleTwoEverythingIsTwiceAsLargeAndThePictureSmooth) {

@@ -145,6 +145,48 @@ TEST_F(Cli, NoCaptionOrNameReachesTheTerminalRaw) {
   }
 }
 
+// A file of `size` bytes that costs no disk: a picture's or a menu's
+// first bytes, then a hole.
+void LargeFile(const fs::path& path, const std::string& start, std::uintmax_t size) {
+  WriteFile(path, start);
+  fs::resize_file(path, size);
+}
+
+TEST_F(Cli, AFileOverTheReadLimitIsReportedWithItsSize) {
+  LargeFile(fixture_.folder() / "logo.bmp", Bmp(400, 300), 70u * 1024 * 1024);
+  LargeFile(fixture_.folder() / "start.wav", Wav(), 65u * 1024 * 1024 + 1);
+  const CommandResult check = Run({"check", Folder()});
+  EXPECT_EQ(1, check.exit_code);
+  EXPECT_EQ(
+      "lumoplay.ini:1: error: picture \"logo.bmp\" is 70.0 MB, over the 64 MB that the players "
+      "read [picture-unreadable]\n"
+      "start.wav:0: warning: sound \"start.wav\" is 65.0 MB, over the 64 MB that the players "
+      "read [sound-unreadable]\n"
+      "1 errors, 1 warnings, 0 notes\n",
+      check.out);
+
+  LargeFile(fixture_.folder() / "lumoplay.ini", MenuFileText(BaseMenu()), 1024u * 1024 * 1024);
+  const CommandResult menu = Run({"check", Folder()});
+  EXPECT_EQ(2, menu.exit_code);
+  EXPECT_EQ("lumo check: 'lumoplay.ini' in '" + Folder() +
+                "' is 1024.0 MB, over the 64 MB that the players read\n",
+            menu.err);
+}
+
+TEST_F(Cli, AChainedMenuOverTheReadLimitIsReportedWithItsSize) {
+  MenuDefinition menu = BaseMenu();
+  menu.buttons[0].link = "lumo2.ini";
+  fixture_.WriteMenu("lumoplay.ini", menu);
+  LargeFile(fixture_.folder() / "lumo2.ini", MenuFileText(BaseMenu()), 100u * 1024 * 1024);
+  const CommandResult check = Run({"check", Folder()});
+  EXPECT_EQ(
+      "lumoplay.ini:13: error: chained menu \"lumo2.ini\" is 100.0 MB, over the 64 MB that the "
+      "players read: the player stops with \"That INI File is too large to read...\" and the "
+      "whole menu closes [menu-missing]\n"
+      "1 errors, 0 warnings, 0 notes\n",
+      check.out);
+}
+
 TEST(TerminalText, EveryControlCharacterAsAnEscape) {
   struct Row {
     std::string text;
