@@ -17,25 +17,12 @@
 #include "desktop/program_file.h"
 #include "desktop/wav_check.h"
 #include "menu/utf8.h"
+#include "tests/fuzz/fuzz_input.h"
 
 namespace {
 
-void Check(bool ok) {
-  if (!ok) __builtin_trap();
-}
-
-// The input cut at its zero bytes.
-std::vector<std::string> Pieces(std::string_view data) {
-  std::vector<std::string> pieces(1);
-  for (char c : data) {
-    if (c == '\0') {
-      pieces.emplace_back();
-    } else {
-      pieces.back() += c;
-    }
-  }
-  return pieces;
-}
+using lumo::fuzz::Check;
+using lumo::fuzz::Pieces;
 
 void CheckSound(std::string_view data) {
   const lumo::WavCheck wav =
@@ -174,19 +161,6 @@ class TableLister : public lumo::DirectoryLister {
   std::set<std::string> exists_;
 };
 
-// The names of a path between its "/".
-std::vector<std::string> Names(const std::string& path) {
-  std::vector<std::string> names(1);
-  for (char c : path) {
-    if (c == '/') {
-      names.emplace_back();
-    } else {
-      names.back() += c;
-    }
-  }
-  return names;
-}
-
 void CheckCaseLookup(const std::vector<std::string>& pieces) {
   if (pieces.size() < 2) return;
   const std::string& wanted = pieces[0];
@@ -194,8 +168,8 @@ void CheckCaseLookup(const std::vector<std::string>& pieces) {
   const std::string found = lumo::ResolveIgnoringCase(wanted, lister);
   // The same path in the file system's spelling: name for name equal
   // without regard to case.
-  const std::vector<std::string> a = Names(wanted);
-  const std::vector<std::string> b = Names(found);
+  const std::vector<std::string> a = Pieces(wanted, '/');
+  const std::vector<std::string> b = Pieces(found, '/');
   Check(a.size() == b.size());
   for (std::size_t i = 0; i < a.size(); ++i) Check(lumo::SameNameIgnoringCase(a[i], b[i]));
   for (std::size_t i = 0; i < a.size(); ++i) {

@@ -15,24 +15,12 @@
 #include "menu/menu_paths.h"
 #include "menu/utf8.h"
 #include "menu/windows_names.h"
+#include "tests/fuzz/fuzz_input.h"
 
 namespace {
 
-void Check(bool ok) {
-  if (!ok) __builtin_trap();
-}
-
-std::vector<std::string> Pieces(std::string_view data) {
-  std::vector<std::string> pieces(1);
-  for (char c : data) {
-    if (c == '\0') {
-      pieces.emplace_back();
-    } else {
-      pieces.back() += c;
-    }
-  }
-  return pieces;
-}
+using lumo::fuzz::Check;
+using lumo::fuzz::Pieces;
 
 bool HasControl(std::string_view text, bool allow_line_feed) {
   for (std::size_t i = 0; i < text.size(); ++i) {

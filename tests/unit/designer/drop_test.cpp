@@ -100,6 +100,13 @@ class DropTest : public DesignerTest {
     desktop.files[path] = PictureBytes();
     preview_view.pictures[path] = size;
   }
+  // The designer started again in a Linux menu folder, /media/disc/menu.
+  void StartOnLinux() {
+    desktop.program_folder = LinuxProgramFolder("/media/disc", "/media/disc/menu");
+    desktop.files["/media/disc/menu/lumoplay.ini"] = MenuWithEntries(3);
+    desktop.files["/media/disc/menu/logo.bmp"] = PictureBytes();
+    Start();
+  }
   void Drop(DropTarget target, const std::string& path) {
     designer->OnFilesDropped(target, {path});
   }
@@ -457,10 +464,7 @@ class UnnamableDropTest : public DropTest, public ::testing::WithParamInterface<
 TEST_P(UnnamableDropTest, IsRefusedWithTheReason) {
   const UnnamableCase& c = std::get<0>(GetParam());
   if (c.on_linux) {
-    desktop.program_folder = LinuxProgramFolder("/media/disc", "/media/disc/menu");
-    desktop.files["/media/disc/menu/lumoplay.ini"] = MenuWithEntries(3);
-    desktop.files["/media/disc/menu/logo.bmp"] = PictureBytes();
-    Start();
+    StartOnLinux();
   }
   AddPicture(c.path);
   // Every question would be answered yes.
@@ -512,9 +516,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnnamableDropTest,
                          UnnamableCaseName);
 
 TEST_F(DropTest, AFolderInsideTheMenusFolderThatTheMenuCannotNameIsRefusedForALink) {
-  desktop.program_folder = LinuxProgramFolder("/media/disc", "/media/disc/menu");
-  desktop.files["/media/disc/menu/lumoplay.ini"] = MenuWithEntries(3);
-  Start();
+  StartOnLinux();
   desktop.files["/media/disc/menu/we|rd/a.txt"] = "text";
   Drop(DropTarget::PreviewButton(1), "/media/disc/menu/we|rd/a.txt");
   ASSERT_EQ(desktop.CallsOf("message").size(), 1u);
@@ -536,9 +538,7 @@ TEST_F(DropTest, APathThatWalksUpIsCopiedUnderItsOwnNameDirectlyIntoTheFolder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     if (c.on_linux) {
-      desktop.program_folder = LinuxProgramFolder("/media/disc", "/media/disc/menu");
-      desktop.files["/media/disc/menu/lumoplay.ini"] = MenuWithEntries(3);
-      Start();
+      StartOnLinux();
     }
     desktop.calls.clear();
     desktop.files[c.path] = "secret";
@@ -551,9 +551,7 @@ TEST_F(DropTest, APathThatWalksUpIsCopiedUnderItsOwnNameDirectlyIntoTheFolder) {
 }
 
 TEST_F(DropTest, OnLinuxAFileOfANameThatExistsReplacesOnlyThatFile) {
-  desktop.program_folder = LinuxProgramFolder("/media/disc", "/media/disc/menu");
-  desktop.files["/media/disc/menu/lumoplay.ini"] = MenuWithEntries(3);
-  Start();
+  StartOnLinux();
   desktop.files["/media/disc/menu/b.txt"] = "older";
   desktop.files["/home/me/b.txt"] = "newer";
   desktop.message_answers.assign({A::kYes, A::kYes});

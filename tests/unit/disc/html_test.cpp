@@ -63,9 +63,12 @@ TEST_F(Html, ButtonsAtTheirRectanglesOnThePictureAtItsSize) {
 
 TEST_F(Html, LinksResolvedAsThePlayerDoes) {
   WriteFile(fixture_.root() / "setup" / "setup exe.exe", "MZ");
+  WriteFile(fixture_.root() / "setup" / "x.txt", "x");
+  constexpr const char* kOff = "it leads off the medium";
   struct Row {
     const char* link;
-    const char* href;  // nullptr: shown disabled
+    const char* href;           // nullptr: shown disabled
+    const char* why = nullptr;  // the disabled one's title, when checked
   } rows[] = {
       {"%docs\\readme.txt", "docs/readme.txt"},
       {"%", "./"},
@@ -80,6 +83,16 @@ TEST_F(Html, LinksResolvedAsThePlayerDoes) {
       {"data:text/html,<b>", nullptr},
       {"lumo7.ini", nullptr},  // missing: the player would end
       {"", nullptr},
+      // The player's folder is "menu" below the root: nothing above the root.
+      {"\\..\\other\\secret.txt", nullptr, kOff},
+      {"\\setup\\..\\..\\secret.txt", nullptr, kOff},
+      {"%..\\..\\secret.txt", nullptr, kOff},
+      {"%..\\..\\..\\..\\..\\..\\etc\\passwd", nullptr, kOff},
+      {"..\\..\\secret.txt", nullptr, kOff},
+      {"%..\\setup\\x.txt", "../setup/x.txt"},
+      {"\\setup\\x.txt", "../setup/x.txt"},
+      {"..\\setup\\x.txt", "../setup/x.txt"},
+      {"%docs\\..\\docs\\readme.txt", "docs/readme.txt"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.link);
@@ -91,7 +104,13 @@ TEST_F(Html, LinksResolvedAsThePlayerDoes) {
       EXPECT_TRUE(Has(html, "<a class=\"off\" aria-disabled=\"true\"")) << html;
       EXPECT_FALSE(Has(html, "href=\"javascript")) << html;
       EXPECT_FALSE(Has(html, "href=\"data")) << html;
+      if (row.why) {
+        EXPECT_TRUE(Has(html, std::string("<a class=\"off\" aria-disabled=\"true\" title=\"") +
+                                  row.why + "\" accesskey=\"g\""))
+            << html;
+      }
     }
+    EXPECT_FALSE(Has(html, "../..")) << html;
   }
 }
 
@@ -145,39 +164,6 @@ TEST_F(Html, MenusThatDifferOnlyInCaseGetPagesOfTheirOwn) {
   EXPECT_TRUE(Has(start, "href=\"lumo2.html\""));
   EXPECT_TRUE(Has(start, "href=\"LUMO2-2.html\""));
   EXPECT_TRUE(Has(start, "href=\"lumo2-2-2.html\""));
-}
-
-TEST_F(Html, NoLinkLeavesTheMediumsRoot) {
-  // The player's folder is "menu" below the root.
-  WriteFile(fixture_.root() / "setup" / "x.txt", "x");
-  struct Row {
-    const char* link;
-    const char* href;  // nullptr: shown disabled
-  } rows[] = {
-      {"\\..\\other\\secret.txt", nullptr},
-      {"\\setup\\..\\..\\secret.txt", nullptr},
-      {"%..\\..\\secret.txt", nullptr},
-      {"%..\\..\\..\\..\\..\\..\\etc\\passwd", nullptr},
-      {"..\\..\\secret.txt", nullptr},
-      {"%..\\setup\\x.txt", "../setup/x.txt"},
-      {"\\setup\\x.txt", "../setup/x.txt"},
-      {"..\\setup\\x.txt", "../setup/x.txt"},
-      {"%docs\\..\\docs\\readme.txt", "docs/readme.txt"},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.link);
-    Menu({{"&Go", row.link}});
-    const std::string html = Pages().at("index.html");
-    if (row.href) {
-      EXPECT_TRUE(Has(html, std::string("<a href=\"") + row.href + "\" accesskey=\"g\"")) << html;
-    } else {
-      EXPECT_TRUE(Has(html,
-                      "<a class=\"off\" aria-disabled=\"true\" title=\"it leads off the medium\" "
-                      "accesskey=\"g\""))
-          << html;
-    }
-    EXPECT_FALSE(Has(html, "../..")) << html;
-  }
 }
 
 TEST_F(Html, CaptionsAndLinksAreText) {
