@@ -5,6 +5,7 @@
 #include "disc/html_export.h"
 #include "disc/medium_tree.h"
 #include "disc/menu_set.h"
+#include "disc/report.h"
 #include "disc/safe_write.h"
 
 namespace lumo::disc {
@@ -38,7 +39,7 @@ CommandResult RunHtml(const Arguments& args, const Platform& platform) {
     for (const Page& page : pages)
       if (ForeignFile(medium->folder / fs::u8path(page.name)))
         return Failure("html",
-                       "not replacing '" + page.name +
+                       "not replacing '" + TerminalText(page.name, false) +
                            "', which lumo html did not write (--force replaces it); nothing "
                            "written",
                        1);
@@ -48,7 +49,8 @@ CommandResult RunHtml(const Arguments& args, const Platform& platform) {
     std::string error;
     if (!WriteFileSafely(medium->folder / fs::u8path(page.name), page.html, {}, &error))
       return Failure("html", error);
-    result.out += "wrote " + page.name + "\n";
+    // A name from the medium: on its one line.
+    result.out += "wrote " + TerminalText(page.name, false) + "\n";
   }
   return result;
 }

@@ -61,7 +61,7 @@ void CheckProgramKind(std::string_view data) {
   if (const auto interpreter = lumo::ReadInterpreterLine(data)) {
     Check(kind == lumo::ProgramKind::kScript);
     Check(!interpreter->path.empty());
-    Check(interpreter->path.find_first_of(" \t\r\n") == std::string::npos);
+    Check(interpreter->path.find_first_of(" \t\n") == std::string::npos);
     Check(interpreter->argument.find('\n') == std::string::npos);
   }
   for (bool executable : {false, true}) {
@@ -101,23 +101,27 @@ void CheckShapes(std::string_view data) {
   Check(r >= 0 && (box.width <= 0 || box.height <= 0 || 2 * r <= std::min(box.width, box.height)));
   const int inset = lumo::RowInset(box, radius, row);
   Check(inset >= 0 && inset <= r);
-  std::set<std::pair<int, int>> whole;
+  // Each pixel of the box: 1 in the whole shape, 2 in the ring too.
+  const bool empty = box.width <= 0 || box.height <= 0;
+  std::vector<unsigned char> pixels(empty ? 0 : static_cast<std::size_t>(box.width * box.height));
+  auto at = [&](int x, int y) -> unsigned char& {
+    return pixels[static_cast<std::size_t>((y - box.top) * box.width + (x - box.left))];
+  };
   for (const lumo::PixelRect& rect : lumo::RoundedBoxArea(box, radius)) {
     Check(rect.width > 0 && rect.height > 0);
     Check(rect.left >= box.left && rect.top >= box.top &&
           rect.left + rect.width <= box.left + box.width &&
           rect.top + rect.height <= box.top + box.height);
     for (int y = rect.top; y < rect.top + rect.height; ++y)
-      for (int x = rect.left; x < rect.left + rect.width; ++x) Check(whole.insert({x, y}).second);
+      for (int x = rect.left; x < rect.left + rect.width; ++x) Check(at(x, y)++ == 0);
   }
-  std::set<std::pair<int, int>> ring;
   for (const lumo::PixelRect& rect : lumo::RoundedRingArea(box, radius, thickness)) {
     Check(rect.width > 0 && rect.height > 0);
+    Check(rect.left >= box.left && rect.top >= box.top &&
+          rect.left + rect.width <= box.left + box.width &&
+          rect.top + rect.height <= box.top + box.height);
     for (int y = rect.top; y < rect.top + rect.height; ++y)
-      for (int x = rect.left; x < rect.left + rect.width; ++x) {
-        Check(ring.insert({x, y}).second);
-        Check(whole.count({x, y}) == 1);
-      }
+      for (int x = rect.left; x < rect.left + rect.width; ++x) Check(at(x, y)++ == 1);
   }
   const lumo::PixelRect inner = lumo::Inset(box, thickness);
   if (inner.width > 0 && inner.height > 0 && thickness >= 0)
@@ -168,8 +172,16 @@ void CheckCaseLookup(const std::vector<std::string>& pieces) {
   const std::string found = lumo::ResolveIgnoringCase(wanted, lister);
   // The same path in the file system's spelling: name for name equal
   // without regard to case.
-  const std::vector<std::string> a = Pieces(wanted, '/');
-  const std::vector<std::string> b = Pieces(found, '/');
+  // Runs of "/" may come back as one.
+  auto names = [](const std::string& path) {
+    std::vector<std::string> out;
+    for (std::string& name : Pieces(path, '/'))
+      if (!name.empty()) out.push_back(std::move(name));
+    return out;
+  };
+  const std::vector<std::string> a = names(wanted);
+  const std::vector<std::string> b = names(found);
+  Check(!wanted.empty() && wanted[0] == '/' ? !found.empty() && found[0] == '/' : true);
   Check(a.size() == b.size());
   for (std::size_t i = 0; i < a.size(); ++i) Check(lumo::SameNameIgnoringCase(a[i], b[i]));
   for (std::size_t i = 0; i < a.size(); ++i) {

@@ -166,6 +166,18 @@ TEST_F(Html, MenusThatDifferOnlyInCaseGetPagesOfTheirOwn) {
   EXPECT_TRUE(Has(start, "href=\"lumo2-2-2.html\""));
 }
 
+TEST_F(Html, APageNameFromTheMediumStaysOnItsLineOfTheOutput) {
+  if (!PosixFiles()) GTEST_SKIP() << "no line feeds in names here";
+  Menu({{"&Go", "lumo3.ini"}});
+  Menu({{"&Back", "lumoplay.ini"}}, "x\ny/lumo3.ini");
+  fs::create_symlink("x\ny/lumo3.ini", fixture_.folder() / "lumo3.ini");
+  const TestPlatform platform(fixture_.root());
+  const CommandResult result = RunLumo({"html", fixture_.folder().u8string()}, platform);
+  EXPECT_EQ(0, result.exit_code) << result.err;
+  EXPECT_EQ("wrote index.html\nwrote x\\x0ay/lumo3.html\n", result.out);
+  EXPECT_TRUE(fs::exists(fixture_.folder() / "x\ny" / "lumo3.html"));
+}
+
 TEST_F(Html, CaptionsAndLinksAreText) {
   Menu({{"<b>\"x\"</b> &Tom && Jerry", "%a\"><script>alert(1)</script>"}});
   const std::string html = Pages().at("index.html");
