@@ -1,6 +1,7 @@
 #include "menu/menu_paths.h"
 
 #include <cctype>
+#include <vector>
 
 namespace lumo {
 namespace {
@@ -51,13 +52,41 @@ std::string FolderPath(const ProgramFolder& folder) {
   return folder.root + NativePath(folder.below, folder.separator);
 }
 
+std::string ClampToMediumRoot(std::string_view path_from_root) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  while (start <= path_from_root.size()) {
+    std::size_t end = path_from_root.find_first_of("\\/", start);
+    if (end == std::string_view::npos) end = path_from_root.size();
+    const std::string_view part = path_from_root.substr(start, end - start);
+    start = end + 1;
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+      continue;
+    }
+    parts.push_back(part);
+  }
+  std::string out;
+  for (std::string_view part : parts) {
+    out += '\\';
+    out += part;
+  }
+  const bool trailing =
+      !path_from_root.empty() && (path_from_root.back() == '\\' || path_from_root.back() == '/');
+  if (out.empty() || trailing) out += '\\';
+  return out;
+}
+
 std::string InFolder(const ProgramFolder& folder, std::string_view name) {
-  return folder.root + NativePath(folder.below, folder.separator) + folder.separator +
-         NativePath(name, folder.separator);
+  std::string path = folder.below;
+  path += '\\';
+  path += name;
+  return OnMedium(folder, path);
 }
 
 std::string OnMedium(const ProgramFolder& folder, std::string_view path_from_root) {
-  return folder.root + NativePath(path_from_root, folder.separator);
+  return folder.root + NativePath(ClampToMediumRoot(path_from_root), folder.separator);
 }
 
 std::string NativePath(std::string_view menu_path, char separator) {
