@@ -8,6 +8,7 @@
 #include "disc/names.h"
 #include "menu/layout.h"
 #include "menu/menu_definition.h"
+#include "menu/name_fold.h"
 #include "menu/utf8.h"
 
 namespace lumo::disc {
@@ -182,7 +183,7 @@ class Checker {
       if (std::optional<char32_t> key = AccessKeyOf(entry.caption)) {
         std::string text;
         AppendUtf8(&text, *key);
-        auto [it, first] = keys.emplace(FoldCase(text), entry.caption_line);
+        auto [it, first] = keys.emplace(FoldName(text), entry.caption_line);
         if (!first)
           Add(entry.caption_line, Severity::kWarning, "duplicate-access-key",
               "access key " + Quoted(text) + " of button " + Quoted(entry.caption) +
@@ -352,9 +353,8 @@ class Checker {
                                                  "lumoedit"};
     for (const FolderEntry& entry : tree_.List(medium_.folder)) {
       if (!entry.regular) continue;
-      const std::string folded = FoldCase(entry.name);
       for (const char* name : kDesignerFiles) {
-        if (folded == name)
+        if (SameName(entry.name, name))
           Add(entry.name, 0, Severity::kNote, "authoring-file",
               Quoted(entry.name) +
                   " is one of the designer's own files; the disc does not need it");

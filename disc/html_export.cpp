@@ -6,6 +6,7 @@
 
 #include "disc/names.h"
 #include "menu/layout.h"
+#include "menu/name_fold.h"
 #include "menu/utf8.h"
 
 namespace lumo::disc {
@@ -168,7 +169,7 @@ std::string MakePage(const Medium& medium, const MenuSet& set, std::size_t index
     if (std::optional<char32_t> key = AccessKeyOf(entry.caption)) {
       std::string text;
       AppendUtf8(&text, *key);
-      html += " accesskey=\"" + HtmlText(FoldCase(text)) + "\"";
+      html += " accesskey=\"" + HtmlText(LowerAscii(text)) + "\"";
     }
     html += " style=\"left:" + Px(place.left) + ";top:" + Px(place.top) +
             ";width:" + Px(menu.button_width) + ";height:" + Px(menu.button_height) + "\">" +
@@ -246,7 +247,7 @@ std::string UrlOfParts(const std::vector<std::string>& parts) {
 bool IsSafeAddress(std::string_view address) {
   const std::size_t colon = address.find(':');
   if (colon == std::string_view::npos) return false;
-  const std::string scheme = FoldCase(address.substr(0, colon));
+  const std::string scheme = LowerAscii(address.substr(0, colon));
   static const char* const kSafe[] = {"http", "https", "ftp", "mailto", "news", "tel", "file"};
   for (const char* safe : kSafe)
     if (scheme == safe) return true;

@@ -6,6 +6,7 @@
 #include "disc/medium_tree.h"
 #include "disc/names.h"
 #include "menu/link_rules.h"
+#include "menu/name_fold.h"
 
 namespace lumo::disc {
 
@@ -16,7 +17,7 @@ namespace {
 bool HoldsAutorunFile(const fs::path& folder) {
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (FoldCase(it->path().filename().u8string()) == kAutorunFileName && it->is_regular_file(ec))
+    if (SameName(it->path().filename().u8string(), kAutorunFileName) && it->is_regular_file(ec))
       return true;
   }
   return false;

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "disc/names.h"
+#include "menu/name_fold.h"
 
 namespace lumo::disc {
 
@@ -53,7 +53,7 @@ const MediumTree::Listing& MediumTree::ListingOf(const Native& folder) {
       }
       const std::size_t index = listing->entries.size();
       listing->exact.emplace(entry.name, index);
-      listing->folded.emplace(FoldCase(entry.name), index);
+      listing->folded.emplace(FoldName(entry.name), index);
       listing->entries.push_back(std::move(entry));
     }
   }
@@ -81,7 +81,7 @@ Found MediumTree::Find(const fs::path& start, const std::vector<std::string>& pa
     const Listing& listing = ListingOf(current);
     auto it = listing.exact.find(part);
     if (it == listing.exact.end()) {
-      it = listing.folded.find(FoldCase(part));
+      it = listing.folded.find(FoldName(part));
       if (it == listing.folded.end()) return Found{};
       found.case_mismatch = true;
     }

@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 
+#include "menu/name_fold.h"
+
 namespace lumo {
 namespace {
 
@@ -119,8 +121,7 @@ TEST(CaseInsensitivePathTest, NamesCompareByCharacterNotByByte) {
       {"", "", true},
       {"İ", "i", false},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(SameNameIgnoringCase(c.a, c.b), c.same) << c.a << " / " << c.b;
+  for (const Case& c : cases) EXPECT_EQ(SameName(c.a, c.b), c.same) << c.a << " / " << c.b;
 }
 
 }  // namespace
