@@ -120,8 +120,8 @@ class Checker {
         break;
       case EntryKind::kOutside:
         Add(kPictureLine, Severity::kError, "picture-missing",
-            "picture " + Quoted(menu.picture) +
-                " is a symbolic link that leads off the medium: the disc will not have it");
+            "picture " + Quoted(menu.picture) + " " + LeavesFolder() +
+                ": the disc will not have it");
         return;
       default:
         Add(kPictureLine, Severity::kError, "picture-missing",
@@ -251,7 +251,7 @@ class Checker {
     const Found& found = finding.found;
     std::string why;
     if (found.kind == EntryKind::kOutside) {
-      why = "is a symbolic link that leads off the medium";
+      why = LeavesFolder();
     } else if (found.kind != EntryKind::kFile) {
       why = "does not exist in the player's folder";
     } else if (finding.menu_index < 0) {
@@ -275,8 +275,7 @@ class Checker {
         return;
       case EntryKind::kOutside:
         Add(line, Severity::kError, "link-missing",
-            "link " + Quoted(link) + " is a symbolic link that leads off the medium: " +
-                "the disc will not have its target");
+            "link " + Quoted(link) + " " + LeavesFolder() + ": the disc will not have its target");
         return;
       case EntryKind::kOther:
         Add(line, Severity::kError, "link-missing",
@@ -289,6 +288,18 @@ class Checker {
                 "file\"");
         return;
     }
+  }
+
+  // Why a name reached through a symbolic link that leads out of the folder
+  // the disc is burned from counts as missing.
+  std::string LeavesFolder() const {
+    const std::string folder =
+        medium_.links_within == medium_.root
+            ? "the medium's root"
+            : "the player's folder (no medium's root is known: --root or an autorun.inf names "
+              "one)";
+    return "is a symbolic link that leaves " + folder +
+           "; a disc burned from it holds a link to nothing, and Windows never follows links";
   }
 
   // Where the target was looked for, as the author knows it.
@@ -325,8 +336,8 @@ class Checker {
       const Found found = tree_.Find(medium_.folder, {name});
       if (found.kind == EntryKind::kOutside) {
         Add(found.actual, 0, Severity::kWarning, "sound-unreadable",
-            "sound " + Quoted(found.actual) +
-                " is a symbolic link that leads off the medium: the disc will have no sound");
+            "sound " + Quoted(found.actual) + " " + LeavesFolder() +
+                ": the disc will have no sound");
         continue;
       }
       if (found.kind != EntryKind::kFile) continue;
@@ -372,7 +383,7 @@ class Checker {
 
 CheckResult CheckPlayerFolder(const Medium& medium, const EightBitCodePage& code_page) {
   CheckResult result;
-  MediumTree tree(medium.root);
+  MediumTree tree(medium.root, medium.links_within);
   const MenuSet set = ReadMenuSet(medium, tree, code_page);
   if (!set.ok) {
     result.failure = set.failure;

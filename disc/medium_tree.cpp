@@ -15,18 +15,31 @@ struct MediumTree::Listing {
   std::unordered_map<std::string, std::size_t> folded;  // the first entry of each folded name
 };
 
-MediumTree::MediumTree(const fs::path& root) {
+namespace {
+
+fs::path CanonicalOrNormal(const fs::path& path) {
   std::error_code ec;
-  root_ = fs::canonical(root, ec);
-  if (ec) root_ = fs::absolute(root, ec).lexically_normal();
+  fs::path canonical = fs::canonical(path, ec);
+  if (ec) canonical = fs::absolute(path, ec).lexically_normal();
+  return canonical;
 }
+
+}  // namespace
+
+MediumTree::MediumTree(const fs::path& root, const fs::path& links_within)
+    : root_(CanonicalOrNormal(root)),
+      links_within_(links_within.empty() ? root_ : CanonicalOrNormal(links_within)) {}
 
 MediumTree::~MediumTree() = default;
 
 bool MediumTree::OnMedium(const fs::path& canonical) const {
-  auto r = root_.begin();
+  return Inside(root_, canonical);
+}
+
+bool MediumTree::Inside(const fs::path& folder, const fs::path& canonical) {
+  auto r = folder.begin();
   auto p = canonical.begin();
-  for (; r != root_.end(); ++r, ++p) {
+  for (; r != folder.end(); ++r, ++p) {
     if (r->empty()) continue;  // the empty last element of a root such as "C:\"
     if (p == canonical.end() || *p != *r) return false;
   }
@@ -73,8 +86,7 @@ Found MediumTree::Find(const fs::path& start, const std::vector<std::string>& pa
   for (const std::string& part : parts) {
     if (kind != EntryKind::kFolder) return Found{};
     if (part == "..") {
-      if (fs::path(current) == root_) return Found{};  // above the medium's root
-      current = fs::path(current).parent_path().native();
+      if (fs::path(current) != root_) current = fs::path(current).parent_path().native();
       found.actual += found.actual.empty() ? ".." : "/..";
       continue;
     }
@@ -95,7 +107,7 @@ Found MediumTree::Find(const fs::path& start, const std::vector<std::string>& pa
       std::error_code ec;
       const fs::path real = fs::canonical(fs::path(current), ec);
       if (ec) return Found{};
-      if (!OnMedium(real)) {
+      if (!Inside(links_within_, real)) {
         found.kind = EntryKind::kOutside;
         return found;
       }
