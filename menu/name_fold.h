@@ -1,10 +1,12 @@
 // File names compared as Windows compares them on its file systems: each
-// UTF-16 unit of a name goes through one upper-case table, Unicode's simple
-// uppercase mapping (name_fold_table.h), and two names are the same name
-// when their units then agree. So "άρθρο" is "ΆΡΘΡΟ", a final sigma is a
-// sigma, the dotless ı is I while the dotted İ is a letter of its own, and
-// ß stays ß (its upper case "SS" is two letters, which no unit maps to).
-// A letter beyond the Basic Multilingual Plane (two units) never folds.
+// UTF-16 unit of a name goes through one upper-case table, and two names
+// are the same name when their units then agree. The table
+// (name_fold_table.h) is Unicode's simple uppercase mapping where the
+// simple lowercase mapping leads back, as Windows' own table is: "άρθρο" is
+// "ΆΡΘΡΟ" and "ёлка" is "ЁЛКА", but a final sigma ς is no Σ, neither the
+// dotless ı nor the dotted İ is an I, the micro sign is no Μ, and ß stays ß
+// (its upper case "SS" is two letters, which no unit maps to). A letter
+// beyond the Basic Multilingual Plane (two units) never folds.
 //
 // Every comparison of file names in the programs and in the disc tool goes
 // through this one fold, so that they agree with each other and with the

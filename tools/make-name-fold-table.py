@@ -3,9 +3,9 @@
 
 Windows compares file names on its file systems by putting each UTF-16 unit
 through one upper-case table, made from Unicode's simple uppercase mapping
-(field 12 of UnicodeData.txt). Units beyond that mapping, surrogates
-included, stay as they are, so a letter outside the Basic Multilingual
-Plane never folds. The table is kept as runs of units that share one
+(field 12 of UnicodeData.txt) where the simple lowercase mapping (field 13)
+leads back. Units beyond that mapping, surrogates included, stay as they
+are, so a letter outside the Basic Multilingual Plane never folds. The table is kept as runs of units that share one
 distance to their upper-case letter, every unit or every other unit, so
 that a lookup is a binary search over a few hundred runs.
 
@@ -31,19 +31,29 @@ def read_version(folder):
 
 
 def read_mapping(folder):
-    """{unit: upper-case unit} for every unit of the BMP that has one."""
-    mapping = {}
+    """{unit: upper-case unit} for every unit of the BMP that has one.
+
+    Only mappings that come back: the upper-case letter's simple lowercase
+    mapping is the unit again. Windows' table leaves the others out, so a
+    final sigma is not a sigma, a dotless i not an I, a micro sign not a mu
+    and a title-case digraph not its capital to Windows.
+    """
+    upper_of = {}
+    lower_of = {}
     with open(os.path.join(folder, "UnicodeData.txt"), encoding="utf-8") as f:
         for line in f:
             fields = line.rstrip("\n").split(";")
             code = int(fields[0], 16)
-            if code > 0xFFFF or not fields[12]:
-                continue
-            upper = int(fields[12], 16)
-            if upper > 0xFFFF:
+            if code > 0xFFFF:
                 continue  # one UTF-16 unit maps to one unit, or to itself
-            if upper != code:
-                mapping[code] = upper
+            if fields[12]:
+                upper_of[code] = int(fields[12], 16)
+            if fields[13]:
+                lower_of[code] = int(fields[13], 16)
+    mapping = {}
+    for code, upper in upper_of.items():
+        if upper != code and upper <= 0xFFFF and lower_of.get(upper) == code:
+            mapping[code] = upper
     return mapping
 
 

@@ -18,13 +18,13 @@ TEST(NameFoldTest, SameNameAsWindowsComparesThem) {
   const Case cases[] = {
       {"Logo.BMP", "logo.bmp", true},
       {"άρθρο.txt", "ΆΡΘΡΟ.txt", true},  // Greek with tonos
-      {"ΣΟΦΙΑ", "σοφια", true},          // sigma
-      {"ΟΔΟΣ", "οδοσ", true},            // sigma in the middle form
-      {"ΟΔΟΣ", "οδος", true},            // and the final form: ς is Σ too
-      {"ςσ", "σς", true},
-      {"ıı", "II", true},               // dotless i is I
-      {"ıı", "ii", true},               // and so is i
-      {"İstanbul", "istanbul", false},  // dotted capital İ is a letter of its own
+      {"ΣΟΦΊΑ", "σοφία", true},          // sigma
+      {"ΟΔΟΣ", "οδος", false},           // the final sigma ς is no Σ to Windows
+      {"ςσ", "σς", false},
+      {"ς", "ς", true},
+      {"ıı", "II", false},  // nor is the dotless i an I
+      {"ıı", "ii", false},
+      {"İstanbul", "istanbul", false},  // nor the dotted capital İ
       {"İstanbul", "İSTANBUL", true},
       {"straße", "STRASSE", false},  // ß stays ß
       {"straße", "STRAẞE", false},   // not even capital sharp s
@@ -34,8 +34,11 @@ TEST(NameFoldTest, SameNameAsWindowsComparesThem) {
       {"ＡＢＣ", "ａｂｃ", true},  // fullwidth letters
       {"ＡＢＣ", "ABC", false},    // which are not ASCII letters
       {"ꭰꭱ", "ᎠᎡ", true},      // Cherokee small letters
-      {"Ǆ", "ǅ", true},            // a title-case digraph
-      {"µ", "Μ", true},            // micro sign is Greek mu
+      {"ǆ", "Ǆ", true},            // a digraph
+      {"ǅ", "Ǆ", false},           // but not its title case
+      {"µ", "Μ", false},           // micro sign is no Greek mu
+      {"\u212A", "k", false},      // nor the Kelvin sign a k
+      {"ſ", "S", false},           // nor the long s an S
       {"Ÿ", "ÿ", true},
       {"𐐀", "𐐨", false},  // Deseret: two units, never folded
       {"日本語", "日本語", true},
@@ -51,9 +54,9 @@ TEST(NameFoldTest, SameNameAsWindowsComparesThem) {
 
 TEST(NameFoldTest, FoldsToUpperCase) {
   EXPECT_EQ(FoldName("autorun.inf"), "AUTORUN.INF");
-  EXPECT_EQ(FoldName("ςσΣ"), "ΣΣΣ");
+  EXPECT_EQ(FoldName("ςσΣ"), "ςΣΣ");
   EXPECT_EQ(FoldName("ß"), "ß");
-  EXPECT_EQ(FoldName("ı"), "I");
+  EXPECT_EQ(FoldName("ı"), "ı");
   EXPECT_EQ(FoldName("ꭰ"), "Ꭰ");
 }
 
@@ -74,14 +77,14 @@ TEST(NameFoldTest, UnitsOfTheTable) {
     char16_t upper;
   };
   const Case cases[] = {
-      {u'a', u'A'},     {u'z', u'Z'},     {u'A', u'A'},     {u'@', u'@'},
-      {u'[', u'['},     {0x00E0, 0x00C0}, {0x00F7, 0x00F7},  // division sign
-      {0x00FF, 0x0178}, {0x0101, 0x0100}, {0x0100, 0x0100}, {0x0131, 0x0049},
-      {0x0130, 0x0130}, {0x017F, 0x0053},  // long s
-      {0x03C2, 0x03A3}, {0x03C3, 0x03A3}, {0x03AC, 0x0386}, {0x0450, 0x0400},
-      {0x0491, 0x0490},  // Ukrainian ghe
-      {0x1E9E, 0x1E9E}, {0x00DF, 0x00DF}, {0xFF41, 0xFF21}, {0xAB70, 0x13A0},
-      {0x13F8, 0x13F0}, {0xD801, 0xD801}, {0xFFFF, 0xFFFF},
+      {u'a', u'A'},     {u'z', u'Z'},     {u'A', u'A'},     {u'@', u'@'},     {u'[', u'['},
+      {0x00E0, 0x00C0}, {0x00F7, 0x00F7},  // division sign
+      {0x00FF, 0x0178}, {0x0101, 0x0100}, {0x0100, 0x0100}, {0x0131, 0x0131}, {0x0130, 0x0130},
+      {0x017F, 0x017F},  // long s
+      {0x03C2, 0x03C2}, {0x03C3, 0x03A3}, {0x00B5, 0x00B5}, {0x01C5, 0x01C5}, {0x01C6, 0x01C4},
+      {0x03D0, 0x03D0}, {0x03AC, 0x0386}, {0x0450, 0x0400}, {0x0491, 0x0490},  // Ukrainian ghe
+      {0x1E9E, 0x1E9E}, {0x00DF, 0x00DF}, {0xFF41, 0xFF21}, {0xAB70, 0x13A0}, {0x13F8, 0x13F0},
+      {0xD801, 0xD801}, {0xFFFF, 0xFFFF},
   };
   for (const Case& c : cases)
     EXPECT_EQ(static_cast<int>(UpperCaseUnit(c.unit)), static_cast<int>(c.upper))
