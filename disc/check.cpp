@@ -17,6 +17,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Both players find a name in another case, as Windows does; who does not.
+constexpr char kInAnotherCase[] =
+    ", in another case: both players find it, but a disc burned without Joliet and other programs "
+    "that open the name as written do not";
+
 std::string Quoted(const std::string& text) {
   return "\"" + text + "\"";
 }
@@ -39,8 +44,8 @@ class Checker {
     const std::string start_name = set.menus.front().name;
     if (set.start_menu.case_mismatch)
       Add(start_name, 0, Severity::kWarning, "case-mismatch",
-          "the player looks for " + Quoted(kDefaultMenuFileName) + " and finds " +
-              Quoted(start_name) + " only where case does not matter (not on Linux)");
+          "the player looks for " + Quoted(kDefaultMenuFileName) + " and finds only " +
+              Quoted(start_name) + kInAnotherCase);
     if (medium_.folder == medium_.root)
       Add(start_name, 0, Severity::kError, "player-in-root",
           "the player's folder is the medium's root, and the player refuses to run there: "
@@ -314,7 +319,7 @@ class Checker {
   void CaseMismatch(int line, const char* what, const std::string& name, const Found& found) {
     Add(line, Severity::kWarning, "case-mismatch",
         std::string(what) + " " + Quoted(name) + " is found only as " + Quoted(found.actual) +
-            ", in another case: it works on Windows but not on Linux nor on some discs");
+            kInAnotherCase);
   }
 
   void PortableLink(int line, const std::string& link) {
@@ -343,8 +348,8 @@ class Checker {
       if (found.kind != EntryKind::kFile) continue;
       if (found.case_mismatch)
         Add(found.actual, 0, Severity::kWarning, "case-mismatch",
-            std::string("the player plays ") + Quoted(name) + " and finds " + Quoted(found.actual) +
-                " only where case does not matter (not on Linux)");
+            std::string("the player plays ") + Quoted(name) + " and finds only " +
+                Quoted(found.actual) + kInAnotherCase);
       std::string bytes;
       if (!ReadWholeFile(found.path, kMaxReadBytes, &bytes)) {
         Add(found.actual, 0, Severity::kWarning, "sound-unreadable",

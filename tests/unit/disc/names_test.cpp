@@ -157,5 +157,27 @@ TEST(CheckNames, PicturesAndMenusThroughLinksThatLeave) {
   EXPECT_EQ(Find(given, "menu-missing"), nullptr) << Codes(given);
 }
 
+// lumoplay finds names without regard to case as Windows does: the warning
+// names who does not.
+TEST(CheckNames, ACaseMismatchSaysWhoDoesNotFindTheName) {
+  Disc disc;
+  WriteFile(disc.Root() / "autorun.inf", "[autorun]\r\n");
+  disc.Menu("%DOCS\\ReadMe.TXT");
+  WriteFile(disc.Folder() / "docs" / "readme.txt", "x");
+  WriteFile(disc.Folder() / "Start.WAV", Wav());
+  const std::vector<Problem> problems = disc.Check();
+  int seen = 0;
+  for (const Problem& p : problems) {
+    if (p.code != "case-mismatch") continue;
+    ++seen;
+    EXPECT_NE(p.message.find("both players find it"), std::string::npos) << p.message;
+    EXPECT_NE(p.message.find("a disc burned without Joliet"), std::string::npos) << p.message;
+    EXPECT_NE(p.message.find("programs that open the name as written"), std::string::npos)
+        << p.message;
+    EXPECT_EQ(p.message.find("Linux"), std::string::npos) << p.message;
+  }
+  EXPECT_EQ(seen, 2) << Codes(problems);
+}
+
 }  // namespace
 }  // namespace lumo::disc::testing
