@@ -5,7 +5,6 @@
 #include <libisofs/libisofs.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -180,33 +179,20 @@ bool WriteIsoImage(const fs::path& root, const fs::path& output, const std::stri
   }
   std::unique_ptr<burn_source, SourceDeleter> source(raw_source);
 
-  const fs::path temporary = TemporaryBeside(output);
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) {
-    source->cancel(source.get());
-    *error = "cannot write '" + output.u8string() + "'";
-    return false;
-  }
-  unsigned char block[kBlock];
-  bool ok = true;
-  for (;;) {
-    const int got = source->read_xt(source.get(), block, kBlock);
-    if (got == 0) break;
-    if (got != kBlock || std::fwrite(block, 1, kBlock, file) != kBlock) {
-      ok = false;
-      break;
-    }
-  }
-  ok = std::fflush(file) == 0 && ok;
-  ok = std::fclose(file) == 0 && ok;
-  if (!ok) {
-    source->cancel(source.get());
-    std::error_code remove_ec;
-    fs::remove(temporary, remove_ec);
-    *error = "cannot write '" + output.u8string() + "'";
-    return false;
-  }
-  return ReplaceWith(temporary, output, error);
+  // Block by block from libisofs into the one safe write.
+  const bool ok = WriteFileSafely(
+      output,
+      [&source](const SafeWritePut& put) {
+        unsigned char block[kBlock];
+        for (;;) {
+          const int got = source->read_xt(source.get(), block, kBlock);
+          if (got == 0) return true;
+          if (got != kBlock || !put(reinterpret_cast<const char*>(block), kBlock)) return false;
+        }
+      },
+      {}, error);
+  if (!ok) source->cancel(source.get());
+  return ok;
 }
 
 }  // namespace lumo::disc
