@@ -185,6 +185,11 @@ class Checker {
     for (int i = 0; i < count; ++i) {
       const PlayerMenuEntry& entry = menu.entries[i];
       if (!(last_hidden && i == count - 1)) Place(i, entry);
+      if (file_->lines.IsCutCaption(entry.caption_line))
+        Add(entry.caption_line, Severity::kWarning, "caption-too-long",
+            "the caption of button " + std::to_string(i + 1) + " is longer than " +
+                std::to_string(kMaxCaptionChars) + " characters: the players show only its first " +
+                std::to_string(kMaxCaptionChars) + ", and the designer keeps only those");
       if (std::optional<char32_t> key = AccessKeyOf(entry.caption)) {
         std::string text;
         AppendUtf8(&text, *key);

@@ -87,7 +87,9 @@ class Reader {
     DecodedText decoded = DecodeMenuBytes(bytes, code_page_);
     file.text = std::move(decoded.utf8);
     file.encoding = decoded.encoding;
-    file.lines = MenuText(file.text);
+    // The lines the player reads, and the one after them that the check
+    // looks at; the rest are counted.
+    file.lines = MenuText(file.text, kPlayerMenuLines + 1);
     file.menu = ReadPlayerMenu(file.lines);
     file.picture = FindPicture(file.menu.picture);
     set->menus.push_back(std::move(file));

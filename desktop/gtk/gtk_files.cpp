@@ -52,7 +52,10 @@ std::string ResolvePath(const std::string& path) {
   return ResolveIgnoringCase(path, lister);
 }
 
-bool ReadWholeFile(const std::string& path, std::size_t max_bytes, std::string* content) {
+// The file's content to `take` in pieces; false when it cannot be read, is
+// no regular file or holds more than `max_bytes`.
+bool ReadInPieces(const std::string& path, std::size_t max_bytes,
+                  const std::function<void(std::string_view)>& take) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st;
@@ -61,20 +64,31 @@ bool ReadWholeFile(const std::string& path, std::size_t max_bytes, std::string* 
     ::close(fd);
     return false;
   }
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(st.st_size));
-  char buffer[65536];
+  std::vector<char> buffer(1 << 16);
+  std::size_t total = 0;
   for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    const ssize_t got = ::read(fd, buffer.data(), buffer.size());
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0 || bytes.size() + static_cast<std::size_t>(got) > max_bytes) {
+    // A file that grows while it is read is held to the limit too.
+    if (got < 0 || total + static_cast<std::size_t>(got) > max_bytes) {
       ::close(fd);
       return false;
     }
     if (got == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(got));
+    total += static_cast<std::size_t>(got);
+    take(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
   }
   ::close(fd);
+  return true;
+}
+
+bool ReadWholeFile(const std::string& path, std::size_t max_bytes, std::string* content) {
+  std::string bytes;
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0 && static_cast<unsigned long long>(st.st_size) <= max_bytes)
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
+  if (!ReadInPieces(path, max_bytes, [&bytes](std::string_view piece) { bytes.append(piece); }))
+    return false;
   *content = std::move(bytes);
   return true;
 }
@@ -90,6 +104,11 @@ bool GtkFiles::Read(const std::string& path, std::string* content) {
 }
 
 // A file written on Windows under another case is the one replaced.
+bool GtkFiles::ReadPieces(const std::string& path,
+                          const std::function<void(std::string_view)>& take) {
+  return !path.empty() && ReadInPieces(ResolvePath(path), kMaxReadBytes, take);
+}
+
 bool GtkFiles::WriteSafely(const std::string& path, const std::string& content) {
   return !path.empty() && WriteFileSafely(ResolvePath(path), content) == SafeWriteResult::kWritten;
 }

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "desktop/win32/ansi_code_page.h"
 
 namespace lumo::win32 {
@@ -30,6 +32,30 @@ bool ReadWholeFile(const std::string& path, unsigned long long max_bytes, std::s
   }
   CloseHandle(file);
   if (ok) *content = std::move(bytes);
+  return ok;
+}
+
+bool ReadInPieces(const std::string& path, unsigned long long max_bytes,
+                  const std::function<void(std::string_view)>& take) {
+  if (path.empty()) return false;
+  HANDLE file = CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                            nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  LARGE_INTEGER size{};
+  bool ok = GetFileSizeEx(file, &size) && size.QuadPart >= 0 &&
+            static_cast<unsigned long long>(size.QuadPart) <= max_bytes;
+  std::vector<char> buffer(1 << 16);
+  unsigned long long total = 0;
+  while (ok) {
+    DWORD got = 0;
+    ok = ::ReadFile(file, buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr) != 0;
+    if (!ok || got == 0) break;
+    // A file that grows while it is read is held to the limit too.
+    total += got;
+    ok = total <= max_bytes;
+    if (ok) take(std::string_view(buffer.data(), got));
+  }
+  CloseHandle(file);
   return ok;
 }
 

@@ -41,6 +41,11 @@ bool Win32Files::Read(const std::string& path, std::string* content) {
   return ReadWholeFile(path, kMaxReadBytes, content);
 }
 
+bool Win32Files::ReadPieces(const std::string& path,
+                            const std::function<void(std::string_view)>& take) {
+  return ReadInPieces(path, kMaxReadBytes, take);
+}
+
 bool Win32Files::WriteSafely(const std::string& path, const std::string& content) {
   return WriteFileSafely(path, content) == SafeWriteResult::kWritten;
 }

@@ -182,7 +182,15 @@ const std::vector<Row>& Rows() {
         "lumoplay.ini:13: warning: name-not-portable"}},
       {"device name",
        Both(Link("%docs\\aux.txt"), File("docs/aux.txt", "x")),
-       {"lumoplay.ini:13: warning: name-not-portable"}, true},
+       {"lumoplay.ini:13: warning: name-not-portable"},
+       true},
+      {"a caption of 60 MB",
+       Line(12, std::string(60u * 1024 * 1024, 'c')),
+       {"lumoplay.ini:12: warning: caption-too-long"}},
+      {"the second caption, one character too long",
+       Line(14, "E&xit" + Repeat("\xCE\xA9", 1020)),
+       {"lumoplay.ini:14: warning: caption-too-long"}},
+      {"a caption of 1,024 characters", Line(12, Repeat("\xCE\xA9", 1024)), {}},
       {"absolute link",
        Link("C:\\Work\\brochure.doc"),
        {"lumoplay.ini:13: warning: absolute-link"}},
@@ -295,7 +303,8 @@ class CheckTable : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(CheckTable, ReportsThePlantedProblemOnceAtItsLine) {
   const Row& row = Rows()[GetParam()];
-  if (row.posix_only && !PosixFiles()) GTEST_SKIP() << "needs symbolic links or names Windows forbids";
+  if (row.posix_only && !PosixFiles())
+    GTEST_SKIP() << "needs symbolic links or names Windows forbids";
   MediumFixture fixture;
   row.setup(fixture);
   EXPECT_EQ(row.expected, fixture.Check()) << row.name;
