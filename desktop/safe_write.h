@@ -41,7 +41,12 @@ struct SafeWriteOptions {
 // permissions; a new one is readable by all and writable by its owner.
 SafeWriteResult WriteFileSafely(const std::string& path, const SafeWriteFill& fill,
                                 SafeWriteOptions options = {});
-SafeWriteResult WriteFileSafely(const std::string& path, std::string_view content,
-                                SafeWriteOptions options = {});
+
+inline SafeWriteResult WriteFileSafely(const std::string& path, std::string_view content,
+                                       SafeWriteOptions options = {}) {
+  return WriteFileSafely(
+      path, [content](const SafeWritePut& put) { return put(content.data(), content.size()); },
+      options);
+}
 
 }  // namespace lumo

@@ -20,19 +20,6 @@ bool IsDeviceName(std::string_view part) {
 
 }  // namespace
 
-std::vector<std::string> NameParts(std::string_view menu_path) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (start <= menu_path.size()) {
-    std::size_t end = menu_path.find_first_of("\\/", start);
-    if (end == std::string_view::npos) end = menu_path.size();
-    const std::string_view part = menu_path.substr(start, end - start);
-    if (!part.empty() && part != ".") parts.emplace_back(part);
-    start = end + 1;
-  }
-  return parts;
-}
-
 std::string NotPortableBecause(std::string_view part) {
   const std::size_t chars = CountUtf8Chars(part);
   if (chars > kJolietNameChars)

@@ -1,20 +1,18 @@
 // File names as the media and the systems that read them see them: the
-// parts of a menu path, and the names that do not survive the trip to a disc
-// or to Windows. Names are compared by menu/name_fold.h.
+// names that do not survive the trip to a disc or to Windows. Names are
+// compared by menu/name_fold.h, split into parts by menu/menu_paths.h.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "menu/menu_paths.h"  // NameParts
+
 namespace lumo::disc {
 
 // The longest name part a Joliet directory holds, in characters.
 inline constexpr std::size_t kJolietNameChars = 64;
-
-// The parts of a menu path between its separators ("\" and "/"); empty
-// parts and "." are left out, ".." stays.
-std::vector<std::string> NameParts(std::string_view menu_path);
 
 // Why a name part does not work on every medium and system: too long for
 // Joliet, a character Windows forbids, a trailing dot or blank (which

@@ -52,23 +52,30 @@ std::string FolderPath(const ProgramFolder& folder) {
   return folder.root + NativePath(folder.below, folder.separator);
 }
 
-std::string ClampToMediumRoot(std::string_view path_from_root) {
-  std::vector<std::string_view> parts;
+std::vector<std::string> NameParts(std::string_view menu_path) {
+  std::vector<std::string> parts;
   std::size_t start = 0;
-  while (start <= path_from_root.size()) {
-    std::size_t end = path_from_root.find_first_of("\\/", start);
-    if (end == std::string_view::npos) end = path_from_root.size();
-    const std::string_view part = path_from_root.substr(start, end - start);
+  while (start <= menu_path.size()) {
+    std::size_t end = menu_path.find_first_of("\\/", start);
+    if (end == std::string_view::npos) end = menu_path.size();
+    const std::string_view part = menu_path.substr(start, end - start);
+    if (!part.empty() && part != ".") parts.emplace_back(part);
     start = end + 1;
-    if (part.empty() || part == ".") continue;
-    if (part == "..") {
-      if (!parts.empty()) parts.pop_back();
-      continue;
+  }
+  return parts;
+}
+
+std::string ClampToMediumRoot(std::string_view path_from_root) {
+  std::vector<std::string> parts;
+  for (std::string& part : NameParts(path_from_root)) {
+    if (part != "..") {
+      parts.push_back(std::move(part));
+    } else if (!parts.empty()) {
+      parts.pop_back();
     }
-    parts.push_back(part);
   }
   std::string out;
-  for (std::string_view part : parts) {
+  for (const std::string& part : parts) {
     out += '\\';
     out += part;
   }

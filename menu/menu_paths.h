@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lumo {
 
@@ -37,6 +38,10 @@ ProgramFolder LinuxProgramFolder(std::string_view mount_point, std::string_view 
 // The folder itself in the platform's form: "D:\MENU"; a root ends with its
 // separator ("R:\", "/media/disc/").
 std::string FolderPath(const ProgramFolder& folder);
+
+// The parts of a menu path between its separators ("\\" and "/"); empty
+// parts and "." are left out, ".." stays.
+std::vector<std::string> NameParts(std::string_view menu_path);
 
 // A path of the menu's form from the medium's root as Windows reads it:
 // "\" and "/" both separate, empty and "." parts drop out, and each ".."

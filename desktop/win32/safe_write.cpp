@@ -80,11 +80,4 @@ SafeWriteResult WriteFileSafely(const std::string& path, const SafeWriteFill& fi
   return SafeWriteResult::kWritten;
 }
 
-SafeWriteResult WriteFileSafely(const std::string& path, std::string_view content,
-                                SafeWriteOptions options) {
-  return WriteFileSafely(
-      path, [content](const SafeWritePut& put) { return put(content.data(), content.size()); },
-      options);
-}
-
 }  // namespace lumo
