@@ -71,6 +71,9 @@ TEST_F(Html, LinksResolvedAsThePlayerDoes) {
       {"%", "./"},
       {"%docs", "docs/"},
       {"%DOCS\\ReadMe.TXT", "docs/readme.txt"},  // the file as the medium names it
+      // ".." stops at the medium's root, as the players take it.
+      {"%..\\..\\..\\menu\\docs\\readme.txt", "docs/readme.txt"},
+      {"\\..\\..\\menu\\docs\\readme.txt", "docs/readme.txt"},
       {"\\setup\\setup exe.exe", "../setup/setup%20exe.exe"},
       {"C:\\Program Files\\x.exe", "file:///C:/Program%20Files/x.exe"},
       {"http://127.0.0.1/a?b=1&c=2", "http://127.0.0.1/a?b=1&amp;c=2"},
