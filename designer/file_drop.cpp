@@ -3,10 +3,9 @@
 // are copied into the menu's folder first.
 #include "designer/file_drop.h"
 
-#include <cctype>
-
 #include "designer/designer.h"
 #include "desktop/picture_format.h"
+#include "menu/name_fold.h"
 #include "menu/windows_names.h"
 
 namespace lumo {
@@ -42,10 +41,29 @@ bool IsSeparator(char c, char separator) {
   return c == separator || (separator == '\\' && c == '/');
 }
 
-bool SameName(char a, char b, char separator) {
-  if (IsSeparator(a, separator) && IsSeparator(b, separator)) return true;
-  if (separator != '\\') return a == b;
-  return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+// Where `path` goes on past the folder `base` (a path that ends with its
+// separator), or npos when it does not lie in that folder. On Windows names
+// compare as Windows compares them, on Linux byte for byte.
+std::size_t PastFolder(const std::string& path, const std::string& base, char separator) {
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (j < base.size()) {
+    if (IsSeparator(base[j], separator)) {
+      if (i >= path.size() || !IsSeparator(path[i], separator)) return std::string::npos;
+      ++i;
+      ++j;
+      continue;
+    }
+    const std::size_t base_start = j;
+    const std::size_t path_start = i;
+    while (j < base.size() && !IsSeparator(base[j], separator)) ++j;
+    while (i < path.size() && !IsSeparator(path[i], separator)) ++i;
+    const std::string_view base_part(base.data() + base_start, j - base_start);
+    const std::string_view path_part(path.data() + path_start, i - path_start);
+    if (separator == '\\' ? !SameName(base_part, path_part) : base_part != path_part)
+      return std::string::npos;
+  }
+  return i;
 }
 
 }  // namespace
@@ -56,11 +74,10 @@ std::optional<std::vector<std::string>> NamesBelowFolder(const ProgramFolder& fo
   const char sep = folder.separator;
   // A root's path ends with its separator; the others get one here.
   if (base.empty() || !IsSeparator(base.back(), sep)) base += sep;
-  if (path.size() <= base.size()) return std::nullopt;
-  for (std::size_t i = 0; i < base.size(); ++i)
-    if (!SameName(path[i], base[i], sep)) return std::nullopt;
+  const std::size_t start = PastFolder(path, base, sep);
+  if (start == std::string::npos) return std::nullopt;
   std::vector<std::string> names(1);
-  for (std::size_t i = base.size(); i < path.size(); ++i) {
+  for (std::size_t i = start; i < path.size(); ++i) {
     if (!IsSeparator(path[i], sep)) {
       names.back() += path[i];
     } else if (!names.back().empty()) {

@@ -8,6 +8,7 @@
 
 #include "disc/names.h"
 #include "menu/layout.h"
+#include "menu/name_fold.h"
 #include "menu/utf8.h"
 
 namespace lumo::disc {
@@ -69,7 +70,7 @@ std::vector<std::string> SplitSlash(const std::string& path) {
 std::optional<std::string> UrlFromPage(const Medium& medium, const std::string& page, fs::path to,
                                        bool folder) {
   to = to.lexically_normal();
-  if (!LiesWithin(to, medium.root)) return std::nullopt;
+  if (!MediumTree::Inside(medium.root, to)) return std::nullopt;
   const fs::path base = (medium.folder / fs::u8path(page)).parent_path().lexically_normal();
   std::string relative = to.lexically_relative(base).generic_u8string();
   std::string url = relative.empty() || relative == "." ? "./" : UrlOfParts(SplitSlash(relative));
@@ -189,7 +190,7 @@ std::string MakePage(const Medium& medium, const MenuSet& set,
     if (std::optional<char32_t> key = AccessKeyOf(entry.caption)) {
       std::string text;
       AppendUtf8(&text, *key);
-      html += " accesskey=\"" + HtmlText(FoldCase(text)) + "\"";
+      html += " accesskey=\"" + HtmlText(LowerAscii(text)) + "\"";
     }
     html += " style=\"left:" + Px(place.left) + ";top:" + Px(place.top) +
             ";width:" + Px(menu.button_width) + ";height:" + Px(menu.button_height) + "\">" +
@@ -217,13 +218,13 @@ std::vector<std::string> PageNames(const Medium& medium, const MenuSet& set) {
     std::string name;
     if (i == 0) {
       name = PageName(set.menus[i].name, true);
-    } else if (LiesWithin(path, medium.folder)) {
+    } else if (MediumTree::Inside(medium.folder, path)) {
       name = PageName(RelativeName(path, medium.folder), false);
     } else {
       name = PageName(path.filename().u8string(), false);
     }
     const std::string stem = name.substr(0, name.size() - 5);  // without ".html"
-    for (int n = 2; !taken.insert(FoldCase(name)).second; ++n)
+    for (int n = 2; !taken.insert(FoldName(name)).second; ++n)
       name = stem + "-" + std::to_string(n) + ".html";
     names.push_back(std::move(name));
   }
@@ -289,7 +290,7 @@ std::string UrlOfParts(const std::vector<std::string>& parts) {
 bool IsSafeAddress(std::string_view address) {
   const std::size_t colon = address.find(':');
   if (colon == std::string_view::npos) return false;
-  const std::string scheme = FoldCase(address.substr(0, colon));
+  const std::string scheme = LowerAscii(address.substr(0, colon));
   static const char* const kSafe[] = {"http", "https", "ftp", "mailto", "news", "tel", "file"};
   for (const char* safe : kSafe)
     if (scheme == safe) return true;

@@ -4,8 +4,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "disc/medium.h"
-#include "disc/names.h"
+#include "menu/name_fold.h"
 
 namespace lumo::disc {
 
@@ -18,16 +17,35 @@ struct MediumTree::Listing {
   std::unordered_map<std::string, std::size_t> folded;  // the first entry of each folded name
 };
 
-MediumTree::MediumTree(const fs::path& root) {
+namespace {
+
+fs::path CanonicalOrNormal(const fs::path& path) {
   std::error_code ec;
-  root_ = fs::canonical(root, ec);
-  if (ec) root_ = fs::absolute(root, ec).lexically_normal();
+  fs::path canonical = fs::canonical(path, ec);
+  if (ec) canonical = fs::absolute(path, ec).lexically_normal();
+  return canonical;
 }
+
+}  // namespace
+
+MediumTree::MediumTree(const fs::path& root, const fs::path& links_within)
+    : root_(CanonicalOrNormal(root)),
+      links_within_(links_within.empty() ? root_ : CanonicalOrNormal(links_within)) {}
 
 MediumTree::~MediumTree() = default;
 
 bool MediumTree::OnMedium(const fs::path& canonical) const {
-  return LiesWithin(canonical, root_);
+  return Inside(root_, canonical);
+}
+
+bool MediumTree::Inside(const fs::path& folder, const fs::path& canonical) {
+  auto r = folder.begin();
+  auto p = canonical.begin();
+  for (; r != folder.end(); ++r, ++p) {
+    if (r->empty()) continue;  // the empty last element of a root such as "C:\"
+    if (p == canonical.end() || *p != *r) return false;
+  }
+  return true;
 }
 
 const MediumTree::Listing& MediumTree::ListingOf(const Native& folder) {
@@ -51,7 +69,7 @@ const MediumTree::Listing& MediumTree::ListingOf(const Native& folder) {
       }
       const std::size_t index = listing->entries.size();
       listing->exact.emplace(entry.name, index);
-      listing->folded.emplace(FoldCase(entry.name), index);
+      listing->folded.emplace(FoldName(entry.name), index);
       listing->entries.push_back(std::move(entry));
     }
   }
@@ -71,8 +89,7 @@ Found MediumTree::Find(const fs::path& start, const std::vector<std::string>& pa
   for (const std::string& part : parts) {
     if (kind != EntryKind::kFolder) return Found{};
     if (part == "..") {
-      if (fs::path(current) == root_) return Found{};  // above the medium's root
-      current = fs::path(current).parent_path().native();
+      if (fs::path(current) != root_) current = fs::path(current).parent_path().native();
       found.actual += found.actual.empty() ? ".." : "/..";
       continue;
     }
@@ -85,7 +102,7 @@ Found MediumTree::Find(const fs::path& start, const std::vector<std::string>& pa
     }
     auto it = listing.exact.find(part);
     if (it == listing.exact.end()) {
-      it = listing.folded.find(FoldCase(part));
+      it = listing.folded.find(FoldName(part));
       if (it == listing.folded.end()) return Found{};
       found.case_mismatch = true;
     }
@@ -99,7 +116,7 @@ Found MediumTree::Find(const fs::path& start, const std::vector<std::string>& pa
       std::error_code ec;
       const fs::path real = fs::canonical(fs::path(current), ec);
       if (ec) return Found{};
-      if (!OnMedium(real)) {
+      if (!Inside(links_within_, real)) {
         found.kind = EntryKind::kOutside;
         return found;
       }

@@ -1,8 +1,9 @@
 // The files of a medium as a player finds them: a name is looked up part by
-// part, first as written and then without regard to case (Windows and many
-// discs find it so; Linux does not), symbolic links are followed only while
-// they stay on the medium, and each folder is listed once however often it
-// is searched.
+// part, first as written and then without regard to case as Windows
+// compares names (menu/name_fold.h; many discs find it so, Linux does not),
+// symbolic links are followed only while they stay inside the folder the
+// disc is burned from, and each folder is listed once however often it is
+// searched.
 #pragma once
 
 #include <filesystem>
@@ -17,7 +18,7 @@ namespace lumo::disc {
 
 enum class EntryKind {
   kMissing,  // no such name, a dangling link or a loop of links
-  kOutside,  // a symbolic link leads off the medium: missing on the disc
+  kOutside,  // a symbolic link leads out of the folder the disc is burned from: missing there
   kFile,
   kFolder,
   kOther,       // a device, a pipe, a socket: nothing a player opens
@@ -45,16 +46,21 @@ struct FolderEntry {
 
 class MediumTree {
  public:
-  // `root` is the medium's root; it is made canonical.
-  explicit MediumTree(const std::filesystem::path& root);
+  // `root` is the medium's root; symbolic links are followed while they
+  // stay inside `links_within` (the root when empty). Both are made
+  // canonical.
+  explicit MediumTree(const std::filesystem::path& root,
+                      const std::filesystem::path& links_within = {});
   ~MediumTree();
   MediumTree(const MediumTree&) = delete;
   MediumTree& operator=(const MediumTree&) = delete;
 
   const std::filesystem::path& root() const { return root_; }
+  const std::filesystem::path& links_within() const { return links_within_; }
 
   // The name `parts` (as NameParts gives them) from `start`, a canonical
-  // folder on the medium. ".." goes up, never above the root.
+  // folder on the medium. ".." goes up and stops at the root, as
+  // ClampToMediumRoot (menu/menu_paths.h) takes it.
   Found Find(const std::filesystem::path& start, const std::vector<std::string>& parts);
 
   // The entries of a folder, listed once; empty for one that cannot be read.
@@ -62,6 +68,9 @@ class MediumTree {
 
   // Whether a canonical path lies on the medium (the root itself included).
   bool OnMedium(const std::filesystem::path& canonical) const;
+  // Whether a canonical path lies inside `folder` (canonical; the folder
+  // itself included).
+  static bool Inside(const std::filesystem::path& folder, const std::filesystem::path& canonical);
 
  private:
   using Native = std::filesystem::path::string_type;
@@ -69,6 +78,7 @@ class MediumTree {
   const Listing& ListingOf(const Native& folder);
 
   std::filesystem::path root_;
+  std::filesystem::path links_within_;
   std::unordered_map<Native, std::unique_ptr<Listing>> listings_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "disc/names.h"
 #include "menu/menu_definition.h"
+#include "menu/menu_paths.h"
 
 namespace lumo::disc {
 
@@ -13,11 +14,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The folder's own parts from the root, before the parts of a name in it.
+// The parts from the root of a name in the player's folder, ".." stopping
+// at the root as the player's paths do.
 std::vector<std::string> InFolderParts(const Medium& medium, const std::string& name) {
-  std::vector<std::string> parts = NameParts(medium.program_folder.below);
-  for (std::string& part : NameParts(name)) parts.push_back(std::move(part));
-  return parts;
+  return NameParts(ClampToMediumRoot(medium.program_folder.below + "\\" + name));
 }
 
 // The name of a file found from the root, relative to the player's folder.
@@ -95,7 +95,9 @@ class Reader {
     DecodedText decoded = DecodeMenuBytes(bytes, code_page_);
     file.text = std::move(decoded.utf8);
     file.encoding = decoded.encoding;
-    file.lines = MenuText(file.text);
+    // The lines the player reads, and the one after them that the check
+    // looks at; the rest are counted.
+    file.lines = MenuText(file.text, kPlayerMenuLines + 1);
     file.menu = ReadPlayerMenu(file.lines);
     file.picture = FindPicture(file.menu.picture);
     set->menus.push_back(std::move(file));

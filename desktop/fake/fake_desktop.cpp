@@ -82,6 +82,16 @@ bool FakeDesktop::Read(const std::string& path, std::string* content) {
   return true;
 }
 
+bool FakeDesktop::ReadPieces(const std::string& path,
+                             const std::function<void(std::string_view)>& take) {
+  std::string content;
+  if (!Read(path, &content)) return false;
+  const std::size_t piece = read_piece_bytes > 0 ? read_piece_bytes : content.size();
+  for (std::size_t at = 0; at < content.size(); at += piece)
+    take(std::string_view(content).substr(at, piece));
+  return true;
+}
+
 bool FakeDesktop::WriteSafely(const std::string& path, const std::string& content) {
   calls.push_back({"write", path, "", ""});
   if (path.empty() || unwritable.count(path)) return false;

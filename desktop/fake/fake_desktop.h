@@ -57,6 +57,8 @@ class FakeDesktop : public Launcher,
   std::deque<std::string> input_answers;               // default: the default text
   std::function<void()> on_pending;                    // runs inside RunPending
   Windows1252CodePage code_page;  // the 8-bit menus, as on Linux and most Windows
+  // ReadPieces hands a file over in pieces of this many bytes (0: whole).
+  std::size_t read_piece_bytes = 7;
 
   // What the code under test did, in order.
   std::vector<DesktopCall> calls;
@@ -82,6 +84,9 @@ class FakeDesktop : public Launcher,
   bool TooLargeToRead(const std::string& path) override {
     return files.count(path) != 0 && too_large.count(path) != 0;
   }
+  // In pieces of `read_piece_bytes`, so that readers meet every split.
+  bool ReadPieces(const std::string& path,
+                  const std::function<void(std::string_view)>& take) override;
   bool WriteSafely(const std::string& path, const std::string& content) override;
   bool Copy(const std::string& from, const std::string& to) override;
   bool IsFolder(const std::string& path) override { return folders.count(path) != 0; }

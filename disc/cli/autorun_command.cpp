@@ -8,6 +8,7 @@
 #include "disc/players.h"
 #include "disc/report.h"
 #include "disc/safe_write.h"
+#include "menu/name_fold.h"
 
 namespace lumo::disc {
 
@@ -19,7 +20,7 @@ namespace {
 std::vector<fs::path> Existing(MediumTree& tree, const std::string& name) {
   std::vector<fs::path> found;
   for (const FolderEntry& entry : tree.List(tree.root()))
-    if (FoldCase(entry.name) == name) found.push_back(tree.root() / fs::u8path(entry.name));
+    if (SameName(entry.name, name)) found.push_back(tree.root() / fs::u8path(entry.name));
   return found;
 }
 

@@ -31,7 +31,7 @@ CommandResult RunHtml(const Arguments& args, const Platform& platform) {
   const std::optional<Medium> medium =
       OpenPlayerFolder(args.positional[0], args.Value("--root"), platform, &why);
   if (!medium) return Failure("html", why);
-  MediumTree tree(medium->root);
+  MediumTree tree(medium->root, medium->links_within);
   const MenuSet set = ReadMenuSet(*medium, tree, platform.CodePage());
   if (!set.ok) return Failure("html", set.failure);
   const std::vector<Page> pages = MakePages(*medium, set);

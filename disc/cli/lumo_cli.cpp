@@ -86,7 +86,7 @@ std::optional<Medium> OpenPlayerFolder(const std::string& dir,
   }
   std::optional<fs::path> explicit_root;
   if (root) explicit_root = fs::u8path(*root);
-  const fs::path found = FindMediumRoot(folder, explicit_root, platform.MountPointOf(folder));
+  const MediumRoot found = FindMediumRoot(folder, explicit_root, platform.MountPointOf(folder));
   return OpenMedium(folder, found, why);
 }
 

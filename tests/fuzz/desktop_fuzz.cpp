@@ -16,6 +16,7 @@
 #include "desktop/mount_points.h"
 #include "desktop/program_file.h"
 #include "desktop/wav_check.h"
+#include "menu/name_fold.h"
 #include "menu/utf8.h"
 #include "tests/fuzz/fuzz_input.h"
 
@@ -183,12 +184,12 @@ void CheckCaseLookup(const std::vector<std::string>& pieces) {
   const std::vector<std::string> b = names(found);
   Check(!wanted.empty() && wanted[0] == '/' ? !found.empty() && found[0] == '/' : true);
   Check(a.size() == b.size());
-  for (std::size_t i = 0; i < a.size(); ++i) Check(lumo::SameNameIgnoringCase(a[i], b[i]));
+  for (std::size_t i = 0; i < a.size(); ++i) Check(lumo::SameName(a[i], b[i]));
   for (std::size_t i = 0; i < a.size(); ++i) {
-    Check(lumo::SameNameIgnoringCase(a[i], a[i]));
+    Check(lumo::SameName(a[i], a[i]));
     if (i + 1 < a.size())
-      Check(lumo::SameNameIgnoringCase(a[i], a[i + 1]) ==
-            lumo::SameNameIgnoringCase(a[i + 1], a[i]));
+      Check(lumo::SameName(a[i], a[i + 1]) ==
+            lumo::SameName(a[i + 1], a[i]));
   }
 }
 

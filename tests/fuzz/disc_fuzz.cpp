@@ -13,6 +13,7 @@
 #include "disc/names.h"
 #include "disc/report.h"
 #include "menu/menu_paths.h"
+#include "menu/name_fold.h"
 #include "menu/utf8.h"
 #include "menu/windows_names.h"
 #include "tests/fuzz/fuzz_input.h"
@@ -34,10 +35,10 @@ bool HasControl(std::string_view text, bool allow_line_feed) {
 }
 
 void CheckNames(const std::string& text) {
-  const std::string folded = lumo::disc::FoldCase(text);
-  Check(lumo::disc::FoldCase(folded) == folded);
+  const std::string folded = lumo::FoldName(text);
+  Check(lumo::FoldName(folded) == folded);
   if (lumo::IsValidUtf8(text)) Check(lumo::IsValidUtf8(folded));
-  for (const std::string& part : lumo::disc::NameParts(text)) {
+  for (const std::string& part : lumo::NameParts(text)) {
     Check(!part.empty() && part != ".");
     Check(part.find_first_of("\\/") == std::string::npos);
     lumo::disc::NotPortableBecause(part);
@@ -61,7 +62,7 @@ void CheckPageText(const std::string& text) {
           rest.substr(0, 4) == "&gt;" || rest.substr(0, 6) == "&quot;" ||
           rest.substr(0, 5) == "&#39;");
   }
-  const std::vector<std::string> parts = lumo::disc::NameParts(text);
+  const std::vector<std::string> parts = lumo::NameParts(text);
   const std::string url = lumo::disc::UrlOfParts(parts);
   for (std::size_t i = 0; i < url.size(); ++i) {
     const char c = url[i];

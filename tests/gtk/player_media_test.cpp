@@ -12,6 +12,7 @@
 
 #include "driver/bitmaps.h"
 #include "tests/gtk/support/player_menus.h"
+#include "tests/support/name_cases.h"
 
 namespace gtk_e2e {
 namespace {
@@ -98,6 +99,48 @@ TEST(PlayerMediaTest, ALinkFromTheRootOfABindMountStaysOnIt) {
   ASSERT_TRUE(WaitRecords(record, 1, &records));
   EXPECT_EQ(records[0].arguments.substr(0, mount.size() + 13), mount + "/tools/rec.sh");
   EXPECT_EQ(records[0].folder, mount + "/tools");
+}
+
+// The one table of names on a medium bound on a mount point, as Windows
+// decides each row: the box tells a found file ("no program" for a file of
+// no known kind) from a missing one. "../" plants a file beside the mount
+// point, which ".." must never reach.
+TEST(PlayerMediaTest, TheTableOfNamesAsWindowsDecidesIt) {
+  const std::string mount = WorkFolder() + "/names-bound";
+  for (const name_cases::NameCase& row : name_cases::Cases()) {
+    SCOPED_TRACE(row.what);
+    MenuFolder medium("names-medium", false);
+    const std::string menu = std::string(name_cases::kPlayerFolder) + "/";
+    medium.Write(menu + "logo.bmp", SolidBmp(200, 100));
+    std::string player;
+    ReadFile(PlayerPath(), &player);
+    medium.Write(menu + "lumoplay", player, 0755);
+    WriteMenu(medium, menu + "lumoplay.ini", Menu({{"&Go", row.link}}));
+    const std::string file = row.file;
+    const bool beside = file.rfind("../", 0) == 0;
+    const std::string planted = beside ? WorkFolder() + "/" + file.substr(3) : "";
+    if (beside) {
+      WriteFile(planted, name_cases::PlantedContent());
+    } else {
+      medium.Write(file, name_cases::PlantedContent());
+    }
+    RemoveTree(mount);
+    MakeFolders(mount);
+    App app;
+    if (!StartInMountNamespace(app, "mount --bind " + Quoted(medium.path) + " " + Quoted(mount) +
+                                        " && exec " + Quoted(mount + "/" + menu + "lumoplay")))
+      GTEST_SKIP() << "no mount namespace here";
+    Report r;
+    ASSERT_TRUE(app.WaitShown(&r));
+    ClickButton(r.VisibleButtons()[0]);
+    ASSERT_TRUE(app.WaitReport([](const Report& now) { return !BoxOf(now).kind.empty(); }, &r));
+    const std::string expected =
+        row.opened ? "You do not appear to have a program able to open the file:\r\n"
+                   : "LUMOmenu cannot find the specified file:\r\n";
+    EXPECT_EQ(BoxOf(r).Get("text").substr(0, expected.size()), expected) << BoxOf(r).Get("text");
+    app.Kill();
+    if (beside) unlink(planted.c_str());
+  }
 }
 
 TEST(PlayerMediaTest, ThePlayerRunsFromAReadOnlyFolderThatIsNotItsInstallLocation) {

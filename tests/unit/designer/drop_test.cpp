@@ -42,6 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
         InFolderCase{"below", kWindowsFolder, "D:\\MENU\\docs\\a b.txt", "docs\\a b.txt"},
         InFolderCase{"other_case", kWindowsFolder, "d:\\menu\\Logo.BMP", "Logo.BMP"},
         InFolderCase{"slashes", kWindowsFolder, "D:/MENU/docs/a.txt", "docs\\a.txt"},
+        // Names compare as Windows compares them.
+        InFolderCase{"greek_case", WindowsProgramFolder("D:\\ΆΡΘΡΑ\\ΜΕΝΟΎ"),
+                     "d:\\άρθρα\\μενού\\Logo.bmp", "Logo.bmp"},
+        InFolderCase{"final_sigma_is_another_letter", WindowsProgramFolder("D:\\ΟΔΟΣ"),
+                     "D:\\οδος\\a.txt", std::nullopt},
         InFolderCase{"folder_itself", kWindowsFolder, "D:\\MENU\\", std::nullopt},
         InFolderCase{"folder_without_separator", kWindowsFolder, "D:\\MENU", std::nullopt},
         InFolderCase{"longer_name", kWindowsFolder, "D:\\MENU2\\logo.bmp", std::nullopt},

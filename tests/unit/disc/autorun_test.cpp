@@ -3,6 +3,7 @@
 #include "disc/autorun.h"
 #include "disc/cli/lumo_cli.h"
 #include "disc/names.h"
+#include "menu/name_fold.h"
 #include "tests/unit/disc/disc_fixture.h"
 
 namespace lumo::disc::testing {
@@ -129,7 +130,7 @@ TEST_F(AutorunCommand, ExistingFilesReplacedOnlyWithForce) {
   EXPECT_EQ(0, result.exit_code) << result.err;
   // One file of each name; where case does not matter the old name may stay.
   std::vector<std::string> files = Files();
-  for (std::string& name : files) name = FoldCase(name);
+  for (std::string& name : files) name = LowerAscii(name);
   EXPECT_EQ((std::vector<std::string>{"autorun.inf", "autorun.sh"}), files);
   EXPECT_EQ(AutorunInfText("menu/LUMOplay.exe", "Disc One"), ReadFile(Root() / "autorun.inf"));
 }

@@ -74,6 +74,9 @@ TEST_F(Html, LinksResolvedAsThePlayerDoes) {
       {"%", "./"},
       {"%docs", "docs/"},
       {"%DOCS\\ReadMe.TXT", "docs/readme.txt"},  // the file as the medium names it
+      // ".." stops at the medium's root, as the players take it.
+      {"%..\\..\\..\\menu\\docs\\readme.txt", "docs/readme.txt"},
+      {"\\..\\..\\menu\\docs\\readme.txt", "docs/readme.txt"},
       {"\\setup\\setup exe.exe", "../setup/setup%20exe.exe"},
       {"C:\\Program Files\\x.exe", "file:///C:/Program%20Files/x.exe"},
       {"http://127.0.0.1/a?b=1&c=2", "http://127.0.0.1/a?b=1&amp;c=2"},
@@ -83,12 +86,15 @@ TEST_F(Html, LinksResolvedAsThePlayerDoes) {
       {"data:text/html,<b>", nullptr},
       {"lumo7.ini", nullptr},  // missing: the player would end
       {"", nullptr},
-      // The player's folder is "menu" below the root: nothing above the root.
-      {"\\..\\other\\secret.txt", nullptr, kOff},
-      {"\\setup\\..\\..\\secret.txt", nullptr, kOff},
-      {"%..\\..\\secret.txt", nullptr, kOff},
-      {"%..\\..\\..\\..\\..\\..\\etc\\passwd", nullptr, kOff},
+      // The player's folder is "menu" below the root: nothing above the
+      // root. On the medium ".." stops at its root, as the players take it;
+      // found from where the page is, a link above the root is disabled.
+      {"\\..\\other\\secret.txt", "../other/secret.txt"},
+      {"\\setup\\..\\..\\secret.txt", "../secret.txt"},
+      {"%..\\..\\secret.txt", "../secret.txt"},
+      {"%..\\..\\..\\..\\..\\..\\etc\\passwd", "../etc/passwd"},
       {"..\\..\\secret.txt", nullptr, kOff},
+      {"..\\..\\..\\..\\etc\\passwd", nullptr, kOff},
       {"%..\\setup\\x.txt", "../setup/x.txt"},
       {"\\setup\\x.txt", "../setup/x.txt"},
       {"..\\setup\\x.txt", "../setup/x.txt"},
