@@ -108,22 +108,20 @@ void CheckShapes(std::string_view data) {
   auto at = [&](int x, int y) -> unsigned char& {
     return pixels[static_cast<std::size_t>((y - box.top) * box.width + (x - box.left))];
   };
-  for (const lumo::PixelRect& rect : lumo::RoundedBoxArea(box, radius)) {
-    Check(rect.width > 0 && rect.height > 0);
-    Check(rect.left >= box.left && rect.top >= box.top &&
-          rect.left + rect.width <= box.left + box.width &&
-          rect.top + rect.height <= box.top + box.height);
-    for (int y = rect.top; y < rect.top + rect.height; ++y)
-      for (int x = rect.left; x < rect.left + rect.width; ++x) Check(at(x, y)++ == 0);
-  }
-  for (const lumo::PixelRect& rect : lumo::RoundedRingArea(box, radius, thickness)) {
-    Check(rect.width > 0 && rect.height > 0);
-    Check(rect.left >= box.left && rect.top >= box.top &&
-          rect.left + rect.width <= box.left + box.width &&
-          rect.top + rect.height <= box.top + box.height);
-    for (int y = rect.top; y < rect.top + rect.height; ++y)
-      for (int x = rect.left; x < rect.left + rect.width; ++x) Check(at(x, y)++ == 1);
-  }
+  // The rectangles inside the box, each pixel met once, each found as
+  // `before` by earlier shapes.
+  auto fill = [&](const std::vector<lumo::PixelRect>& rects, unsigned char before) {
+    for (const lumo::PixelRect& rect : rects) {
+      Check(rect.width > 0 && rect.height > 0);
+      Check(rect.left >= box.left && rect.top >= box.top &&
+            rect.left + rect.width <= box.left + box.width &&
+            rect.top + rect.height <= box.top + box.height);
+      for (int y = rect.top; y < rect.top + rect.height; ++y)
+        for (int x = rect.left; x < rect.left + rect.width; ++x) Check(at(x, y)++ == before);
+    }
+  };
+  fill(lumo::RoundedBoxArea(box, radius), 0);
+  fill(lumo::RoundedRingArea(box, radius, thickness), 1);
   const lumo::PixelRect inner = lumo::Inset(box, thickness);
   if (inner.width > 0 && inner.height > 0 && thickness >= 0)
     Check(inner.left >= box.left && inner.top >= box.top &&
@@ -187,9 +185,7 @@ void CheckCaseLookup(const std::vector<std::string>& pieces) {
   for (std::size_t i = 0; i < a.size(); ++i) Check(lumo::SameName(a[i], b[i]));
   for (std::size_t i = 0; i < a.size(); ++i) {
     Check(lumo::SameName(a[i], a[i]));
-    if (i + 1 < a.size())
-      Check(lumo::SameName(a[i], a[i + 1]) ==
-            lumo::SameName(a[i + 1], a[i]));
+    if (i + 1 < a.size()) Check(lumo::SameName(a[i], a[i + 1]) == lumo::SameName(a[i + 1], a[i]));
   }
 }
 
