@@ -8,8 +8,6 @@
 
 namespace lumo::disc {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 CommandResult RunIso(const Arguments& args, const Platform& platform) {
