@@ -16,8 +16,8 @@ bool IsSeparator(wchar_t c) {
   return c == L'\\' || c == L'/';
 }
 
-// Where the parts of a name lie: "C:" or "\\server" first, then the root
-// directory, then the names.
+// Where the parts of a name lie: the drive first, then the root directory,
+// then the names.
 struct Layout {
   std::size_t root_name_end = 0;  // [0, root_name_end): the root name
   std::size_t root_dir_end = 0;   // [root_name_end, root_dir_end): the root directory's separators
@@ -25,16 +25,11 @@ struct Layout {
 
 Layout LayoutOf(View s) {
   Layout at;
-  const std::size_t n = s.size();
-  if (n >= 2 && s[1] == L':') {
-    at.root_name_end = 2;
-  } else if (n >= 3 && IsSeparator(s[0]) && IsSeparator(s[1]) && !IsSeparator(s[2])) {
-    std::size_t end = 2;
-    while (end < n && !IsSeparator(s[end])) ++end;
-    at.root_name_end = end;
-  }
+  // As the standard library takes Windows names apart: a drive is a root
+  // name, "\\server" is the root directory and a name.
+  if (s.size() >= 2 && s[1] == L':') at.root_name_end = 2;
   at.root_dir_end = at.root_name_end;
-  while (at.root_dir_end < n && IsSeparator(s[at.root_dir_end])) ++at.root_dir_end;
+  while (at.root_dir_end < s.size() && IsSeparator(s[at.root_dir_end])) ++at.root_dir_end;
   return at;
 }
 
@@ -134,8 +129,15 @@ std::string path::u8string() const {
 }
 
 std::string path::generic_u8string() const {
-  std::string text = u8string();
-  std::replace(text.begin(), text.end(), '\\', '/');
+  // One "/" for each run of separators.
+  std::string text;
+  for (const char c : u8string()) {
+    const bool separator = c == '\\' || c == '/';
+    if (!separator)
+      text += c;
+    else if (text.empty() || text.back() != '/')
+      text += '/';
+  }
   return text;
 }
 
@@ -237,9 +239,7 @@ path path::lexically_normal() const {
   const View v = native_.view();
   if (v.empty()) return path();
   const Layout at = LayoutOf(v);
-  native_string out;
-  // The root name's separators too ("//server" is "\\server").
-  for (const wchar_t c : v.substr(0, at.root_name_end)) out += c == L'/' ? L'\\' : c;
+  native_string out = v.substr(0, at.root_name_end);
   std::vector<View> kept;
   const bool has_root_dir = at.root_dir_end > at.root_name_end;
   bool separator_last = false;
@@ -305,7 +305,11 @@ file_status status(const path& p, std::error_code& ec) {
   WIN32_FILE_ATTRIBUTE_DATA data;
   if (p.empty() || !GetFileAttributesExW(p.c_str(), GetFileExInfoStandard, &data)) {
     const DWORD error = p.empty() ? ERROR_FILE_NOT_FOUND : GetLastError();
-    if (Missing(error)) return file_status(file_type::not_found);
+    // As the C library's stat reports it: ENOENT, whatever the system said.
+    if (Missing(error)) {
+      ec = std::make_error_code(std::errc::no_such_file_or_directory);
+      return file_status(file_type::not_found);
+    }
     ec = std::error_code(static_cast<int>(error), std::system_category());
     return file_status(file_type::none);
   }
@@ -315,12 +319,14 @@ file_status status(const path& p, std::error_code& ec) {
 file_status status(const path& p) {
   std::error_code ec;
   const file_status s = status(p, ec);
-  if (ec) Throw(ec);
+  if (!status_known(s)) Throw(ec);
   return s;
 }
 
 bool exists(const path& p, std::error_code& ec) {
-  return exists(status(p, ec));
+  const file_status s = status(p, ec);
+  if (status_known(s)) ec.clear();
+  return exists(s);
 }
 bool exists(const path& p) {
   return exists(status(p));
@@ -358,12 +364,10 @@ path absolute(const path& p, std::error_code& ec) {
     ec = std::make_error_code(std::errc::invalid_argument);
     return path();
   }
-  // "\\\\x" (several separators and no server) reads as a server's name:
-  // only the last of the leading separators counts.
+  // As the standard library does: of the separators at the start only the
+  // last counts (GetFullPathNameW would read "\\\\x" as a server's name).
   const wchar_t* name = p.c_str();
-  if (IsSeparator(name[0])) {
-    while (IsSeparator(name[0]) && IsSeparator(name[1]) && IsSeparator(name[2])) ++name;
-  }
+  while (IsSeparator(name[0]) && IsSeparator(name[1])) ++name;
   std::vector<wchar_t> buffer(1024);
   for (;;) {
     const DWORD n =
@@ -465,15 +469,16 @@ bool equivalent(const path& a, const path& b, std::error_code& ec) {
 bool create_directories(const path& p, std::error_code& ec) {
   ec.clear();
   if (p.empty()) return false;
-  if (is_directory(status(p, ec))) return false;
+  std::error_code status_ec;
+  if (is_directory(status(p, status_ec))) return false;
   const path parent = p.parent_path();
-  if (!parent.empty() && parent != p && !is_directory(status(parent, ec))) {
+  if (!parent.empty() && parent != p && !is_directory(status(parent, status_ec))) {
     create_directories(parent, ec);
     if (ec) return false;
   }
   if (!CreateDirectoryW(p.c_str(), nullptr)) {
     const DWORD error = GetLastError();
-    if (error == ERROR_ALREADY_EXISTS && is_directory(status(p, ec))) return false;
+    if (error == ERROR_ALREADY_EXISTS && is_directory(status(p, status_ec))) return false;
     ec = std::error_code(static_cast<int>(error), std::system_category());
     return false;
   }
@@ -529,7 +534,9 @@ bool remove(const path& p) {
 std::uintmax_t remove_all(const path& p, std::error_code& ec) {
   ec.clear();
   const file_status s = status(p, ec);
-  if (ec || !exists(s)) return 0;
+  if (!status_known(s)) return static_cast<std::uintmax_t>(-1);
+  ec.clear();
+  if (!exists(s)) return 0;
   std::uintmax_t count = 0;
   if (is_directory(s)) {
     std::vector<path> inside;
