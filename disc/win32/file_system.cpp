@@ -117,7 +117,7 @@ file_status StatusFromAttributes(DWORD attributes, View name) {
 }  // namespace
 
 path::path(std::string_view utf8) {
-  native_ = win32::Widen(utf8).view();
+  native_ = win32::Widen(utf8);
 }
 
 path u8path(std::string_view utf8) {
@@ -239,7 +239,7 @@ path path::lexically_normal() const {
   const View v = native_.view();
   if (v.empty()) return path();
   const Layout at = LayoutOf(v);
-  native_string out = v.substr(0, at.root_name_end);
+  win32::WideText out(v.substr(0, at.root_name_end));
   std::vector<View> kept;
   const bool has_root_dir = at.root_dir_end > at.root_name_end;
   bool separator_last = false;
@@ -266,7 +266,7 @@ path path::lexically_normal() const {
     out += kept[i];
   }
   if (separator_last && !kept.empty() && !IsDotDot(kept.back())) out += preferred_separator;
-  if (out.empty()) out = L".";
+  if (out.empty()) out += L'.';
   return out;
 }
 

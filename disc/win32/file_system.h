@@ -16,54 +16,24 @@
 #include <system_error>
 #include <vector>
 
+#include "desktop/win32/wide_text.h"
+
 namespace lumo::disc::fs {
-
-// A name in the platform's form, UTF-16, always ended by a NUL. Held in a
-// vector rather than a std::wstring, as the players hold theirs: the
-// library's wide string costs a program some 35 KB.
-class native_string {
- public:
-  native_string() : chars_(1, L'\0') {}
-  native_string(std::wstring_view text) : chars_(text.begin(), text.end()) {  // NOLINT
-    chars_.push_back(L'\0');
-  }
-  native_string(const wchar_t* text) : native_string(std::wstring_view(text)) {}  // NOLINT
-  std::wstring_view view() const { return {chars_.data(), size()}; }
-  const wchar_t* c_str() const { return chars_.data(); }
-  std::size_t size() const { return chars_.size() - 1; }
-  bool empty() const { return size() == 0; }
-  wchar_t back() const { return chars_[size() - 1]; }
-  void clear() { chars_.assign(1, L'\0'); }
-  native_string& operator+=(wchar_t c) {
-    chars_.back() = c;
-    chars_.push_back(L'\0');
-    return *this;
-  }
-  native_string& operator+=(std::wstring_view text) {
-    chars_.insert(chars_.end() - 1, text.begin(), text.end());
-    return *this;
-  }
-  native_string& operator+=(const native_string& text) { return *this += text.view(); }
-  bool operator==(const native_string& o) const { return view() == o.view(); }
-  bool operator!=(const native_string& o) const { return view() != o.view(); }
-
- private:
-  std::vector<wchar_t> chars_;
-};
 
 class path {
  public:
   using value_type = wchar_t;
-  using string_type = native_string;
+  // The name in the platform's form, UTF-16.
+  using string_type = win32::WideText;
   static constexpr value_type preferred_separator = L'\\';
 
   path() = default;
   path(string_type native) : native_(std::move(native)) {}  // NOLINT: as std::filesystem::path
   path(std::wstring_view native) : native_(native) {}       // NOLINT
-  path(const value_type* native) : native_(native) {}       // NOLINT
-  path(std::string_view utf8);                              // NOLINT
-  path(const std::string& utf8) : path(std::string_view(utf8)) {}  // NOLINT
-  path(const char* utf8) : path(std::string_view(utf8)) {}         // NOLINT
+  path(const value_type* native) : native_(std::wstring_view(native)) {}  // NOLINT
+  path(std::string_view utf8);                                            // NOLINT
+  path(const std::string& utf8) : path(std::string_view(utf8)) {}         // NOLINT
+  path(const char* utf8) : path(std::string_view(utf8)) {}                // NOLINT
 
   const string_type& native() const { return native_; }
   const value_type* c_str() const { return native_.c_str(); }
@@ -324,15 +294,6 @@ inline directory_iterator end(const directory_iterator&) {
 }
 
 }  // namespace lumo::disc::fs
-
-namespace std {
-template <>
-struct hash<lumo::disc::fs::native_string> {
-  size_t operator()(const lumo::disc::fs::native_string& s) const noexcept {
-    return hash<wstring_view>()(s.view());
-  }
-};
-}  // namespace std
 
 namespace lumo::disc {
 
