@@ -72,7 +72,7 @@ endfunction()
 # they are.
 function(lumo_deb_guide guide readme screenshots)
   set(doc ${CMAKE_INSTALL_DATADIR}/doc/lumomenu)
-  configure_file(${guide} ${LUMO_DEB_BUILD}/lumoread.txt NEWLINE_STYLE UNIX)
+  configure_file(${guide} ${LUMO_DEB_BUILD}/lumoread.txt @ONLY NEWLINE_STYLE UNIX)
   install(FILES ${LUMO_DEB_BUILD}/lumoread.txt ${readme} DESTINATION ${doc})
   install(DIRECTORY ${screenshots}/ DESTINATION ${doc}/docs/screenshots FILES_MATCHING PATTERN "*.png")
 endfunction()
