@@ -13,8 +13,6 @@
 
 namespace lumo::disc {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 // Both players find a name in another case, as Windows does; who does not.

@@ -10,8 +10,6 @@
 
 namespace lumo::disc {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 bool HoldsAutorunFile(const fs::path& folder) {

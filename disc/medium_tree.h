@@ -6,13 +6,13 @@
 // searched.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "desktop/files.h"
+#include "disc/file_system.h"
 
 namespace lumo::disc {
 
@@ -29,7 +29,7 @@ struct Found {
   EntryKind kind = EntryKind::kMissing;
   // Where it is when found: the real path, every link resolved, so one
   // file has one path however it was named.
-  std::filesystem::path path;
+  fs::path path;
   // The names walked as they are on the medium, "/" between them.
   std::string actual;
   bool case_mismatch = false;  // some part matched only in another case
@@ -38,7 +38,7 @@ struct Found {
 
 struct FolderEntry {
   std::string name;                           // UTF-8 (on Linux the name's own bytes)
-  std::filesystem::path::string_type native;  // the name in the platform's form
+  fs::path::string_type native;  // the name in the platform's form
   bool symlink = false;
   bool folder = false;   // a folder itself, not a link to one
   bool regular = false;  // a regular file itself, not a link to one
@@ -49,50 +49,50 @@ class MediumTree {
   // `root` is the medium's root; symbolic links are followed while they
   // stay inside `links_within` (the root when empty). Both are made
   // canonical.
-  explicit MediumTree(const std::filesystem::path& root,
-                      const std::filesystem::path& links_within = {});
+  explicit MediumTree(const fs::path& root,
+                      const fs::path& links_within = {});
   ~MediumTree();
   MediumTree(const MediumTree&) = delete;
   MediumTree& operator=(const MediumTree&) = delete;
 
-  const std::filesystem::path& root() const { return root_; }
-  const std::filesystem::path& links_within() const { return links_within_; }
+  const fs::path& root() const { return root_; }
+  const fs::path& links_within() const { return links_within_; }
 
   // The name `parts` (as NameParts gives them) from `start`, a canonical
   // folder on the medium. ".." goes up and stops at the root, as
   // ClampToMediumRoot (menu/menu_paths.h) takes it.
-  Found Find(const std::filesystem::path& start, const std::vector<std::string>& parts);
+  Found Find(const fs::path& start, const std::vector<std::string>& parts);
 
   // The entries of a folder, listed once; empty for one that cannot be read.
-  const std::vector<FolderEntry>& List(const std::filesystem::path& folder);
+  const std::vector<FolderEntry>& List(const fs::path& folder);
 
   // Whether a canonical path lies on the medium (the root itself included).
-  bool OnMedium(const std::filesystem::path& canonical) const;
+  bool OnMedium(const fs::path& canonical) const;
   // Whether a canonical path lies inside `folder` (canonical; the folder
   // itself included).
-  static bool Inside(const std::filesystem::path& folder, const std::filesystem::path& canonical);
+  static bool Inside(const fs::path& folder, const fs::path& canonical);
 
  private:
-  using Native = std::filesystem::path::string_type;
+  using Native = fs::path::string_type;
   struct Listing;
   const Listing& ListingOf(const Native& folder);
 
-  std::filesystem::path root_;
-  std::filesystem::path links_within_;
+  fs::path root_;
+  fs::path links_within_;
   std::unordered_map<Native, std::unique_ptr<Listing>> listings_;
 };
 
 // The whole content of a regular file, at most `max_bytes`; false when it
 // cannot be read or is larger.
-bool ReadWholeFile(const std::filesystem::path& path, std::size_t max_bytes, std::string* content);
+bool ReadWholeFile(const fs::path& path, std::size_t max_bytes, std::string* content);
 
 // Whether `path` is a regular file larger than kMaxReadBytes.
-bool OverReadLimit(const std::filesystem::path& path);
+bool OverReadLimit(const fs::path& path);
 
 // Why a file that ReadWholeFile refused with kMaxReadBytes was not read, to
 // follow its name in a message: "is 70.0 MB, over the 64 MB that the
 // players read", else "cannot be read".
-std::string WhyNotRead(const std::filesystem::path& path);
+std::string WhyNotRead(const fs::path& path);
 
 // Menu files and pictures above kMaxReadBytes (desktop/files.h) are not
 // read: no player reads them.

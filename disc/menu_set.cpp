@@ -10,8 +10,6 @@
 
 namespace lumo::disc {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 // The parts from the root of a name in the player's folder, ".." stopping

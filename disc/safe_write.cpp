@@ -2,8 +2,6 @@
 
 namespace lumo::disc {
 
-namespace fs = std::filesystem;
-
 bool WriteFileSafely(const fs::path& path, const SafeWriteFill& fill, WriteMode mode,
                      std::string* error) {
   const std::string name = path.u8string();

@@ -4,11 +4,11 @@
 // read-only file not replaced; here with the reason of a failure in words.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "desktop/safe_write.h"
+#include "disc/file_system.h"
 
 namespace lumo::disc {
 
@@ -17,10 +17,10 @@ struct WriteMode {
 };
 
 // False, with the reason in `error`, when the file could not be written.
-bool WriteFileSafely(const std::filesystem::path& path, std::string_view content, WriteMode mode,
+bool WriteFileSafely(const fs::path& path, std::string_view content, WriteMode mode,
                      std::string* error);
 // The content written through `fill` (desktop/safe_write.h).
-bool WriteFileSafely(const std::filesystem::path& path, const SafeWriteFill& fill, WriteMode mode,
+bool WriteFileSafely(const fs::path& path, const SafeWriteFill& fill, WriteMode mode,
                      std::string* error);
 
 }  // namespace lumo::disc

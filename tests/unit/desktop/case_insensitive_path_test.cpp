@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <set>
 
@@ -43,11 +42,26 @@ class TableLister : public DirectoryLister {
     }
     return {names.rbegin(), names.rend()};  // in no particular order
   }
-  // ".." as the file system takes it: the folder above.
+  // ".." as the file system takes it: the folder above. By hand: the
+  // library's paths would pass the bytes through the code page on Windows.
   static std::string Normal(const std::string& path) {
-    std::string normal = std::filesystem::path(path).lexically_normal().generic_string();
-    if (normal.size() > 1 && normal.back() == '/') normal.pop_back();
-    return normal;
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+      std::size_t end = path.find('/', start);
+      if (end == std::string::npos) end = path.size();
+      const std::string part = path.substr(start, end - start);
+      start = end + 1;
+      if (part.empty() || part == ".") continue;
+      if (part == ".." && !parts.empty() && parts.back() != "..") {
+        parts.pop_back();
+      } else if (part != ".." || path[0] != '/') {
+        parts.push_back(part);
+      }
+    }
+    std::string normal = path[0] == '/' ? "/" : "";
+    for (std::size_t i = 0; i < parts.size(); ++i) normal += (i ? "/" : "") + parts[i];
+    return normal.empty() ? "." : normal;
   }
   int exists_calls = 0;
   int list_calls = 0;

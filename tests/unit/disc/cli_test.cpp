@@ -1,5 +1,7 @@
 // The command as a user runs it: subcommands, exit codes, standard output
 // and error, the JSON form.
+#include <cstdio>
+
 #include "disc/cli/lumo_cli.h"
 #include "disc/report.h"
 #include "tests/unit/disc/disc_fixture.h"
@@ -147,14 +149,19 @@ TEST_F(Cli, NoCaptionOrNameReachesTheTerminalRaw) {
 
 // A file of `size` bytes that costs no disk: a picture's or a menu's
 // first bytes, then a hole.
-void LargeFile(const fs::path& path, const std::string& start, std::uintmax_t size) {
+void LargeFile(const fs::path& path, const std::string& start, long size) {
   WriteFile(path, start);
-  fs::resize_file(path, size);
+  std::FILE* file = OpenFile(path, "r+b");
+  ASSERT_NE(file, nullptr);
+  // The last byte written past a hole.
+  EXPECT_EQ(std::fseek(file, size - 1, SEEK_SET), 0);
+  EXPECT_EQ(std::fputc(0, file), 0);
+  EXPECT_EQ(std::fclose(file), 0);
 }
 
 TEST_F(Cli, AFileOverTheReadLimitIsReportedWithItsSize) {
-  LargeFile(fixture_.folder() / "logo.bmp", Bmp(400, 300), 70u * 1024 * 1024);
-  LargeFile(fixture_.folder() / "start.wav", Wav(), 65u * 1024 * 1024 + 1);
+  LargeFile(fixture_.folder() / "logo.bmp", Bmp(400, 300), 70l * 1024 * 1024);
+  LargeFile(fixture_.folder() / "start.wav", Wav(), 65l * 1024 * 1024 + 1);
   const CommandResult check = Run({"check", Folder()});
   EXPECT_EQ(1, check.exit_code);
   EXPECT_EQ(
@@ -165,7 +172,7 @@ TEST_F(Cli, AFileOverTheReadLimitIsReportedWithItsSize) {
       "1 errors, 1 warnings, 0 notes\n",
       check.out);
 
-  LargeFile(fixture_.folder() / "lumoplay.ini", MenuFileText(BaseMenu()), 1024u * 1024 * 1024);
+  LargeFile(fixture_.folder() / "lumoplay.ini", MenuFileText(BaseMenu()), 1024l * 1024 * 1024);
   const CommandResult menu = Run({"check", Folder()});
   EXPECT_EQ(2, menu.exit_code);
   EXPECT_EQ("lumo check: 'lumoplay.ini' in '" + Folder() +
@@ -177,7 +184,7 @@ TEST_F(Cli, AChainedMenuOverTheReadLimitIsReportedWithItsSize) {
   MenuDefinition menu = BaseMenu();
   menu.buttons[0].link = "lumo2.ini";
   fixture_.WriteMenu("lumoplay.ini", menu);
-  LargeFile(fixture_.folder() / "lumo2.ini", MenuFileText(BaseMenu()), 100u * 1024 * 1024);
+  LargeFile(fixture_.folder() / "lumo2.ini", MenuFileText(BaseMenu()), 100l * 1024 * 1024);
   const CommandResult check = Run({"check", Folder()});
   EXPECT_EQ(
       "lumoplay.ini:13: error: chained menu \"lumo2.ini\" is 100.0 MB, over the 64 MB that the "
