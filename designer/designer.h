@@ -17,8 +17,9 @@
 // On a screen of another dpi the preview shows the menu as the player does:
 // laid out in the file's 96-dpi pixels, then each place and size scaled
 // (screen_scale.h); the window's outer size is the picture's scaled size, so
-// the thin border stays one pixel as in the player. A drag's pointer comes
-// back in stored pixels, and a nudge step is one stored pixel.
+// the thin border stays one pixel as in the player. A drag puts button 0's
+// centre on the stored pixel under the pointer, and a nudge step is one
+// stored pixel.
 //
 // Choices where the behaviour leaves room:
 // - A dragged button 0 keeps the half pixel of an odd size; the file holds
@@ -225,8 +226,10 @@ class Designer {
   // The placeholder's notice, while it is the picture shown.
   void SetPlaceholderNotice(const PlaceholderNotice& notice);
   void SetButtonPosition(int index, double left, double top);
-  // Button `index` shown where its stored place and size put it at the
-  // preview's dpi.
+  // Where button `index` stands on the screen: its stored place and size
+  // at the preview's dpi, as the view was last told.
+  PixelRect ShownRect(int index) const;
+  // Button `index` shown at ShownRect.
   void PushButtonRect(int index);
   void SetButtonStruck(int index);
 

@@ -57,10 +57,13 @@ void Designer::BitmapNameChanged() {
   panel_view_.FocusBitmapName();
 }
 
-void Designer::PushButtonRect(int index) {
+PixelRect Designer::ShownRect(int index) const {
   const PreviewButton& b = preview_.buttons[index];
-  preview_view_.SetButtonRect(index,
-                              ButtonOnScreen(b.left, b.top, b.width, b.height, preview_.dpi));
+  return ButtonOnScreen(b.left, b.top, b.width, b.height, preview_.dpi);
+}
+
+void Designer::PushButtonRect(int index) {
+  preview_view_.SetButtonRect(index, ShownRect(index));
 }
 
 void Designer::SetPreviewOuter(PixelSize outer) {
