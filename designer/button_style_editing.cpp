@@ -23,8 +23,7 @@ StyleShown ShownFor(const std::optional<ButtonStyle>& style, const SystemLook& s
   set(StyleColour::kFace, normal.fill);
   set(StyleColour::kText, normal.text);
   set(StyleColour::kHover, LookFor(filled, system, ButtonState::kHover, false, kBaseDpi).fill);
-  set(StyleColour::kPressed,
-      LookFor(filled, system, ButtonState::kPressed, false, kBaseDpi).fill);
+  set(StyleColour::kPressed, LookFor(filled, system, ButtonState::kPressed, false, kBaseDpi).fill);
   set(StyleColour::kBorder, normal.border);
   shown.font = {normal.font_family, normal.font_points, normal.bold};
   shown.radius = s.radius.value_or(kMinButtonRadius);

@@ -4,10 +4,7 @@
 namespace lumo {
 
 PanelState::PanelState() {
-  for (Slider s : kAllSliders) {
-    slider_values[SliderIndex(s)] = RangeOf(s).start;
-    value_labels[SliderIndex(s)] = std::to_string(RangeOf(s).start);
-  }
+  for (Slider s : kAllSliders) slider_values[SliderIndex(s)] = RangeOf(s).start;
 }
 
 Designer::Designer(const Desktop& desktop, PanelView& panel, PreviewView& preview)

@@ -194,7 +194,7 @@ class Designer {
   // Events.
   void SliderChanged(Slider slider);
   void PositionOptionChanged();
-  void OrientationOptionChanged(int index);
+  void OrientationOptionChanged();
   void BitmapNameChanged();
   void DefaultNameChanged();
   void PreviewLoaded();
@@ -218,7 +218,7 @@ class Designer {
   // Preview pieces.
   std::string BitmapPath() const;
   bool BitmapExists();
-  int ValueLabelNumber(Slider slider) const;
+  int SliderValue(Slider slider) const { return panel_.slider_value(slider); }
   void ChainButtons(bool set_height);
   void PlacePreview(int position_code);
   // The window's outer size, in the menu's pixels, shown scaled.

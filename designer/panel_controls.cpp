@@ -52,10 +52,10 @@ void Designer::SelectPositionOption(int code) {
 
 void Designer::SelectOrientationOption(int index) {
   if (index < 0 || index >= kOrientationOptions) return;
-  if (panel_.orientation_option == index) return;
-  panel_.orientation_option = index;
+  if (panel_.orientation == index) return;
+  panel_.orientation = index;
   panel_view_.SetOrientationSelected(index);
-  OrientationOptionChanged(index);
+  OrientationOptionChanged();
 }
 
 void Designer::SetBitmapName(const std::string& text) {
@@ -69,10 +69,8 @@ void Designer::SetBitmapName(const std::string& text) {
 // ---- Events of the panel's controls ----
 
 void Designer::SliderChanged(Slider slider) {
-  // The label first: the redraw reads the label, not the slider.
-  std::string& label = panel_.value_labels[SliderIndex(slider)];
-  label = std::to_string(panel_.slider_value(slider));
-  panel_view_.SetValueLabel(slider, label);
+  // The label first: it shows the new value before the redraw does.
+  panel_view_.SetValueLabel(slider, panel_.value_label(slider));
   RefreshPreview();
 }
 
@@ -80,8 +78,7 @@ void Designer::PositionOptionChanged() {
   RefreshPreview();
 }
 
-void Designer::OrientationOptionChanged(int index) {
-  panel_.orientation = index;
+void Designer::OrientationOptionChanged() {
   RefreshPreview();
 }
 
@@ -132,7 +129,9 @@ void Designer::OnOrientationOptionClicked(int index) {
 }
 
 void Designer::OnExitAfterLaunchClicked() {
-  panel_.exit_after_launch = panel_.exit_after_launch == 1 ? 0 : 1;
+  panel_.exit_after_launch = panel_.exit_after_launch == CheckState::kChecked
+                                 ? CheckState::kUnchecked
+                                 : CheckState::kChecked;
   panel_view_.SetExitAfterLaunch(panel_.exit_after_launch);
 }
 

@@ -46,6 +46,10 @@ inline constexpr const SliderRange& RangeOf(Slider slider) {
   return kSliderRanges[SliderIndex(slider)];
 }
 
+// A check box's three states; "Exit when any button is clicked" takes them
+// from line 9 of the menu file, which holds their numbers.
+enum class CheckState { kUnchecked = 0, kChecked = 1, kGreyed = 2 };
+
 // The two file-name boxes. The menu-file box starts with
 // kDefaultMenuFileName (menu/menu_definition.h).
 enum class NameBox { kBitmap, kMenuFile };

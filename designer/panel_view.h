@@ -58,8 +58,8 @@ class PanelView {
   // is shown selected.
   virtual void SetOrientationSelected(int index) = 0;
 
-  // "Exit when any button is clicked": 0 unchecked, 1 checked, 2 greyed.
-  virtual void SetExitAfterLaunch(int value) = 0;
+  // "Exit when any button is clicked": unchecked, checked or greyed.
+  virtual void SetExitAfterLaunch(CheckState state) = 0;
   // "Default": checked or not.
   virtual void SetDefaultName(bool checked) = 0;
 

@@ -9,6 +9,9 @@
 namespace lumo {
 namespace {
 
+// A place far off the preview was most likely counted in twips (1/1440
+// inch, 15 to a pixel at 96 dpi) rather than in pixels: dividing by 15
+// brings such a place back.
 constexpr double kFitDivisor = 15;
 
 constexpr char kFitText[] =
@@ -41,11 +44,6 @@ std::string Designer::BitmapPath() const {
 bool Designer::BitmapExists() {
   // An empty name names no file (and would name the folder itself).
   return !panel_.bitmap_name.empty() && desktop_.files.Exists(BitmapPath());
-}
-
-int Designer::ValueLabelNumber(Slider slider) const {
-  // The label always shows its slider's value.
-  return panel_.slider_value(slider);
 }
 
 void Designer::BitmapNameChanged() {
@@ -92,10 +90,10 @@ void Designer::SetButtonStruck(int index) {
 }
 
 void Designer::ChainButtons(bool set_height) {
-  const int count = ValueLabelNumber(Slider::kCount);
-  const int gap = ValueLabelNumber(Slider::kGap);
-  const int width = ValueLabelNumber(Slider::kWidth);
-  const int height = ValueLabelNumber(Slider::kHeight);
+  const int count = SliderValue(Slider::kCount);
+  const int gap = SliderValue(Slider::kGap);
+  const int width = SliderValue(Slider::kWidth);
+  const int height = SliderValue(Slider::kHeight);
   const int align = panel_.orientation.value_or(0);
   for (int i = 1; i < kMaxButtons; ++i) {
     PreviewButton& b = preview_.buttons[i];
@@ -159,8 +157,8 @@ void Designer::RefreshPreview() {
   }
 
   PreviewButton& first = preview_.buttons[0];
-  first.width = ValueLabelNumber(Slider::kWidth);
-  first.height = ValueLabelNumber(Slider::kHeight);
+  first.width = SliderValue(Slider::kWidth);
+  first.height = SliderValue(Slider::kHeight);
   PushButtonRect(0);
   first.visible = true;
   preview_view_.SetButtonVisible(0, true);
@@ -177,7 +175,7 @@ void Designer::RelayoutPreview() {
   SetPreviewOuter(preview_.picture);
 
   PreviewButton& first = preview_.buttons[0];
-  first.width = ValueLabelNumber(Slider::kWidth);
+  first.width = SliderValue(Slider::kWidth);
   PushButtonRect(0);
   SetButtonStruck(0);
 

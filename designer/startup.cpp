@@ -91,12 +91,13 @@ void Designer::ReadMenuIntoPanel(const std::string& path) {
   if (auto v = whole(kHeightLine)) SetSlider(Slider::kHeight, *v);
   if (auto v = whole(kFirstTopLine)) SetButtonPosition(0, first.left, *v);
   if (auto v = whole(kFirstLeftLine)) SetButtonPosition(0, *v, first.top);
-  if (auto v = whole(kOrientationLine)) panel_.orientation = *v;
-  // An unset orientation counts as 0.
-  SelectOrientationOption(panel_.orientation.value_or(0) == 0 ? 0 : 1);
+  // Line 8 picks the option: 0 the column, any other number the row; no
+  // number keeps the one selected, an unset one counting as 0.
+  const int align = whole(kOrientationLine).value_or(panel_.orientation.value_or(0));
+  SelectOrientationOption(align == 0 ? 0 : 1);
   if (auto v = text.Number(kExitAfterLaunchLine).Rounded(); v && *v >= 0 && *v <= 2) {
-    panel_.exit_after_launch = *v;
-    panel_view_.SetExitAfterLaunch(*v);
+    panel_.exit_after_launch = static_cast<CheckState>(*v);
+    panel_view_.SetExitAfterLaunch(panel_.exit_after_launch);
   }
   if (text.HasLine(kReserved1Line)) panel_.reserved1 = text.Line(kReserved1Line);
   if (text.HasLine(kReserved2Line)) panel_.reserved2 = text.Line(kReserved2Line);

@@ -47,7 +47,8 @@ GtkWidget* GtkPanelView::NewOption(const LayoutRow& row) {
   if (static_cast<int>(group.options.size()) <= row.index)
     group.options.resize(static_cast<std::size_t>(row.index) + 1, nullptr);
   group.options[static_cast<std::size_t>(row.index)] = option;
-  if (row.selected) group.shown = row.index;
+  // The layout's start; from then on the Designer says which is selected.
+  if (row.selected) gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(option), TRUE);
   gtk_widget_set_receives_default(option, FALSE);
   g_signal_connect(option, "clicked", G_CALLBACK(&GtkPanelView::OnClicked), this);
   return option;
@@ -254,10 +255,6 @@ void GtkPanelView::CreateControls() {
     if (p.row->kind == ControlKind::kLabel) put(p);
   for (auto p = made.rbegin(); p != made.rend(); ++p)
     if (p->row->kind != ControlKind::kLabel) put(*p);
-  ++showing_;
-  ShowOptions(position_options_);
-  ShowOptions(orientation_options_);
-  --showing_;
   if (write_button_ != nullptr) gtk_window_set_default(GTK_WINDOW(window_), write_button_);
 }
 

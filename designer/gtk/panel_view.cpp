@@ -204,47 +204,43 @@ void GtkPanelView::SetMenuNameEnabled(bool enabled) {
   gtk_widget_set_sensitive(name_boxes_[static_cast<int>(NameBox::kMenuFile)], enabled);
 }
 
-void GtkPanelView::ShowOptions(OptionGroup& group) {
+void GtkPanelView::ShowOptions(OptionGroup& group, int selected) {
   ++showing_;
-  const bool valid = group.shown >= 0 && group.shown < static_cast<int>(group.options.size());
-  GtkWidget* selected = valid ? group.options[static_cast<std::size_t>(group.shown)] : group.none;
+  const bool valid = selected >= 0 && selected < static_cast<int>(group.options.size());
+  GtkWidget* option = valid ? group.options[static_cast<std::size_t>(selected)] : group.none;
   // The group deselects the others itself.
-  if (selected != nullptr) gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(selected), TRUE);
+  if (option != nullptr) gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(option), TRUE);
   --showing_;
 }
 
 void GtkPanelView::SetPositionSelected(int code) {
-  position_options_.shown = code;
-  ShowOptions(position_options_);
+  ShowOptions(position_options_, code);
 }
 
 void GtkPanelView::SetOrientationSelected(int index) {
-  orientation_options_.shown = index;
-  ShowOptions(orientation_options_);
+  ShowOptions(orientation_options_, index);
 }
 
-void GtkPanelView::ShowExitAfterLaunch() {
+void GtkPanelView::ShowExitAfterLaunch(CheckState state) {
   ++showing_;
   GtkToggleButton* check = GTK_TOGGLE_BUTTON(exit_after_launch_check_);
-  gtk_toggle_button_set_inconsistent(check, exit_after_launch_ == 2);
-  gtk_toggle_button_set_active(check, exit_after_launch_ == 1);
+  gtk_toggle_button_set_inconsistent(check, state == CheckState::kGreyed);
+  gtk_toggle_button_set_active(check, state == CheckState::kChecked);
   --showing_;
 }
 
-void GtkPanelView::SetExitAfterLaunch(int value) {
-  exit_after_launch_ = value;
-  ShowExitAfterLaunch();
+void GtkPanelView::SetExitAfterLaunch(CheckState state) {
+  ShowExitAfterLaunch(state);
 }
 
-void GtkPanelView::ShowDefaultName() {
+void GtkPanelView::ShowDefaultName(bool checked) {
   ++showing_;
-  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(default_name_check_), default_name_);
+  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(default_name_check_), checked);
   --showing_;
 }
 
 void GtkPanelView::SetDefaultName(bool checked) {
-  default_name_ = checked;
-  ShowDefaultName();
+  ShowDefaultName(checked);
 }
 
 void GtkPanelView::ShowInformation(bool shown) {
@@ -432,6 +428,10 @@ void GtkPanelView::OnClicked(GtkButton* button, gpointer self) {
   if (view->showing_ > 0) return;
   GtkWidget* widget = GTK_WIDGET(button);
   Designer* designer = view->designer_;
+  // What the panel holds: the Designer's, or the start's while none is
+  // connected. A toggle GTK made by itself is put back to it.
+  static const PanelState kAtStart;
+  const PanelState& held = designer != nullptr ? designer->panel() : kAtStart;
   const bool active =
       GTK_IS_TOGGLE_BUTTON(button) && gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(button));
   const std::optional<PanelControl> role = RoleOf(widget);
@@ -446,16 +446,19 @@ void GtkPanelView::OnClicked(GtkButton* button, gpointer self) {
       const bool position = *role == PanelControl::kPositionOption;
       if (designer != nullptr && position) designer->OnPositionOptionClicked(IndexOf(widget));
       if (designer != nullptr && !position) designer->OnOrientationOptionClicked(IndexOf(widget));
-      view->ShowOptions(position ? view->position_options_ : view->orientation_options_);
+      if (position)
+        view->ShowOptions(view->position_options_, held.position_code);
+      else
+        view->ShowOptions(view->orientation_options_, held.orientation.value_or(-1));
       break;
     }
     case PanelControl::kExitAfterLaunchCheck:
       if (designer != nullptr) designer->OnExitAfterLaunchClicked();
-      view->ShowExitAfterLaunch();
+      view->ShowExitAfterLaunch(held.exit_after_launch);
       break;
     case PanelControl::kDefaultNameCheck:
       if (designer != nullptr) designer->OnDefaultNameClicked();
-      view->ShowDefaultName();
+      view->ShowDefaultName(held.default_name);
       break;
     case PanelControl::kExitButton:
       if (designer != nullptr && designer->OnExitClicked() == AfterEvent::kEndProgram)

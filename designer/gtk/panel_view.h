@@ -63,7 +63,7 @@ class GtkPanelView : public PanelView {
   void SetMenuNameEnabled(bool enabled) override;
   void SetPositionSelected(int code) override;
   void SetOrientationSelected(int index) override;
-  void SetExitAfterLaunch(int value) override;
+  void SetExitAfterLaunch(CheckState state) override;
   void SetDefaultName(bool checked) override;
   void ShowInformation(bool shown) override;
   void MoveInformation(int left, int top) override;
@@ -82,7 +82,6 @@ class GtkPanelView : public PanelView {
   struct OptionGroup {
     std::vector<GtkWidget*> options;
     GtkWidget* none = nullptr;
-    int shown = -1;  // what the Designer said; -1 none
   };
 
   // panel_layout.cpp: the controls of the layout table.
@@ -111,10 +110,11 @@ class GtkPanelView : public PanelView {
   static gboolean OnWindowState(GtkWidget*, GdkEventWindowState* event, gpointer self);
   static gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer self);
 
-  // Shows each group's and check box's state as the Designer said.
-  void ShowOptions(OptionGroup& group);
-  void ShowExitAfterLaunch();
-  void ShowDefaultName();
+  // Shows option `selected` of the group (none for -1), a check box's
+  // state: what the Designer holds, also after GTK toggled one by itself.
+  void ShowOptions(OptionGroup& group, int selected);
+  void ShowExitAfterLaunch(CheckState state);
+  void ShowDefaultName(bool checked);
   void ForwardSlider(GtkWidget* bar, ScrollAction action, int position);
 
   GtkWidget* window_ = nullptr;
@@ -139,8 +139,6 @@ class GtkPanelView : public PanelView {
   GtkWidget* information_frame_ = nullptr;
   OptionGroup position_options_;
   OptionGroup orientation_options_;
-  int exit_after_launch_ = 0;
-  bool default_name_ = false;
   std::array<GtkWidget*, kNudgeKeys> nudge_keys_{};
   std::array<bool, kNudgeKeys> nudge_border_{};
   cairo_surface_t* nudge_pad_ = nullptr;

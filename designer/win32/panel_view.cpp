@@ -198,16 +198,17 @@ void Win32PanelView::SetOrientationSelected(int index) {
     SendMessageW(orientation_options_[i], BM_SETCHECK, i == index ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-void Win32PanelView::SetExitAfterLaunch(int value) {
+void Win32PanelView::SetExitAfterLaunch(CheckState state) {
   HWND check = exit_after_launch_check_;
+  const bool greyed = state == CheckState::kGreyed;
   // A greyed box needs the three-state style to be drawn as such.
   SetWindowLongPtrW(
       check, GWL_STYLE,
-      (GetWindowLongPtrW(check, GWL_STYLE) & ~0xF) | (value == 2 ? BS_3STATE : BS_CHECKBOX));
+      (GetWindowLongPtrW(check, GWL_STYLE) & ~0xF) | (greyed ? BS_3STATE : BS_CHECKBOX));
   SendMessageW(check, BM_SETCHECK,
-               value == 1   ? BST_CHECKED
-               : value == 2 ? BST_INDETERMINATE
-                            : BST_UNCHECKED,
+               state == CheckState::kChecked ? BST_CHECKED
+               : greyed                      ? BST_INDETERMINATE
+                                             : BST_UNCHECKED,
                0);
 }
 

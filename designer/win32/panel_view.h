@@ -47,7 +47,7 @@ class Win32PanelView : public PanelView {
   void SetMenuNameEnabled(bool enabled) override;
   void SetPositionSelected(int code) override;
   void SetOrientationSelected(int index) override;
-  void SetExitAfterLaunch(int value) override;
+  void SetExitAfterLaunch(CheckState state) override;
   void SetDefaultName(bool checked) override;
   void ShowInformation(bool shown) override;
   void MoveInformation(int left, int top) override;

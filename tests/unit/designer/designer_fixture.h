@@ -111,7 +111,7 @@ class DesignerTest : public ::testing::Test {
     EXPECT_EQ(panel_view.menu_name, p.menu_name);
     EXPECT_EQ(panel_view.menu_name_enabled, p.menu_name_enabled);
     EXPECT_EQ(panel_view.position, p.position_code);
-    EXPECT_EQ(panel_view.orientation, p.orientation_option.value_or(-1));
+    EXPECT_EQ(panel_view.orientation, p.orientation.value_or(-1));
     EXPECT_EQ(panel_view.exit_after_launch, p.exit_after_launch);
     EXPECT_EQ(panel_view.default_name, p.default_name);
     EXPECT_EQ(panel_view.information, p.information_shown);

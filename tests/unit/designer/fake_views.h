@@ -31,7 +31,7 @@ class FakePanelView : public PanelView {
   bool menu_name_enabled = true;
   int position = 0;
   int orientation = -1;
-  int exit_after_launch = 0;
+  CheckState exit_after_launch = CheckState::kUnchecked;
   bool default_name = false;
   bool information = false;
   int information_left = 224, information_top = 8;
@@ -72,7 +72,7 @@ class FakePanelView : public PanelView {
   void SetMenuNameEnabled(bool enabled) override { menu_name_enabled = enabled; }
   void SetPositionSelected(int code) override { position = code; }
   void SetOrientationSelected(int index) override { orientation = index; }
-  void SetExitAfterLaunch(int value) override { exit_after_launch = value; }
+  void SetExitAfterLaunch(CheckState state) override { exit_after_launch = state; }
   void SetDefaultName(bool checked) override { default_name = checked; }
   void ShowInformation(bool shown) override {
     information = shown;

@@ -17,13 +17,12 @@ TEST_F(DesignerTest, StartsWithTheStartValuesWhenThereIsNoMenuFile) {
   EXPECT_EQ(p.slider_value(Slider::kGap), 5);
   EXPECT_EQ(p.slider_value(Slider::kWidth), 100);
   EXPECT_EQ(p.slider_value(Slider::kHeight), 25);
-  EXPECT_THAT(p.value_labels, ElementsAre("1", "5", "100", "25"));
+  EXPECT_THAT(p.value_labels(), ElementsAre("1", "5", "100", "25"));
   EXPECT_EQ(p.bitmap_name, "logo.bmp");
   EXPECT_EQ(p.menu_name, "lumoplay.ini");
   EXPECT_EQ(p.position_code, 0);
-  EXPECT_FALSE(p.orientation_option.has_value());
   EXPECT_FALSE(p.orientation.has_value());
-  EXPECT_EQ(p.exit_after_launch, 0);
+  EXPECT_EQ(p.exit_after_launch, CheckState::kUnchecked);
   for (const auto& link : p.links) EXPECT_EQ(link, "");
   EXPECT_FALSE(p.dirty);
   EXPECT_TRUE(p.reload_bitmap);  // no bitmap was found
@@ -85,8 +84,7 @@ TEST_F(DesignerTest, ReadsAThreeEntryMenuIntoThePanelAndThePreview) {
   EXPECT_EQ(p.value_label(Slider::kWidth), "120");
   EXPECT_EQ(p.value_label(Slider::kHeight), "30");
   EXPECT_EQ(p.orientation, 1);
-  EXPECT_EQ(p.orientation_option, 1);
-  EXPECT_EQ(p.exit_after_launch, 1);
+  EXPECT_EQ(p.exit_after_launch, CheckState::kChecked);
   EXPECT_EQ(p.reserved1, "first reserved");
   EXPECT_EQ(p.reserved2, "second reserved");
   for (int i = 0; i < 3; ++i) {
@@ -180,11 +178,10 @@ TEST_P(RefusedValueTest, KeepsTheControlAndReadsOn) {
   EXPECT_EQ(p.value_label(Slider::kGap), std::to_string(c.gap));
   EXPECT_EQ(p.slider_value(Slider::kWidth), c.wide);
   EXPECT_EQ(p.slider_value(Slider::kHeight), c.high);
-  EXPECT_EQ(p.exit_after_launch, c.exit_after_launch);
+  EXPECT_EQ(static_cast<int>(p.exit_after_launch), c.exit_after_launch);
   EXPECT_EQ(Button(0).top, c.top);
   EXPECT_EQ(Button(0).left, c.left);
   EXPECT_EQ(p.orientation, c.align);
-  EXPECT_EQ(p.orientation_option, c.align);
   // The lines after the refused one were read.
   EXPECT_EQ(p.slider_value(Slider::kCount), 2);
   EXPECT_EQ(p.reserved2, "r2");
@@ -241,7 +238,6 @@ TEST_P(NothingReadTest, ChangesNothingButTheOrientation) {
   StartWithMenu("");
   EXPECT_EQ(Panel().bitmap_name, "logo.bmp");
   EXPECT_EQ(Panel().slider_value(Slider::kCount), 1);
-  EXPECT_EQ(Panel().orientation_option, 0);
   EXPECT_EQ(Panel().orientation, 0);
   EXPECT_EQ(Button(0).caption, "Blank Button");
   EXPECT_FALSE(Panel().dirty);
@@ -540,11 +536,11 @@ TEST_F(DesignerTest, ExitCheckTogglesAndAGreyedOneBecomesChecked) {
   Header h;
   h.exit = "2";
   StartWithMenu(MenuWithEntries(1, 2, h));
-  EXPECT_EQ(Panel().exit_after_launch, 2);
+  EXPECT_EQ(Panel().exit_after_launch, CheckState::kGreyed);
   designer->OnExitAfterLaunchClicked();
-  EXPECT_EQ(Panel().exit_after_launch, 1);
+  EXPECT_EQ(Panel().exit_after_launch, CheckState::kChecked);
   designer->OnExitAfterLaunchClicked();
-  EXPECT_EQ(Panel().exit_after_launch, 0);
+  EXPECT_EQ(Panel().exit_after_launch, CheckState::kUnchecked);
   EXPECT_FALSE(Panel().dirty);  // no redraw
   ExpectViewsMatch();
 }
