@@ -133,7 +133,6 @@ void Designer::RefreshPreview() {
   const bool exists = BitmapExists();
   if (!exists) SetPlaceholderNotice(kMissingFileNotice);
   if (!exists && !panel_.reload_bitmap) {
-    desktop_.events.RunPending();
     for (int i = 0; i < kMaxButtons; ++i) {
       preview_.buttons[i].visible = false;
       preview_view_.SetButtonVisible(i, false);
@@ -146,7 +145,6 @@ void Designer::RefreshPreview() {
       preview_.picture = *size;
       preview_.picture_loaded = true;
       SetPreviewOuter(*size);
-      desktop_.events.RunPending();
       panel_.reload_bitmap = false;
     } else {
       // A file that is no picture leaves the old picture and the window's

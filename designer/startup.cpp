@@ -66,7 +66,8 @@ void Designer::OnPanelLoad() {
   FitButtonsOnPreview();
   RefreshPreview();
   FirstUseNotice();
-  desktop_.events.RunPending();
+  // The events that came meanwhile run after the load, as every other
+  // event does: a change made then counts as one.
   panel_.dirty = false;
   load_returned_ = true;
 }

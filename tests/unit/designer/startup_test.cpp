@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/unit/designer/designer_fixture.h"
 
 namespace lumo {
@@ -50,7 +52,7 @@ TEST_F(DesignerTest, StartsWithTheStartValuesWhenThereIsNoMenuFile) {
   EXPECT_TRUE(desktop.CallsOf("message").empty());
 }
 
-TEST_F(DesignerTest, StartUpHidesThePreviewUntilItsFirstRedrawAndLetsEventsRunAtTheEnd) {
+TEST_F(DesignerTest, StartUpHidesThePreviewUntilItsFirstRedrawAndRunsToItsEnd) {
   Start(false);
   std::vector<std::string> kinds = desktop.Kinds();
   auto at = [&](const std::string& what) {
@@ -59,7 +61,8 @@ TEST_F(DesignerTest, StartUpHidesThePreviewUntilItsFirstRedrawAndLetsEventsRunAt
   EXPECT_LT(at("preview.hide"), at("topmost"));
   EXPECT_LT(at("topmost"), at("preview.show"));
   EXPECT_EQ(kinds.back(), "preview.show");  // the first showing's Resize
-  EXPECT_EQ(kinds[kinds.size() - 2], "pending");
+  // The events that came meanwhile wait for the load's end.
+  EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "pending"), 0);
 }
 
 TEST_F(DesignerTest, ReadsAThreeEntryMenuIntoThePanelAndThePreview) {
@@ -337,16 +340,15 @@ TEST_F(DesignerTest, FirstUseShowsTheInformationAndTheNoticeAndLeavesTheFlag) {
   EXPECT_EQ(desktop.files["LUMOedit.ini"],
             "This file is a flag that just says you have previously used the program, delete it "
             "to bring up the first use message.\r\n");
-  // The notice comes after the first redraw, with the frame up before it,
-  // and the pending events run after it.
+  // The notice comes after the first redraw, with the frame up before it;
+  // the load runs to its end after it.
   std::vector<std::string> kinds = desktop.Kinds();
   auto shown = std::find(kinds.begin(), kinds.end(), "preview.show");
   auto frame = std::find(kinds.begin(), kinds.end(), "panel.information");
   auto notice = std::find(kinds.begin(), kinds.end(), "message");
-  auto pending = std::find(notice, kinds.end(), "pending");
   EXPECT_LT(shown, frame);
   EXPECT_LT(frame, notice);
-  EXPECT_NE(pending, kinds.end());
+  EXPECT_EQ(std::find(kinds.begin(), kinds.end(), "pending"), kinds.end());
   EXPECT_FALSE(Panel().dirty);
 
   // The second start finds the flag.
@@ -557,17 +559,20 @@ TEST_F(DesignerTest, MinimisingHidesThePreviewAndRestoringShowsIt) {
   EXPECT_EQ(panel_view.restored, 1);
 }
 
-// The panel is shown during its load (it is made topmost, and events run);
-// its size reports count only once the load has returned.
+// The panel is shown during its load (it is made topmost, and events run in
+// the first-use notice's loop); its size reports count only once the load
+// has returned.
 TEST_F(DesignerTest, ResizesDuringTheLoadAreDropped) {
   AddBitmap();
-  desktop.on_pending = [this] {
+  desktop.files.erase("LUMOedit.ini");
+  desktop.on_message = [this] {
     designer->OnPanelResized(WindowSizeState::kMinimised);
     designer->OnPanelResized(WindowSizeState::kMaximised);
   };
   designer = std::make_unique<Designer>(desktop.services(), panel_view, preview_view);
   designer->OnPanelLoad();
-  desktop.on_pending = nullptr;
+  desktop.on_message = nullptr;
+  ASSERT_EQ(desktop.CallsOf("message").size(), 1u);
   EXPECT_TRUE(preview_view.shown) << "the start-up's redraw showed it";
   EXPECT_EQ(panel_view.restored, 0);
   EXPECT_EQ(desktop.CallsOf("preview.hide").size(), 1u) << "only the start-up hid it";
