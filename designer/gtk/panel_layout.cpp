@@ -245,16 +245,20 @@ void GtkPanelView::CreateControls() {
   // last on top, and their windows (which take the mouse) stack the same
   // way. The earlier control lies above the later one; the labels lie
   // beneath everything, so that a label's last row does not cover the
-  // border of the box or slider under it (labels take no input).
+  // border of the box or slider under it (labels take no input). The
+  // information frame lies over all of them while it is shown: put last.
   auto put = [](const Placed& p) {
     const PixelRect& r = p.row->place;
     gtk::PlaceExactly(p.parent, p.control, r.left, r.top, r.width, r.height);
     if (!p.row->hidden) gtk_widget_show(p.control);
   };
+  auto over_all = [](const Placed& p) { return p.row->control == PanelControl::kInformationFrame; };
   for (const Placed& p : made)
     if (p.row->kind == ControlKind::kLabel) put(p);
   for (auto p = made.rbegin(); p != made.rend(); ++p)
-    if (p->row->kind != ControlKind::kLabel) put(*p);
+    if (p->row->kind != ControlKind::kLabel && !over_all(*p)) put(*p);
+  for (const Placed& p : made)
+    if (over_all(p)) put(p);
   if (write_button_ != nullptr) gtk_window_set_default(GTK_WINDOW(window_), write_button_);
 }
 

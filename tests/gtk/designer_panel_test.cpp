@@ -214,6 +214,56 @@ TEST(DesignerPanelTest, TheFirstUseNoticeShowsTheInformationAndLeavesTheFlag) {
   EXPECT_EQ(ControlLine(r, PanelControl::kCountSlider).Int("value"), 1);
 }
 
+// The information frame covers the panel's controls as a frame lying over
+// them does: none of them shows through it (the bottom strip of the frame,
+// where EXIT, WRITE, the nudge pad and the position picker stand, is the
+// frame's plain background), none takes a click there, and its own buttons
+// do.
+TEST(DesignerPanelTest, TheInformationFrameCoversThePanelAndTakesItsClicks) {
+  DesignerFolder f("information-covers", false);
+  DesignerApp d;
+  ASSERT_TRUE(d.Start(f));
+  Report r;
+  ASSERT_TRUE(d.WaitBox(&r, "Please Note"));
+  ASSERT_TRUE(d.Answer(r, kOk));
+  ASSERT_TRUE(d.WaitReady(&r));
+  const ReportLine frame = ControlLine(r, PanelControl::kInformationFrame);
+  ASSERT_EQ(frame.Int("visible"), 1);
+
+  const std::string file = WorkFolder() + "/information-covers.png";
+  RunCommand("import -window " + r.First("panel").Get("xid") + " " + Quoted(file));
+  // Below "View Readme File" and inside the frame's border: 12 to 196 across,
+  // 478 to 500 down, in the panel's client pixels.
+  const lumo::PixelRect strip{frame.Int("x") + 4, 478, frame.Int("width") - 8, 23};
+  const std::string colours =
+      RunCommand("convert " + Quoted(file) + " -crop " + std::to_string(strip.width) + "x" +
+                 std::to_string(strip.height) + "+" + std::to_string(strip.left) + "+" +
+                 std::to_string(strip.top) + " +repage -format %k info:");
+  EXPECT_EQ(colours, "1") << "controls show through the frame; see " << file;
+
+  // Clicks where EXIT, WRITE and the nudge pad's question mark stand under
+  // the frame reach none of them: no box, no file, the designer runs on.
+  // (Each at a point of the control that no button of the frame covers.)
+  const ReportLine exit = ControlLine(r, PanelControl::kExitButton);
+  const ReportLine write = ControlLine(r, PanelControl::kWriteButton);
+  const ReportLine hint = ControlLine(r, PanelControl::kNudgeKey, 4);
+  ClickAt(exit.Int("root_x") + exit.Int("width") / 2, exit.Int("root_y") + exit.Int("height") - 4);
+  ClickAt(write.Int("root_x") + write.Int("width") - 6,
+          write.Int("root_y") + write.Int("height") / 2);
+  ClickAt(hint.Int("root_x") + hint.Int("width") / 2, hint.Int("root_y") + hint.Int("height") - 2);
+  // Its own button takes the click that follows them.
+  ClickMiddle(ControlLine(r, PanelControl::kDoneReadingButton));
+  ASSERT_TRUE(d.WaitReport(
+      [](const Report& now) {
+        return ControlLine(now, PanelControl::kInformationFrame).Int("visible") == 0;
+      },
+      &r));
+  EXPECT_TRUE(d.app.Running());
+  EXPECT_TRUE(BoxLine(r).kind.empty()) << BoxLine(r).Get("title");
+  std::string written;
+  EXPECT_FALSE(ReadFile(f.At("lumoplay.ini"), &written));
+}
+
 TEST(DesignerPanelTest, ExitEndsAtOnceUnlessTheDesignChanged) {
   {
     DesignerFolder f("exit-unchanged");
