@@ -6,6 +6,7 @@
 #include <string>
 
 #include "designer/button_style_editing.h"
+#include "desktop/gtk/gtk_dialogs.h"
 #include "desktop/gtk/test_report.h"
 
 namespace lumo {
@@ -78,6 +79,8 @@ StyleDialog::StyleDialog(GtkWindow* parent, Designer& designer, const SystemLook
       GTK_RESPONSE_CANCEL, "_OK", GTK_RESPONSE_OK, nullptr);
   gtk_dialog_set_default_response(GTK_DIALOG(dialog_), GTK_RESPONSE_OK);
   gtk_window_set_resizable(GTK_WINDOW(dialog_), FALSE);
+  // Above the panel and the preview, which stay on top.
+  gtk::StandOver(GTK_WINDOW(dialog_), parent);
   GtkWidget* grid = gtk_grid_new();
   gtk_grid_set_row_spacing(GTK_GRID(grid), 6);
   gtk_grid_set_column_spacing(GTK_GRID(grid), 8);
@@ -242,7 +245,8 @@ gboolean StyleDialog::OnSwatchDraw(GtkWidget* swatch, cairo_t* cr, gpointer self
 }
 
 void StyleDialog::ReportLines(std::string* out) const {
-  *out += gtk::WindowLine("style_dialog", dialog_).text() + "\n";
+  *out +=
+      gtk::WindowLine("style_dialog", dialog_).Add("owner", gtk::OwnerXid(dialog_)).text() + "\n";
   auto control = [out](const char* name, GtkWidget* w, const std::string& shows) {
     const GdkRectangle r = gtk::RootRect(w);
     *out += gtk::ReportLine("style_control")
