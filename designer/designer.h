@@ -209,6 +209,13 @@ class Designer {
 
   // Start-up pieces.
   void ReadMenuIntoPanel(const std::string& path);
+  // The panel's scale for a screen of `screen_dpi`: the largest at which it
+  // fits its work area (panel_place.h).
+  int FittedPanelDpiFor(int screen_dpi);
+  // The panel at the edge of its work area that leaves the preview's place
+  // free; moved only when that edge changes, so a panel the author moved
+  // stays where it is.
+  void PlacePanel(bool first);
   void FirstUseNotice();
 
   std::string InProgramFolder(const std::string& name) const;

@@ -9,6 +9,7 @@
 
 #include "designer/nudge_pad.h"
 #include "designer/panel_layout.h"
+#include "designer/panel_place.h"
 #include "designer/placeholder.h"
 #include "designer/preview_layout.h"
 #include "designer/screen_scale.h"
@@ -40,8 +41,10 @@ struct PanelState {
   int information_top = kInformationFrameAtStart.top;
   int left = 0;  // outer place on the screen
   int top = 0;
-  // The screen's dpi as the last change of it reported; until one comes the
-  // view lays itself out for the screen it starts on.
+  // The edge of the work area it was put at, to leave room for the preview.
+  PanelSide side = PanelSide::kLeft;
+  // The scale the panel is laid out at: its screen's dpi, or less where the
+  // panel would not fit its work area there.
   int dpi = kBaseDpi;
 
   // The selected orientation option, which is the chain's direction (0 a

@@ -194,13 +194,17 @@ AfterEvent Designer::OnPanelCloseRequested() {
 }
 
 void Designer::OnPanelDpiChanged(int dpi, ScreenPlace suggested) {
-  panel_.dpi = dpi > 0 ? dpi : kBaseDpi;
+  // At the largest scale that fits that screen's work area.
+  panel_.dpi = FittedPanelDpiFor(dpi > 0 ? dpi : kBaseDpi);
   panel_view_.LayOut(panel_.dpi);
   // The layout puts every control at its table's place; the information
   // frame stands where the start-up moved it.
   panel_view_.MoveInformation(panel_.information_left, panel_.information_top);
-  panel_.left = suggested.left;
-  panel_.top = suggested.top;
+  // Where the system puts it, its title bar kept inside the work area.
+  const ScreenPlace place =
+      InsideWorkArea(suggested, panel_view_.OuterSize(), panel_view_.WorkArea());
+  panel_.left = place.left;
+  panel_.top = place.top;
   panel_view_.MoveTo(panel_.left, panel_.top);
 }
 

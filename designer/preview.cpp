@@ -127,6 +127,7 @@ void Designer::PlacePreview(int position_code) {
   preview_.left = place.left;
   preview_.top = place.top;
   preview_view_.MoveTo(place.left, place.top);
+  PlacePanel(false);
 }
 
 void Designer::RefreshPreview() {

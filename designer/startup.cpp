@@ -51,10 +51,12 @@ void Designer::OnPanelLoad() {
   preview_.shown = false;
   preview_view_.Hide();
 
-  PixelSize outer = panel_view_.OuterSize();
-  panel_.left = 0;
-  panel_.top = (desktop_.environment.Screen().height - outer.height) / 2;
-  panel_view_.MoveTo(panel_.left, panel_.top);
+  // Laid out at the largest scale at which it fits its monitor's work area,
+  // title bar included; then at that area's left edge, centred vertically.
+  const int screen_dpi = panel_view_.Dpi();
+  panel_.dpi = FittedPanelDpiFor(screen_dpi);
+  if (panel_.dpi != screen_dpi) panel_view_.LayOut(panel_.dpi);
+  PlacePanel(true);
 
   panel_view_.SetTopmost(true);
 
@@ -70,6 +72,29 @@ void Designer::OnPanelLoad() {
   // event does: a change made then counts as one.
   panel_.dirty = false;
   load_returned_ = true;
+}
+
+int Designer::FittedPanelDpiFor(int screen_dpi) {
+  return FittedPanelDpi(screen_dpi, panel_view_.WorkArea(),
+                        [this](int dpi) { return panel_view_.OuterSizeAt(dpi); });
+}
+
+void Designer::PlacePanel(bool first) {
+  const PixelSize outer = panel_view_.OuterSize();
+  const PixelRect work = panel_view_.WorkArea();
+  // Until the preview is placed, nothing stands in the way.
+  std::optional<PixelRect> preview;
+  if (!first) {
+    const PixelSize shown = ScaleForDpi(preview_.outer, preview_.dpi);
+    preview = PixelRect{preview_.left, preview_.top, shown.width, shown.height};
+  }
+  const PanelSide side = PanelSideFor(outer, work, preview);
+  if (!first && side == panel_.side) return;
+  panel_.side = side;
+  const ScreenPlace place = PanelPlace(outer, work, side);
+  panel_.left = place.left;
+  panel_.top = place.top;
+  panel_view_.MoveTo(panel_.left, panel_.top);
 }
 
 void Designer::ReadMenuIntoPanel(const std::string& path) {

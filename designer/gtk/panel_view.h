@@ -53,10 +53,15 @@ class GtkPanelView : public PanelView {
   WindowRef Ref() override { return window_; }
   void SetTopmost(bool topmost) override;
   PixelSize OuterSize() override;
+  PixelSize OuterSizeAt(int dpi) override;
+  // GTK lays the panel out in logical pixels and scales them to the
+  // screen's itself: the panel's dpi is 96 unless it is made smaller to fit
+  // its work area.
+  int Dpi() override { return kBaseDpi; }
+  PixelRect WorkArea() override;
   void MoveTo(int left, int top) override;
   void RestoreNormal() override;
-  // GTK lays the panel out in logical pixels and scales it itself.
-  void LayOut(int) override {}
+  void LayOut(int dpi) override;
   void SetSliderValue(Slider slider, int value) override;
   void SetValueLabel(Slider slider, const std::string& text) override;
   void SetNameBoxText(NameBox box, const std::string& text) override;
@@ -119,6 +124,8 @@ class GtkPanelView : public PanelView {
 
   GtkWidget* window_ = nullptr;
   GtkWidget* layout_ = nullptr;  // the client area
+  int dpi_ = kBaseDpi;           // the layout's scale
+  GtkCssProvider* css_ = nullptr;
   Designer* designer_ = nullptr;
   // Above 0 while the view itself sets a control: the toolkit's signals of
   // that are not the user's.

@@ -81,7 +81,7 @@ bool Win32PanelView::Create(HINSTANCE instance) {
   black_ = CreateSolidBrush(ColourRef(kBlack));
   MakeDpiResources();
 
-  const PixelSize outer = OuterSizeAtDpi();
+  const PixelSize outer = OuterSizeAtDpi(dpi_);
   hwnd_ = CreateWindowExW(0, ids::kPanelClassW, win32::Widen(kPanelTitle).c_str(), kPanelStyle, 0,
                           0, outer.width, outer.height, nullptr, nullptr, instance, this);
   if (!hwnd_) return false;
@@ -90,6 +90,8 @@ bool Win32PanelView::Create(HINSTANCE instance) {
   SetWindowPos(hwnd_, nullptr, 0, 0, outer.width, outer.height,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   CreateControls();
+  // Made for the system's dpi; the monitor it came up on may have another.
+  if (win32::WindowDpi(hwnd_) != dpi_) LayOut(win32::WindowDpi(hwnd_));
   DragAcceptFiles(hwnd_, TRUE);
   return true;
 }
@@ -115,13 +117,14 @@ void Win32PanelView::MakeDpiResources() {
   nudge_pad_ = CreateNudgePadBitmap(dpi_);
 }
 
-PixelSize Win32PanelView::OuterSizeAtDpi() const {
-  RECT outer = {0, 0, S(kPanelClientSize.width), S(kPanelClientSize.height)};
+PixelSize Win32PanelView::OuterSizeAtDpi(int dpi) const {
+  RECT outer = {0, 0, ScaleForDpi(kPanelClientSize.width, dpi),
+                ScaleForDpi(kPanelClientSize.height, dpi)};
   // The title bar and the border for the dpi where the system knows them.
   using AdjustForDpi = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
   static const auto adjust_for_dpi = reinterpret_cast<AdjustForDpi>(reinterpret_cast<void*>(
       GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
-  if (!adjust_for_dpi || !adjust_for_dpi(&outer, kPanelStyle, FALSE, 0, static_cast<UINT>(dpi_)))
+  if (!adjust_for_dpi || !adjust_for_dpi(&outer, kPanelStyle, FALSE, 0, static_cast<UINT>(dpi)))
     AdjustWindowRectEx(&outer, kPanelStyle, FALSE, 0);
   return {outer.right - outer.left, outer.bottom - outer.top};
 }
@@ -147,7 +150,7 @@ void Win32PanelView::LayOut(int dpi) {
     }
   }
   if (old_font) DeleteObject(old_font);
-  const PixelSize outer = OuterSizeAtDpi();
+  const PixelSize outer = OuterSizeAtDpi(dpi_);
   SetWindowPos(hwnd_, nullptr, 0, 0, outer.width, outer.height,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
@@ -157,6 +160,19 @@ PixelSize Win32PanelView::OuterSize() {
   RECT r = {};
   GetWindowRect(hwnd_, &r);
   return {r.right - r.left, r.bottom - r.top};
+}
+
+int Win32PanelView::Dpi() {
+  return win32::WindowDpi(hwnd_);
+}
+
+PixelRect Win32PanelView::WorkArea() {
+  MONITORINFO monitor = {};
+  monitor.cbSize = sizeof monitor;
+  if (!GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTOPRIMARY), &monitor))
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &monitor.rcWork, 0);
+  const RECT& r = monitor.rcWork;
+  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
 void Win32PanelView::SetTopmost(bool topmost) {
@@ -347,7 +363,7 @@ LRESULT Win32PanelView::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
       // The panel's size is its layout's: on a screen too small for it at
       // its scale the system must not cut the bottom controls off.
       auto* limits = reinterpret_cast<MINMAXINFO*>(lp);
-      const PixelSize outer = OuterSizeAtDpi();
+      const PixelSize outer = OuterSizeAtDpi(dpi_);
       limits->ptMaxTrackSize.x = std::max<LONG>(limits->ptMaxTrackSize.x, outer.width);
       limits->ptMaxTrackSize.y = std::max<LONG>(limits->ptMaxTrackSize.y, outer.height);
       return 0;
