@@ -186,6 +186,13 @@ PixelRect NudgeCell(int index) {
   return {kStart[col], kStart[row], kSize[col], kSize[row]};
 }
 
+PixelRect NudgeCellAt(int index, int dpi) {
+  const PixelRect cell = NudgeCell(index);
+  const int left = ScaleForDpi(cell.left, dpi), top = ScaleForDpi(cell.top, dpi);
+  return {left, top, ScaleForDpi(cell.left + cell.width, dpi) - left,
+          ScaleForDpi(cell.top + cell.height, dpi) - top};
+}
+
 int NudgePadSideAt(int dpi) {
   return ScaleForDpi(kNudgePadSide, dpi > 0 ? dpi : kBaseDpi);
 }

@@ -158,4 +158,11 @@ struct LayoutRow {
 // the later one where they overlap.
 std::vector<LayoutRow> PanelLayout();
 
+// Where a row's control stands on a screen of `dpi`, inside its frame or the
+// panel: each of its place's values scaled on its own (ScaledRect), except a
+// nudge key, which stands at the pad's scaled corner plus its part of the
+// pad's picture (NudgeCellAt), so that the keys touch as the picture's cells
+// do.
+PixelRect PlaceAt(const LayoutRow& row, int dpi);
+
 }  // namespace lumo

@@ -247,8 +247,8 @@ void GtkPanelView::CreateControls() {
   // beneath everything, so that a label's last row does not cover the
   // border of the box or slider under it (labels take no input). The
   // information frame lies over all of them while it is shown: put last.
-  auto put = [](const Placed& p) {
-    const PixelRect& r = p.row->place;
+  auto put = [this](const Placed& p) {
+    const PixelRect r = PlaceAt(*p.row, dpi_);
     gtk::PlaceExactly(p.parent, p.control, r.left, r.top, r.width, r.height);
     if (!p.row->hidden) gtk_widget_show(p.control);
   };

@@ -220,7 +220,7 @@ void GtkPanelView::LayOut(int dpi) {
   const PixelSize client = ScaleForDpi(kPanelClientSize, dpi_);
   gtk::SetClientSize(layout_, client.width, client.height);
   for (const Control& c : controls_) {
-    const PixelRect r = ScaledRect(c.row.place, dpi_);
+    const PixelRect r = PlaceAt(c.row, dpi_);
     gtk::PlaceExactly(gtk_widget_get_parent(c.widget), c.widget, r.left, r.top, r.width, r.height);
     if (c.row.kind == ControlKind::kFrame) ResizeFrame(c.widget, r.width, r.height);
     if (c.row.kind == ControlKind::kNudgeKey) gtk_widget_queue_draw(c.widget);
@@ -564,7 +564,7 @@ gboolean GtkPanelView::OnNudgeDraw(GtkWidget* key, cairo_t* cr, gpointer self) {
   }
   // Its part of the pad drawn at the scale, from the scaled corner of its
   // cell.
-  const PixelRect cell = ScaledRect(NudgeCell(index), view->dpi_);
+  const PixelRect cell = NudgeCellAt(index, view->dpi_);
   cairo_set_source_surface(cr, view->nudge_pad_, -cell.left, -cell.top);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
   cairo_rectangle(cr, 0, 0, cell.width, cell.height);

@@ -120,11 +120,14 @@ void Win32PanelView::MakeDpiResources() {
 PixelSize Win32PanelView::OuterSizeAtDpi(int dpi) const {
   RECT outer = {0, 0, ScaleForDpi(kPanelClientSize.width, dpi),
                 ScaleForDpi(kPanelClientSize.height, dpi)};
-  // The title bar and the border for the dpi where the system knows them.
+  // The title bar and the border for the screen's dpi where the system
+  // knows them: the system draws them so whatever the layout's scale.
+  const int frame_dpi = hwnd_ ? win32::WindowDpi(hwnd_) : dpi;
   using AdjustForDpi = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
   static const auto adjust_for_dpi = reinterpret_cast<AdjustForDpi>(reinterpret_cast<void*>(
       GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
-  if (!adjust_for_dpi || !adjust_for_dpi(&outer, kPanelStyle, FALSE, 0, static_cast<UINT>(dpi)))
+  if (!adjust_for_dpi ||
+      !adjust_for_dpi(&outer, kPanelStyle, FALSE, 0, static_cast<UINT>(frame_dpi)))
     AdjustWindowRectEx(&outer, kPanelStyle, FALSE, 0);
   return {outer.right - outer.left, outer.bottom - outer.top};
 }
@@ -138,8 +141,8 @@ void Win32PanelView::LayOut(int dpi) {
   for (std::size_t i = 0; i < rows.size() && i < row_windows_.size(); ++i) {
     HWND control = row_windows_[i];
     if (!control) continue;
-    const PixelRect& place = rows[i].place;
-    SetWindowPos(control, nullptr, S(place.left), S(place.top), S(place.width), S(place.height),
+    const PixelRect place = PlaceAt(rows[i], dpi_);
+    SetWindowPos(control, nullptr, place.left, place.top, place.width, place.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     const bool link = rows[i].kind == ControlKind::kLink;
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(link ? link_font_ : font_), TRUE);
@@ -517,8 +520,8 @@ void Win32PanelView::PaintNudgeKey(HDC dc, int index) {
   HDC memory = CreateCompatibleDC(dc);
   HGDIOBJ old = SelectObject(memory, nudge_pad_);
   // The key's part of the pad as drawn for the dpi, pixel for pixel.
-  const PixelRect part = NudgeCell(index);
-  BitBlt(dc, 0, 0, S(part.width), S(part.height), memory, S(part.left), S(part.top), SRCCOPY);
+  const PixelRect part = NudgeCellAt(index, dpi_);
+  BitBlt(dc, 0, 0, part.width, part.height, memory, part.left, part.top, SRCCOPY);
   SelectObject(memory, old);
   DeleteDC(memory);
 }
