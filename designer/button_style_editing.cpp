@@ -8,6 +8,16 @@
 
 namespace lumo {
 
+std::string HexOf(std::uint32_t rgb) {
+  std::string text = "#";
+  for (int shift = 20; shift >= 0; shift -= 4) text += "0123456789ABCDEF"[(rgb >> shift) & 0xF];
+  return text;
+}
+
+std::string FontSummary(const StyleFont& font) {
+  return font.family + ", " + std::to_string(font.points) + " pt" + (font.bold ? ", bold" : "");
+}
+
 StyleShown ShownFor(const std::optional<ButtonStyle>& style, const SystemLook& system) {
   StyleShown shown;
   shown.system_buttons = !style;

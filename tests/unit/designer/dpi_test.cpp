@@ -521,3 +521,63 @@ TEST(ScreenScale, StoredPixelsOnTheScreenAndBack) {
 
 }  // namespace
 }  // namespace lumo
+
+namespace lumo {
+namespace {
+
+// The placeholder's shapes as one description for every front end: at each
+// dpi the striped area framed by one scaled pixel of black, the stripes from
+// the picture's corner, each box's border and inside by the scaled edges of
+// their stored pixels; the lines of text at their scaled sizes and places.
+TEST(PlaceholderAtAnyDpi, ShapesAndLinesAtTheScale) {
+  for (int dpi : {96, 120, 144, 192}) {
+    SCOPED_TRACE(dpi);
+    const PlaceholderShapes s = PlaceholderShapesAt(dpi);
+    const PixelCorners area = ScaledCorners(kStripedArea, dpi);
+    ASSERT_EQ(s.area.left, area.left);
+    ASSERT_EQ(s.area.bottom, area.bottom);
+    ASSERT_EQ(s.pixels.size(), static_cast<std::size_t>(s.width) * s.height);
+    auto at = [&s](int x, int y) {
+      return s.pixels[static_cast<std::size_t>(y - s.area.top) * s.width + (x - s.area.left)];
+    };
+    const PixelCorners inner = ScaledCorners({3, 3, 264, 216}, dpi);
+    const int middle_y = (area.top + area.bottom) / 2;
+    for (int x = area.left; x < inner.left; ++x) EXPECT_EQ(at(x, middle_y), kBlack) << x;
+    for (int y = inner.bottom + 1; y <= area.bottom; ++y) EXPECT_EQ(at(area.left + 40, y), kBlack);
+    // The stripes between the frame and the heading box, rising to the
+    // right, from the picture's corner.
+    for (int x = inner.left; x < inner.left + 40; ++x)
+      EXPECT_EQ(at(x, inner.top),
+                IsStripeOrangeAt(x, inner.top, dpi) ? kPlaceholderOrange : kPlaceholderGrey);
+    for (const PlaceholderBox& box : {kHeadingBox, kNoticeBox}) {
+      const PixelCorners outer = ScaledCorners(box.corners, dpi);
+      const PixelCorners grey =
+          ScaledCorners({box.corners.left + box.border, box.corners.top + box.border,
+                         box.corners.right - box.border, box.corners.bottom - box.border},
+                        dpi);
+      EXPECT_EQ(at(outer.left, outer.top), kPlaceholderOrange);
+      EXPECT_EQ(at(outer.right, outer.bottom), kPlaceholderOrange);
+      EXPECT_EQ(at(grey.left - 1, grey.top), kPlaceholderOrange);
+      EXPECT_EQ(at(grey.left, grey.top), kPlaceholderGrey);
+      EXPECT_EQ(at(grey.right, grey.bottom), kPlaceholderGrey);
+      EXPECT_EQ(at(grey.right + 1, grey.bottom), kPlaceholderOrange);
+      // Just outside: the stripes again.
+      const int x = outer.left - 1, y = outer.top - 1;
+      EXPECT_EQ(at(x, y), IsStripeOrangeAt(x, y, dpi) ? kPlaceholderOrange : kPlaceholderGrey);
+    }
+    const std::vector<PlaceholderLine> lines = PlaceholderLinesAt(kNotAPictureNotice, dpi);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_STREQ(lines[0].text, "NO IMAGE");
+    EXPECT_TRUE(lines[0].bold);
+    EXPECT_EQ(lines[0].pixels, ScaleForDpi(32, dpi));
+    EXPECT_EQ(lines[0].x, ScaleForDpi(54, dpi));
+    EXPECT_EQ(lines[0].baseline, ScaleForDpi(64, dpi));
+    EXPECT_STREQ(lines[5].text, "one of these or type another name.");
+    EXPECT_FALSE(lines[5].bold);
+    EXPECT_EQ(lines[5].pixels, ScaleForDpi(13, dpi));
+    EXPECT_EQ(lines[5].baseline, ScaleForDpi(189, dpi));
+  }
+}
+
+}  // namespace
+}  // namespace lumo
