@@ -4,7 +4,10 @@
 #include <limits>
 
 #include "designer/designer.h"
+#include "designer/designer_state.h"
+#include "designer/preview_view.h"
 #include "designer/screen_scale.h"
+#include "desktop/desktop.h"
 
 namespace lumo {
 namespace {

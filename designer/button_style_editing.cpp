@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "designer/designer.h"
+#include "designer/designer_state.h"
+#include "designer/preview_view.h"
 
 namespace lumo {
 

@@ -38,21 +38,40 @@
 //   program folder itself).
 // - The nudge counter stops at 32767 and still counts as a later tick; the
 //   move counter of button 0 is 64 bits wide and stops at its top.
+//
+// This header names the handlers and little else, so that a file which
+// calls them is not rebuilt for every change of the menu's geometry or the
+// designer's state: the state lives in designer_state.h, the views in
+// panel_view.h and preview_view.h, which the Designer's own files include.
 #pragma once
 
+#include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "designer/designer_state.h"
-#include "designer/file_drop.h"
 #include "designer/mouse_rules.h"
-#include "designer/panel_view.h"
-#include "designer/preview_view.h"
-#include "desktop/desktop.h"
-#include "menu/button_style.h"
+#include "designer/panel_values.h"
+#include "desktop/after_event.h"
 
 namespace lumo {
+
+class PanelView;
+class PreviewView;
+struct ButtonStyle;
+struct Desktop;
+struct DropTarget;
+struct PanelState;
+struct PreviewState;
+struct PixelRect;
+struct PixelSize;
+struct PlaceholderText;
+struct ScreenPlace;
+enum class MessageIcon;
+enum class MessageAnswer;
+// As placeholder.h has it.
+using PlaceholderNotice = std::array<PlaceholderText, 5>;
 
 // What a slider was asked to do, as scroll bars report it.
 enum class ScrollAction {
@@ -73,6 +92,7 @@ class Designer {
  public:
   Designer(const Desktop& desktop, PanelView& panel, PreviewView& preview);
 
+  ~Designer();
   Designer(const Designer&) = delete;
   Designer& operator=(const Designer&) = delete;
 
@@ -225,7 +245,7 @@ class Designer {
   // Preview pieces.
   std::string BitmapPath() const;
   bool BitmapExists();
-  int SliderValue(Slider slider) const { return panel_.slider_value(slider); }
+  int SliderValue(Slider slider) const;
   void ChainButtons(bool set_height);
   void PlacePreview(int position_code);
   // The window's outer size, in the menu's pixels, shown scaled.
@@ -240,11 +260,15 @@ class Designer {
   void PushButtonRect(int index);
   void SetButtonStruck(int index);
 
-  Desktop desktop_;
+  // The desktop and the settings, held here (designer.cpp) so that this
+  // header needs neither; the references below name them.
+  struct State;
+  std::unique_ptr<State> state_;
+  Desktop& desktop_;
   PanelView& panel_view_;
   PreviewView& preview_view_;
-  PanelState panel_;
-  PreviewState preview_;
+  PanelState& panel_;
+  PreviewState& preview_;
   bool load_returned_ = false;
   PressRules preview_presses_;
   PressRules nudge_presses_;

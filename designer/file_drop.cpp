@@ -6,6 +6,10 @@
 #include <cctype>
 
 #include "designer/designer.h"
+#include "designer/designer_state.h"
+#include "designer/panel_view.h"
+#include "designer/preview_view.h"
+#include "desktop/desktop.h"
 #include "desktop/picture_format.h"
 
 namespace lumo {

@@ -8,7 +8,10 @@
 #include <utility>
 
 #include "designer/designer.h"
+#include "designer/designer_state.h"
+#include "designer/panel_view.h"
 #include "designer/screen_scale.h"
+#include "desktop/desktop.h"
 #include "menu/layout.h"  // ScaleForDpi
 
 namespace lumo {

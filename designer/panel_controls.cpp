@@ -4,6 +4,10 @@
 #include <algorithm>
 
 #include "designer/designer.h"
+#include "designer/designer_state.h"
+#include "designer/panel_view.h"
+#include "designer/preview_view.h"
+#include "desktop/desktop.h"
 
 namespace lumo {
 namespace {

@@ -3,7 +3,11 @@
 #include <cmath>
 
 #include "designer/designer.h"
+#include "designer/designer_state.h"
+#include "designer/panel_view.h"
+#include "designer/preview_view.h"
 #include "designer/screen_scale.h"
+#include "desktop/desktop.h"
 #include "menu/layout.h"
 
 namespace lumo {
@@ -44,6 +48,10 @@ std::string Designer::BitmapPath() const {
 bool Designer::BitmapExists() {
   // An empty name names no file (and would name the folder itself).
   return !panel_.bitmap_name.empty() && desktop_.files.Exists(BitmapPath());
+}
+
+int Designer::SliderValue(Slider slider) const {
+  return panel_.slider_value(slider);
 }
 
 void Designer::BitmapNameChanged() {

@@ -1,6 +1,10 @@
 // The start-up: the command line, the preview's creation, the panel's place,
 // reading the menu file into the panel, and the first-use notice.
 #include "designer/designer.h"
+#include "designer/designer_state.h"
+#include "designer/panel_view.h"
+#include "designer/preview_view.h"
+#include "desktop/desktop.h"
 #include "menu/menu_text.h"
 
 namespace lumo {

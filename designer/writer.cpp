@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "designer/designer.h"
+#include "designer/designer_state.h"
+#include "desktop/desktop.h"
 #include "menu/menu_writer.h"
 #include "menu/text_encoding.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "designer/designer.h"
+#include "designer/file_drop.h"
 #include "designer/gtk/file_drop.h"
 #include "designer/gtk/panel_view.h"
 #include "designer/gtk/preview_view.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "designer/designer.h"
+#include "designer/designer_state.h"
 #include "designer/gtk/button_style_dialog.h"
 #include "designer/gtk/frames.h"
 #include "designer/gtk/mouse_buttons.h"

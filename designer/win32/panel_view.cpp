@@ -18,7 +18,7 @@
 #include "desktop/win32/styled_button.h"
 #include "desktop/win32/win32_desktop.h"
 #include "desktop/win32/window_class.h"
-#include "menu/button_look.h"  // ScaleForDpi
+#include "menu/layout.h"
 
 namespace lumo {
 namespace {

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "designer/designer.h"
+#include "designer/designer_state.h"
+#include "designer/file_drop.h"
 #include "designer/screen_scale.h"
 #include "desktop/fake/fake_desktop.h"
 #include "tests/support/test_menus.h"
