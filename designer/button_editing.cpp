@@ -5,6 +5,7 @@
 
 #include "designer/designer.h"
 #include "designer/designer_state.h"
+#include "designer/edit_history.h"
 #include "designer/preview_view.h"
 #include "designer/screen_scale.h"
 #include "desktop/desktop.h"
@@ -81,6 +82,7 @@ void Designer::OnPreviewPointerMoved(int index, int x, int y) {
   const int centre_top = StoredFromScreen(shown.top + y, preview_.dpi);
   SetButtonPosition(0, b.left, centre_top - b.height / 2.0);
   SetButtonPosition(0, centre_left - b.width / 2.0, b.top);
+  Recorded(ChangeKind::kDrag);
 }
 
 void Designer::OnPreviewButtonReleased(int index, MouseButton button) {
@@ -89,6 +91,8 @@ void Designer::OnPreviewButtonReleased(int index, MouseButton button) {
   preview_.button_held = false;
   preview_.moves_since_release = 0;
   RelayoutPreview();
+  // One change per drag: the release ends it.
+  ChangeEnded(ChangeKind::kDrag);
 }
 
 void Designer::OnPreviewButtonLostMouse(int index) {
@@ -138,6 +142,7 @@ void Designer::OnPreviewButtonClicked(int index) {
     }
   }
   panel_.links[index] = link;
+  Recorded(ChangeKind::kAtOnce);
 }
 
 }  // namespace lumo

@@ -6,6 +6,7 @@
 
 #include "designer/designer.h"
 #include "designer/designer_state.h"
+#include "designer/edit_history.h"
 #include "designer/preview_view.h"
 
 namespace lumo {
@@ -152,6 +153,7 @@ void Designer::SetButtonStyle(const std::optional<ButtonStyle>& style) {
   if (style == ButtonStyleOfMenu()) return;
   panel_.reserved1 = style ? WriteButtonStyle(*style) : std::string();
   panel_.dirty = true;
+  Recorded(ChangeKind::kAtOnce);
 }
 
 }  // namespace lumo

@@ -2,6 +2,7 @@
 #include "designer/designer.h"
 
 #include "designer/designer_state.h"
+#include "designer/edit_history.h"
 #include "desktop/desktop.h"
 
 namespace lumo {
@@ -10,6 +11,7 @@ struct Designer::State {
   Desktop desktop;
   PanelState panel;
   PreviewState preview;
+  EditHistory history;
 };
 
 PanelState::PanelState() {
@@ -17,12 +19,13 @@ PanelState::PanelState() {
 }
 
 Designer::Designer(const Desktop& desktop, PanelView& panel, PreviewView& preview)
-    : state_(new State{desktop, {}, {}}),
+    : state_(new State{desktop, {}, {}, {}}),
       desktop_(state_->desktop),
       panel_view_(panel),
       preview_view_(preview),
       panel_(state_->panel),
-      preview_(state_->preview) {
+      preview_(state_->preview),
+      history_(state_->history) {
   preview_.buttons[0].visible = true;
 }
 

@@ -57,8 +57,12 @@
 
 namespace lumo {
 
+class EditHistory;
 class PanelView;
 class PreviewView;
+struct DesignSnapshot;
+struct KeyChord;
+enum class ChangeKind;
 struct ButtonStyle;
 struct Desktop;
 struct DropTarget;
@@ -98,6 +102,7 @@ class Designer {
 
   const PanelState& panel() const { return panel_; }
   const PreviewState& preview() const { return preview_; }
+  const EditHistory& history() const { return history_; }
 
   // ---- The settings panel ----
 
@@ -204,6 +209,30 @@ class Designer {
   // exit question. No style on a menu that had one empties line 10.
   void SetButtonStyle(const std::optional<ButtonStyle>& style);
 
+  // ---- Undo and redo (undo_redo.cpp; the history is edit_history.h) ----
+
+  // Ctrl+Z, and Ctrl+Y or Ctrl+Shift+Z, from the panel or the preview: the
+  // design as it was before the last change, or after the one undone. The
+  // panel and the preview show it as they showed it then; back at the state
+  // last written or read, the menu is unchanged. Nothing while a button of
+  // the preview or a nudge key is held.
+  void OnUndoPressed();
+  void OnRedoPressed();
+  // A slider's scroll is over (its mouse button or key went up): the steps
+  // of a held arrow or a thumb's drag are one change until then.
+  void OnSliderScrollEnded(Slider slider);
+  // A name box lost the keyboard focus: what was typed into it since it
+  // had it is one change.
+  void OnNameBoxLeft(NameBox box);
+
+  // ---- The keyboard (keyboard.cpp; the keys are shortcuts.h's) ----
+
+  // A key went down on the panel or the preview, before the control with the
+  // focus takes it; `preview_button` is the preview button that has the
+  // focus, -1 when none has. True when it was one of the designer's
+  // shortcuts, which the control then does not see.
+  bool OnKeyPressed(const KeyChord& chord, int preview_button);
+
  private:
   // The toolkit's rules for a program that sets a control.
   void SetSlider(Slider slider, int value);
@@ -263,6 +292,15 @@ class Designer {
   void PushButtonRect(int index);
   void SetButtonStruck(int index);
 
+  // The history's pieces (undo_redo.cpp).
+  DesignSnapshot Capture() const;
+  // The author's change of `kind` is made: it goes into the history.
+  void Recorded(ChangeKind kind);
+  // The change of `kind` that went on over several events is over.
+  void ChangeEnded(ChangeKind kind);
+  bool GestureUnderWay() const;
+  void Restore(const DesignSnapshot& state);
+
   // The desktop and the settings, held here (designer.cpp) so that this
   // header needs neither; the references below name them.
   struct State;
@@ -272,7 +310,9 @@ class Designer {
   PreviewView& preview_view_;
   PanelState& panel_;
   PreviewState& preview_;
+  EditHistory& history_;
   bool load_returned_ = false;
+  bool restoring_ = false;  // an undo or redo puts a state back
   PressRules preview_presses_;
   PressRules nudge_presses_;
   int program_clicks_ = 0;       // program clicks under way

@@ -5,6 +5,7 @@
 
 #include "designer/designer.h"
 #include "designer/designer_state.h"
+#include "designer/edit_history.h"
 #include "designer/panel_view.h"
 #include "designer/preview_view.h"
 #include "desktop/desktop.h"
@@ -116,6 +117,7 @@ void Designer::OnFilesDropped(DropTarget target, const std::vector<std::string>&
   drop_under_way_ = true;
   DropFiles(target, paths);
   drop_under_way_ = false;
+  Recorded(ChangeKind::kAtOnce);
 }
 
 void Designer::DropFiles(DropTarget target, const std::vector<std::string>& paths) {

@@ -9,6 +9,7 @@
 
 #include "designer/designer.h"
 #include "designer/designer_state.h"
+#include "designer/edit_history.h"
 #include "designer/panel_view.h"
 #include "designer/screen_scale.h"
 #include "desktop/desktop.h"
@@ -250,6 +251,7 @@ void Designer::OnNudgeTimerTick() {
   PreviewButton& b = preview_.buttons[0];
   if (step.down != 0) SetButtonPosition(0, b.left, b.top + step.down);
   if (step.right != 0) SetButtonPosition(0, b.left + step.right, b.top);
+  Recorded(ChangeKind::kNudge);
 }
 
 void Designer::OnNudgeKeyReleased(int index, MouseButton button) {
@@ -261,6 +263,8 @@ void Designer::OnNudgeKeyReleased(int index, MouseButton button) {
   panel_view_.SetNudgeKeyBorder(index, false);
   RefreshPreview();
   pad.ticks = 0;
+  // One change per press, however long it was held.
+  ChangeEnded(ChangeKind::kNudge);
 }
 
 void Designer::OnNudgeKeyLostMouse(int index) {

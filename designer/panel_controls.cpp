@@ -5,6 +5,7 @@
 
 #include "designer/designer.h"
 #include "designer/designer_state.h"
+#include "designer/edit_history.h"
 #include "designer/panel_view.h"
 #include "designer/preview_view.h"
 #include "desktop/desktop.h"
@@ -122,14 +123,17 @@ void Designer::OnSliderScrolled(Slider slider, ScrollAction action, int position
       break;
   }
   SetSlider(slider, std::clamp(value, range.min, range.max));
+  Recorded(SliderChange(slider));
 }
 
 void Designer::OnPositionOptionClicked(int code) {
   SelectPositionOption(code);
+  Recorded(ChangeKind::kAtOnce);
 }
 
 void Designer::OnOrientationOptionClicked(int index) {
   SelectOrientationOption(index);
+  Recorded(ChangeKind::kAtOnce);
 }
 
 void Designer::OnExitAfterLaunchClicked() {
@@ -137,12 +141,14 @@ void Designer::OnExitAfterLaunchClicked() {
                                  ? CheckState::kUnchecked
                                  : CheckState::kChecked;
   panel_view_.SetExitAfterLaunch(panel_.exit_after_launch);
+  Recorded(ChangeKind::kAtOnce);
 }
 
 void Designer::OnDefaultNameClicked() {
   panel_.default_name = !panel_.default_name;
   panel_view_.SetDefaultName(panel_.default_name);
   DefaultNameChanged();
+  Recorded(ChangeKind::kAtOnce);
 }
 
 void Designer::OnNameEdited(NameBox box, const std::string& text) {
@@ -151,6 +157,7 @@ void Designer::OnNameEdited(NameBox box, const std::string& text) {
   if (held == text) return;
   held = text;
   if (box == NameBox::kBitmap) BitmapNameChanged();
+  Recorded(NameChange(box));
 }
 
 bool Designer::OnNameKeyTyped(NameBox box, char32_t key) {

@@ -63,7 +63,8 @@ class PanelView {
   // Exactly the position option `code` (0 to 4) is shown selected.
   virtual void SetPositionSelected(int code) = 0;
   // Exactly the orientation option `index` (0 "Horizontal", 1 "Vertical")
-  // is shown selected.
+  // is shown selected; -1: neither (none chosen yet, as an undo may bring
+  // back).
   virtual void SetOrientationSelected(int index) = 0;
 
   // "Exit when any button is clicked": unchecked, checked or greyed.

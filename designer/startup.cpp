@@ -2,6 +2,7 @@
 // reading the menu file into the panel, and the first-use notice.
 #include "designer/designer.h"
 #include "designer/designer_state.h"
+#include "designer/edit_history.h"
 #include "designer/panel_view.h"
 #include "designer/preview_view.h"
 #include "desktop/desktop.h"
@@ -97,6 +98,7 @@ void Designer::OnPanelLoad() {
   // event does: a change made then counts as one.
   panel_.dirty = false;
   load_returned_ = true;
+  history_.Reset(Capture());
 }
 
 int Designer::FittedPanelDpiFor(int screen_dpi) {

@@ -4,6 +4,7 @@
 
 #include "designer/designer.h"
 #include "designer/designer_state.h"
+#include "designer/edit_history.h"
 #include "desktop/desktop.h"
 #include "menu/menu_writer.h"
 #include "menu/text_encoding.h"
@@ -45,6 +46,8 @@ void Designer::OnWriteClicked() {
     return;
   }
   panel_.dirty = false;
+  // The steps stay: the author may undo past what was written.
+  history_.MarkSaved(Capture().content);
 }
 
 }  // namespace lumo

@@ -11,6 +11,7 @@
 #include "designer/gtk/file_drop.h"
 #include "designer/gtk/panel_view.h"
 #include "designer/gtk/preview_view.h"
+#include "designer/gtk/shortcut_keys.h"
 #include "desktop/gtk/gtk_desktop.h"
 #include "desktop/gtk/session_end.h"
 #include "desktop/gtk/test_report.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
   lumo::Designer designer(desktop.services(), panel, preview);
   panel.Connect(&designer);
   preview.Connect(&designer);
+  // Undo, redo and the menus' keys, from either window and any control.
+  lumo::ForwardShortcutKeys(panel.widget(), designer, [] { return -1; });
   // The end of the session ends the designer as Windows does: no question
   // about an unsaved design holds it.
   lumo::gtk::EndProgramAtSessionEnd({});
@@ -54,6 +57,8 @@ int main(int argc, char** argv) {
   designer.OnPanelLoad();
   // Made by the load.
   report.AddWindow(preview.widget());
+  lumo::ForwardShortcutKeys(preview.widget(), designer,
+                            [&preview] { return preview.FocusedButton(); });
   lumo::gtk::AcceptFileDrops(panel.widget(),
                              [&designer](int, int, const std::vector<std::string>& paths) {
                                designer.OnFilesDropped(lumo::DropTarget::Panel(), paths);

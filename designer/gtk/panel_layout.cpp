@@ -95,6 +95,8 @@ GtkWidget* GtkPanelView::CreateControl(const LayoutRow& row) {
       g_signal_connect(control, "scroll-event", G_CALLBACK(&GtkPanelView::OnSliderWheel), this);
       g_signal_connect(control, "grab-broken-event", G_CALLBACK(&GtkPanelView::OnSliderLostMouse),
                        this);
+      g_signal_connect(control, "key-release-event", G_CALLBACK(&GtkPanelView::OnSliderKeyUp),
+                       this);
       break;
     }
     case ControlKind::kTextBox:
@@ -105,6 +107,7 @@ GtkWidget* GtkPanelView::CreateControl(const LayoutRow& row) {
       gtk_entry_set_width_chars(GTK_ENTRY(control), 1);
       g_signal_connect(control, "changed", G_CALLBACK(&GtkPanelView::OnNameChanged), this);
       g_signal_connect(control, "key-press-event", G_CALLBACK(&GtkPanelView::OnNameKey), this);
+      g_signal_connect(control, "focus-out-event", G_CALLBACK(&GtkPanelView::OnNameLeft), this);
       break;
     case ControlKind::kReadOnlyText: {
       control = gtk_scrolled_window_new(nullptr, nullptr);

@@ -386,6 +386,7 @@ gboolean GtkPanelView::OnSliderButton(GtkWidget* bar, GdkEventButton* event, gpo
     pressed = false;
     if (view->stepping_slider_ == index) {
       view->StopStepping();
+      view->EndScroll(bar);
       return TRUE;
     }
     if (dragged && view->designer_ != nullptr) {
@@ -394,6 +395,7 @@ gboolean GtkPanelView::OnSliderButton(GtkWidget* bar, GdkEventButton* event, gpo
                                         ScrollAction::kThumbPosition, position);
     }
     dragged = false;
+    view->EndScroll(bar);
     return FALSE;  // the slider's own handling goes on
   }
   // A scroll bar answers the left button only.
@@ -440,6 +442,25 @@ gboolean GtkPanelView::OnStepTimer(gpointer self) {
 gboolean GtkPanelView::OnSliderLostMouse(GtkWidget*, GdkEvent*, gpointer self) {
   // No release will come to end a held arrow.
   static_cast<GtkPanelView*>(self)->StopStepping();
+  return FALSE;
+}
+
+gboolean GtkPanelView::OnSliderKeyUp(GtkWidget* bar, GdkEventKey*, gpointer self) {
+  static_cast<GtkPanelView*>(self)->EndScroll(bar);
+  return FALSE;
+}
+
+void GtkPanelView::EndScroll(GtkWidget* bar) {
+  if (designer_ == nullptr) return;
+  for (Slider s : kAllSliders)
+    if (sliders_[SliderIndex(s)] == bar) designer_->OnSliderScrollEnded(s);
+}
+
+gboolean GtkPanelView::OnNameLeft(GtkWidget* box, GdkEvent*, gpointer self) {
+  auto* view = static_cast<GtkPanelView*>(self);
+  if (view->designer_ != nullptr)
+    view->designer_->OnNameBoxLeft(box == view->name_boxes_[0] ? NameBox::kBitmap
+                                                               : NameBox::kMenuFile);
   return FALSE;
 }
 

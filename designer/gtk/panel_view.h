@@ -102,6 +102,10 @@ class GtkPanelView : public PanelView {
   static gboolean OnSliderWheel(GtkWidget*, GdkEvent*, gpointer);
   static gboolean OnStepTimer(gpointer self);
   static gboolean OnSliderLostMouse(GtkWidget*, GdkEvent*, gpointer self);
+  static gboolean OnSliderKeyUp(GtkWidget* bar, GdkEventKey*, gpointer self);
+  // The end of a slider's scroll: its mouse button or key up.
+  void EndScroll(GtkWidget* bar);
+  static gboolean OnNameLeft(GtkWidget* box, GdkEvent*, gpointer self);
   void StopStepping();
   static void OnNameChanged(GtkEditable* box, gpointer self);
   static gboolean OnNameKey(GtkWidget* box, GdkEventKey* event, gpointer self);

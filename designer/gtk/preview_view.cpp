@@ -333,6 +333,14 @@ gboolean GtkPreviewView::OnDelete(GtkWidget*, GdkEvent*, gpointer self) {
   return TRUE;  // the preview lasts as long as the program
 }
 
+int GtkPreviewView::FocusedButton() const {
+  if (window_ == nullptr) return -1;
+  GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(window_));
+  for (int i = 0; i < kMaxButtons; ++i)
+    if (focus != nullptr && buttons_[static_cast<std::size_t>(i)] == focus) return i;
+  return -1;
+}
+
 int GtkPreviewView::ButtonAt(int x, int y) const {
   if (window_ == nullptr) return -1;
   // The layout draws its children in the order they were put there.

@@ -37,6 +37,8 @@ class GtkPreviewView : public PreviewView {
   // The visible button at (x, y) in the window's coordinates, the one
   // drawn on top where buttons overlap; -1 for none.
   int ButtonAt(int x, int y) const;
+  // The button that has the keyboard focus; -1 when none has.
+  int FocusedButton() const;
 
   // PreviewView
   void Create() override;

@@ -7,6 +7,7 @@
 #include "designer/designer.h"
 #include "designer/win32/panel_view.h"
 #include "designer/win32/preview_view.h"
+#include "designer/win32/shortcut_keys.h"
 #include "desktop/win32/win32_desktop.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
@@ -30,6 +31,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
 
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    // Undo, redo and the menus' keys, from either window and any control.
+    if (lumo::ForwardShortcutKey(msg, panel.hwnd(), preview.hwnd(), designer)) continue;
     // Tab, Enter (the default button WRITE) and the access keys work as in a
     // dialog on both windows.
     HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;

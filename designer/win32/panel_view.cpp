@@ -411,9 +411,11 @@ void Win32PanelView::OnCommand(int id, int code, HWND control) {
       break;
     case PanelControl::kBitmapNameBox:
       if (code == EN_CHANGE) designer_->OnNameEdited(NameBox::kBitmap, TextOf(control));
+      if (code == EN_KILLFOCUS) designer_->OnNameBoxLeft(NameBox::kBitmap);
       break;
     case PanelControl::kMenuNameBox:
       if (code == EN_CHANGE) designer_->OnNameEdited(NameBox::kMenuFile, TextOf(control));
+      if (code == EN_KILLFOCUS) designer_->OnNameBoxLeft(NameBox::kMenuFile);
       break;
     case PanelControl::kMoreInfoLink:
       if (code == STN_CLICKED) designer_->OnMoreInfoClicked();
@@ -459,7 +461,9 @@ void Win32PanelView::OnScroll(HWND bar, int code) {
   for (const auto& [scroll_code, action] : kScrollActions) {
     if (scroll_code == code) designer_->OnSliderScrolled(*slider, action, si.nTrackPos);
   }
-  // SB_ENDSCROLL is none of them: the release came with SB_THUMBPOSITION.
+  // The mouse button or the key is up: a held arrow or a thumb's drag was
+  // one change.
+  if (code == SB_ENDSCROLL) designer_->OnSliderScrollEnded(*slider);
 }
 
 LRESULT CALLBACK Win32PanelView::NameBoxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
