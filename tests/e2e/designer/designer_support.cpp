@@ -121,6 +121,16 @@ void ReleaseAt(int x, int y) {
   SendMouse(x, y, MOUSEEVENTF_LEFTUP);
 }
 
+void PressChord(WORD vk, bool ctrl, bool shift, bool alt) {
+  const WORD modifiers[] = {VK_CONTROL, VK_SHIFT, VK_MENU};
+  const bool held[] = {ctrl, shift, alt};
+  for (int i = 0; i < 3; ++i)
+    if (held[i]) keybd_event(static_cast<BYTE>(modifiers[i]), 0, 0, 0);
+  e2e::PressKey(vk);
+  for (int i = 2; i >= 0; --i)
+    if (held[i]) keybd_event(static_cast<BYTE>(modifiers[i]), 0, KEYEVENTF_KEYUP, 0);
+}
+
 void ClickAt(int x, int y) {
   PressAt(x, y);
   ReleaseAt(x, y);

@@ -62,6 +62,8 @@ void PointerTo(int x, int y);
 void PressAt(int x, int y);
 void ReleaseAt(int x, int y);
 void ClickAt(int x, int y);
+// A real key pressed with the modifiers held around it (Ctrl+Z: 'Z', ctrl).
+void PressChord(WORD vk, bool ctrl, bool shift = false, bool alt = false);
 
 // Rectangle of a window relative to the client area of `outer`.
 RECT RectIn(HWND outer, HWND child);
