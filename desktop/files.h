@@ -51,6 +51,10 @@ class Files {
 
   // True when `path` names a folder.
   virtual bool IsFolder(const std::string& path) = 0;
+
+  // Removes the file `path` (never a folder); true when it is gone. A
+  // read-only file stays.
+  virtual bool Remove(const std::string& path) = 0;
 };
 
 // A menu file read piece by piece into its text (menu/menu_text.h),

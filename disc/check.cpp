@@ -44,12 +44,18 @@ class Checker {
       Add(start_name, 0, Severity::kWarning, "case-mismatch",
           "the player looks for " + Quoted(kDefaultMenuFileName) + " and finds only " +
               Quoted(start_name) + kInAnotherCase);
+    PlayerFolder(start_name);
+    AuthoringFiles();
+  }
+
+  // What the player meets in its folder whichever menu it shows.
+  void PlayerFolder(const std::string& menu_name) {
+    file_ = nullptr;
     if (medium_.folder == medium_.root)
-      Add(start_name, 0, Severity::kError, "player-in-root",
+      Add(menu_name, 0, Severity::kError, "player-in-root",
           "the player's folder is the medium's root, and the player refuses to run there: "
           "\"This Software is not designed to run from the Root Directory\"");
     Sounds();
-    AuthoringFiles();
   }
 
  private:
@@ -440,6 +446,19 @@ CheckResult CheckPlayerFolder(const Medium& medium, const EightBitCodePage& code
   checker.Folder(set);
   SortProblems(&result.problems);
   return result;
+}
+
+std::vector<Problem> CheckMenuInHand(const Medium& medium, const MenuInHand& in_hand,
+                                     const EightBitCodePage& code_page) {
+  std::vector<Problem> problems;
+  MediumTree tree(medium.root, medium.links_within);
+  const MenuSet set = ReadMenuSet(medium, tree, code_page, &in_hand, true);
+  if (set.menus.empty()) return problems;
+  Checker checker(medium, tree, &problems);
+  checker.Menu(set.menus.front());
+  checker.PlayerFolder(set.menus.front().name);
+  SortProblems(&problems);
+  return problems;
 }
 
 }  // namespace lumo::disc

@@ -7,6 +7,7 @@
 
 #include "disc/file_system.h"
 #include "disc/medium.h"
+#include "disc/menu_set.h"
 #include "disc/report.h"
 #include "menu/text_encoding.h"
 
@@ -22,5 +23,14 @@ struct CheckResult {
 // Checks the player's folder of `medium` and every menu reachable from its
 // "lumoplay.ini"; 8-bit menu files are read in `code_page`.
 CheckResult CheckPlayerFolder(const Medium& medium, const EightBitCodePage& code_page);
+
+// The problems of one menu being edited (menu_set.h's MenuInHand), as
+// CheckPlayerFolder finds them in that menu, with the same codes: its
+// picture, numbers, buttons and links (a chained menu it loads found and
+// read, the menu in hand itself included), and what the player meets in its
+// folder whichever menu it shows (the medium's root, the sounds). The menus
+// it links to are not checked themselves, nor the folder's other files.
+std::vector<Problem> CheckMenuInHand(const Medium& medium, const MenuInHand& in_hand,
+                                     const EightBitCodePage& code_page);
 
 }  // namespace lumo::disc

@@ -1,12 +1,15 @@
 #include "disc/menu_set.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <system_error>
 
 #include "disc/names.h"
+#include "menu/link_rules.h"
 #include "menu/menu_definition.h"
 #include "menu/menu_paths.h"
+#include "menu/name_fold.h"
 
 namespace lumo::disc {
 
@@ -26,14 +29,33 @@ std::string NameInFolder(const Medium& medium, const Found& found) {
   return RelativeName(found.path, medium.folder);
 }
 
+// The parts of a name, each folded, as the players compare them.
+std::vector<std::string> FoldedParts(const std::vector<std::string>& parts) {
+  std::vector<std::string> folded;
+  for (const std::string& part : parts) folded.push_back(FoldName(part));
+  return folded;
+}
+
+constexpr char kDesignerFlagFile[] = "LUMOedit.ini";
+
 class Reader {
  public:
-  Reader(const Medium& medium, MediumTree& tree, const EightBitCodePage& code_page)
-      : medium_(medium), tree_(tree), code_page_(code_page) {}
+  Reader(const Medium& medium, MediumTree& tree, const EightBitCodePage& code_page,
+         const MenuInHand* in_hand)
+      : medium_(medium), tree_(tree), code_page_(code_page), in_hand_(in_hand) {
+    if (in_hand_) in_hand_parts_ = FoldedParts(InFolderParts(medium_, in_hand_->name));
+  }
 
-  MenuSet Read() {
+  MenuSet Read(bool from_in_hand) {
     MenuSet set;
-    set.start_menu = tree_.Find(tree_.root(), InFolderParts(medium_, kDefaultMenuFileName));
+    if (from_in_hand && in_hand_) {
+      set.start_menu = Find(InFolderParts(medium_, in_hand_->name));
+      AddMenu(set.start_menu, in_hand_->name, &set);
+      set.ok = true;
+      FollowLinks(&set);
+      return set;
+    }
+    set.start_menu = Find(InFolderParts(medium_, kDefaultMenuFileName));
     const std::string menu =
         "'" + std::string(kDefaultMenuFileName) + "' in '" + medium_.folder.u8string() + "'";
     if (set.start_menu.kind == EntryKind::kUnreadable) {
@@ -49,6 +71,13 @@ class Reader {
       return set;
     }
     set.ok = true;
+    FollowLinks(&set);
+    return set;
+  }
+
+ private:
+  void FollowLinks(MenuSet* set_out) {
+    MenuSet& set = *set_out;
     for (std::size_t i = 0; i < set.menus.size(); ++i) {
       for (std::size_t e = 0; e < set.menus[i].menu.entries.size(); ++e) {
         LinkFinding finding = FindLink(set.menus[i].menu.entries[e].link);
@@ -57,14 +86,42 @@ class Reader {
         set.menus[i].links.push_back(std::move(finding));
       }
     }
-    return set;
   }
 
- private:
+  // A name from the root as the player finds it; the menu in hand is there
+  // under its name whether or not it was written.
+  Found Find(const std::vector<std::string>& parts) {
+    Found found = tree_.Find(tree_.root(), parts);
+    if (!in_hand_ || FoldedParts(parts) != in_hand_parts_) return found;
+    if (found.kind != EntryKind::kFile) {
+      found = Found{};
+      found.kind = EntryKind::kFile;
+      found.path = medium_.folder / fs::u8path(FileNameOf(in_hand_->name));
+      found.actual = InFolderActual(in_hand_->name);
+    }
+    in_hand_path_ = found.path.u8string();
+    return found;
+  }
+
+  // The name walked from the root to a name of the player's folder.
+  std::string InFolderActual(const std::string& name) const {
+    std::string actual;
+    for (const std::string& part : InFolderParts(medium_, name))
+      actual += (actual.empty() ? "" : "/") + part;
+    return actual;
+  }
+
+  static std::string FileNameOf(const std::string& name) {
+    const std::vector<std::string> parts = NameParts(name);
+    return parts.empty() ? name : parts.back();
+  }
+
   LinkFinding FindLink(const std::string& link) {
     LinkFinding finding;
     finding.target = ClassifyLink(link, medium_.program_folder);
-    if (finding.target.kind == LinkKind::kChainedMenu || finding.target.kind == LinkKind::kOnMedium)
+    if (finding.target.kind == LinkKind::kChainedMenu)
+      finding.found = Find(finding.target.parts);
+    else if (finding.target.kind == LinkKind::kOnMedium)
       finding.found = tree_.Find(tree_.root(), finding.target.parts);
     return finding;
   }
@@ -85,7 +142,10 @@ class Reader {
 
   bool AddMenu(const Found& found, const std::string& name, MenuSet* set) {
     std::string bytes;
-    if (!ReadWholeFile(found.path, kMaxReadBytes, &bytes)) return false;
+    if (in_hand_ && found.path.u8string() == in_hand_path_)
+      bytes = in_hand_->bytes;
+    else if (!ReadWholeFile(found.path, kMaxReadBytes, &bytes))
+      return false;
     index_.emplace(found.path.u8string(), static_cast<int>(set->menus.size()));
     MenuFile file;
     file.name = set->menus.empty() ? found.actual.substr(found.actual.rfind('/') + 1) : name;
@@ -129,12 +189,35 @@ class Reader {
   const EightBitCodePage& code_page_;
   std::map<std::string, int> index_;  // real path of each menu read or refused
   std::map<std::string, std::pair<bool, PictureCheck>> pictures_;
+  const MenuInHand* in_hand_;
+  std::vector<std::string> in_hand_parts_;  // folded, from the root
+  std::string in_hand_path_;                // where it was met, once it was
 };
 
 }  // namespace
 
-MenuSet ReadMenuSet(const Medium& medium, MediumTree& tree, const EightBitCodePage& code_page) {
-  return Reader(medium, tree, code_page).Read();
+MenuSet ReadMenuSet(const Medium& medium, MediumTree& tree, const EightBitCodePage& code_page,
+                    const MenuInHand* in_hand, bool from_in_hand) {
+  return Reader(medium, tree, code_page, in_hand).Read(from_in_hand);
+}
+
+std::vector<std::string> MenuFilesOfFolder(const Medium& medium, MediumTree& tree) {
+  std::vector<std::string> names;
+  std::vector<std::string> folded;
+  for (const FolderEntry& entry : tree.List(medium.folder)) {
+    if (entry.folder) continue;
+    const bool menu = SameName(entry.name, kDefaultMenuFileName) ||
+                      (IsChainedMenuLink(entry.name) && !SameName(entry.name, kDesignerFlagFile));
+    if (!menu) continue;
+    // A link to a folder is no menu; a link to a file is as the player
+    // finds it.
+    if (entry.symlink && tree.Find(medium.folder, {entry.name}).kind != EntryKind::kFile) continue;
+    const std::string key = FoldName(entry.name);
+    if (std::find(folded.begin(), folded.end(), key) != folded.end()) continue;
+    folded.push_back(key);
+    names.push_back(entry.name);
+  }
+  return names;
 }
 
 }  // namespace lumo::disc

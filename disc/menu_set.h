@@ -11,8 +11,8 @@
 #include "disc/medium.h"
 #include "disc/medium_tree.h"
 #include "menu/menu_text.h"
-#include "menu/text_encoding.h"
 #include "menu/player_menu.h"
+#include "menu/text_encoding.h"
 
 namespace lumo::disc {
 
@@ -46,6 +46,23 @@ struct MenuSet {
   std::vector<MenuFile> menus;  // [0] is "lumoplay.ini", then in the order first reached
 };
 
-MenuSet ReadMenuSet(const Medium& medium, MediumTree& tree, const EightBitCodePage& code_page);
+// A menu being edited in the player's folder: its name there and the bytes
+// it would be written as. It stands for the file of that name, written or
+// not yet, wherever the set meets it.
+struct MenuInHand {
+  std::string name;
+  std::string bytes;
+};
+
+// The set from "lumoplay.ini", or from `in_hand` itself when it is given
+// and `from_in_hand` (then menus[0] is the menu in hand, whatever its name).
+MenuSet ReadMenuSet(const Medium& medium, MediumTree& tree, const EightBitCodePage& code_page,
+                    const MenuInHand* in_hand = nullptr, bool from_in_hand = false);
+
+// The names of the menu files that lie in the player's folder itself, as
+// they are there: "lumoplay.ini" and every file a chained link could name
+// ("lumo" ... "ini"), except the designer's own flag "LUMOedit.ini"; each
+// once, in the folder's order.
+std::vector<std::string> MenuFilesOfFolder(const Medium& medium, MediumTree& tree);
 
 }  // namespace lumo::disc

@@ -212,4 +212,25 @@ MenuTextReader::Result MenuTextReader::Finish(const EightBitCodePage& code_page)
   return result;
 }
 
+std::string WithLinesReplaced(std::string_view text, const std::map<int, std::string>& replaced) {
+  std::string out;
+  out.reserve(text.size());
+  int line = 1;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    // The line's end as the splitter finds it: CR LF, a lone LF or CR.
+    std::size_t end = text.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) end = text.size();
+    auto it = replaced.find(line);
+    out.append(it != replaced.end() ? std::string_view(it->second) : text.substr(pos, end - pos));
+    if (end == text.size()) break;
+    std::size_t next = end + 1;
+    if (text[end] == '\r' && next < text.size() && text[next] == '\n') ++next;
+    out.append(text.substr(end, next - end));
+    pos = next;
+    ++line;
+  }
+  return out;
+}
+
 }  // namespace lumo

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -100,6 +101,12 @@ class MenuText {
   std::vector<int> cut_captions_;                     // in order
   std::array<LineNumber, kReserved1Line> numbers_{};  // index = line number
 };
+
+// `text` with some of its lines replaced (line number from 1 to the new text
+// of that line), lines counted as MenuText counts them; every other byte,
+// each line end included, stays as it was. A line the text does not have is
+// not added.
+std::string WithLinesReplaced(std::string_view text, const std::map<int, std::string>& replaced);
 
 // A menu file's bytes taken piece by piece, as a file is read, into the
 // MenuText of its text (text_encoding.h decides the encoding over the whole

@@ -109,6 +109,13 @@ bool FakeDesktop::Copy(const std::string& from, const std::string& to) {
   return true;
 }
 
+bool FakeDesktop::Remove(const std::string& path) {
+  calls.push_back({"remove", path, "", ""});
+  if (unremovable.count(path) || files.count(path) == 0) return false;
+  files.erase(path);
+  return true;
+}
+
 void FakeDesktop::RunPending() {
   calls.push_back({"pending", "", "", ""});
   if (on_pending) on_pending();

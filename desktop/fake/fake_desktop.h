@@ -16,8 +16,9 @@
 namespace lumo {
 
 struct DesktopCall {
-  // "open", "sound", "message", "input", "pending", "write", "copy"; the tests'
-  // fake windows add their own ("topmost", "picture", "close", ...).
+  // "open", "sound", "message", "input", "pending", "write", "copy",
+  // "remove"; the tests' fake windows add their own ("topmost", "picture",
+  // "close", ...).
   std::string what;
   std::string text;    // open: target; sound: path; message/input: text or prompt; write: path;
                        // copy: the copy's path
@@ -51,6 +52,7 @@ class FakeDesktop : public Launcher,
   std::set<std::string> unreadable;                    // existing paths whose read fails
   std::set<std::string> too_large;                     // existing paths over the read limit
   std::set<std::string> unwritable;                    // paths whose write or copy fails
+  std::set<std::string> unremovable;                   // paths whose removal fails
   std::set<std::string> folders;                       // paths that name folders
   std::map<std::string, LaunchResult> launch_results;  // target -> result; default started
   std::deque<MessageAnswer> message_answers;           // default: OK, or Yes for Yes/No
@@ -92,6 +94,7 @@ class FakeDesktop : public Launcher,
   bool WriteSafely(const std::string& path, const std::string& content) override;
   bool Copy(const std::string& from, const std::string& to) override;
   bool IsFolder(const std::string& path) override { return folders.count(path) != 0; }
+  bool Remove(const std::string& path) override;
   bool AnotherInstanceRunning() override { return another_instance; }
   ProgramFolder ProgramLocation() override { return program_folder; }
   std::string CommandLine() override { return command_line; }

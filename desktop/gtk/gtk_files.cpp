@@ -136,4 +136,14 @@ bool GtkFiles::IsFolder(const std::string& path) {
   return !path.empty() && ::stat(ResolvePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool GtkFiles::Remove(const std::string& path) {
+  if (path.empty()) return false;
+  const std::string found = ResolvePath(path);
+  struct stat st;
+  // A read-only file stays, as on Windows, though its folder would let it go.
+  if (::lstat(found.c_str(), &st) != 0 || S_ISDIR(st.st_mode) || ::access(found.c_str(), W_OK) != 0)
+    return false;
+  return ::unlink(found.c_str()) == 0;
+}
+
 }  // namespace lumo::gtk

@@ -76,4 +76,8 @@ bool Win32Files::IsFolder(const std::string& path) {
   return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+bool Win32Files::Remove(const std::string& path) {
+  return !path.empty() && !IsFolder(path) && DeleteFileW(Widen(path).c_str()) != 0;
+}
+
 }  // namespace lumo::win32

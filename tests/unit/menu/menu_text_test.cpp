@@ -247,3 +247,38 @@ TEST(MenuTextCaptionTest, ASixtyMegabyteCaption) {
 
 }  // namespace
 }  // namespace lumo
+
+namespace lumo {
+namespace {
+
+struct ReplaceCase {
+  const char* name;
+  std::string text;
+  std::map<int, std::string> replaced;
+  std::string expected;
+};
+
+TEST(WithLinesReplacedTest, ReplacesOnlyTheLinesNamedKeepingEveryLineEnd) {
+  const ReplaceCase cases[] = {
+      {"crlf", "a\r\nb\r\nc\r\n", {{2, "B2"}}, "a\r\nB2\r\nc\r\n"},
+      {"mixed_ends", "a\nb\rc\r\nd", {{1, "x"}, {3, "y"}, {4, "z"}}, "x\nb\ry\r\nz"},
+      {"empty_lines", "\r\n\r\nlumo2.ini\r\n\r\n", {{3, "lumo9.ini"}}, "\r\n\r\nlumo9.ini\r\n\r\n"},
+      {"past_the_end", "a\r\n", {{2, "never"}}, "a\r\n"},
+      {"cr_then_lf_apart", "a\r\r\nb", {{2, "e"}}, "a\re\r\nb"},
+      {"none", "same\r\nbytes", {}, "same\r\nbytes"},
+  };
+  for (const ReplaceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(WithLinesReplaced(c.text, c.replaced), c.expected);
+    // The lines as every reader counts them.
+    MenuText before(c.text), after(WithLinesReplaced(c.text, c.replaced));
+    EXPECT_EQ(after.line_count(), before.line_count());
+    for (int line = 1; line <= before.line_count(); ++line) {
+      auto it = c.replaced.find(line);
+      EXPECT_EQ(after.Line(line), it != c.replaced.end() ? it->second : before.Line(line)) << line;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lumo
