@@ -2,6 +2,7 @@
 #include "designer/designer.h"
 
 #include "designer/designer_state.h"
+#include "designer/disc_folder.h"
 #include "designer/edit_history.h"
 #include "desktop/desktop.h"
 
@@ -12,6 +13,7 @@ struct Designer::State {
   PanelState panel;
   PreviewState preview;
   EditHistory history;
+  std::unique_ptr<DiscFolder> own_disc_folder;  // unless one was given
 };
 
 PanelState::PanelState() {
@@ -19,13 +21,23 @@ PanelState::PanelState() {
 }
 
 Designer::Designer(const Desktop& desktop, PanelView& panel, PreviewView& preview)
-    : state_(new State{desktop, {}, {}, {}}),
+    : Designer(desktop, panel, preview, nullptr) {}
+
+Designer::Designer(const Desktop& desktop, PanelView& panel, PreviewView& preview,
+                   DiscFolder& disc_folder)
+    : Designer(desktop, panel, preview, &disc_folder) {}
+
+Designer::Designer(const Desktop& desktop, PanelView& panel, PreviewView& preview,
+                   DiscFolder* disc_folder)
+    : state_(new State{
+          desktop, {}, {}, {}, disc_folder ? nullptr : FileSystemDiscFolder(desktop.code_page)}),
       desktop_(state_->desktop),
       panel_view_(panel),
       preview_view_(preview),
       panel_(state_->panel),
       preview_(state_->preview),
-      history_(state_->history) {
+      history_(state_->history),
+      disc_folder_(disc_folder ? *disc_folder : *state_->own_disc_folder) {
   preview_.buttons[0].visible = true;
 }
 

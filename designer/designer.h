@@ -57,11 +57,14 @@
 
 namespace lumo {
 
+class DiscFolder;
 class EditHistory;
 class PanelView;
 class PreviewView;
 struct DesignSnapshot;
 struct KeyChord;
+struct MenuDefinition;
+struct MenuOfFolder;
 enum class ChangeKind;
 struct ButtonStyle;
 struct Desktop;
@@ -95,6 +98,9 @@ enum class WindowSizeState { kNormal, kMinimised, kMaximised };
 class Designer {
  public:
   Designer(const Desktop& desktop, PanelView& panel, PreviewView& preview);
+  // With the folder's menus and problems from `disc_folder` (the tests'),
+  // not from the file system.
+  Designer(const Desktop& desktop, PanelView& panel, PreviewView& preview, DiscFolder& disc_folder);
 
   ~Designer();
   Designer(const Designer&) = delete;
@@ -233,6 +239,38 @@ class Designer {
   // shortcuts, which the control then does not see.
   bool OnKeyPressed(const KeyChord& chord, int preview_button);
 
+  // ---- The menus of the folder (menu_set_editing.cpp) ----
+
+  // "&Menus...": the list of the folder's menus (PanelView::RunListDialog),
+  // where one is opened or renamed.
+  void OnMenusClicked();
+  // Ctrl+click on preview button `index` (or Ctrl+Enter on it): the
+  // chained menu its link loads is opened; a button whose link loads no menu
+  // of the folder is offered a new one.
+  void OnPreviewButtonControlClicked(int index);
+  // Alt+Left: the menu opened before this one again.
+  void OnPreviousMenuPressed();
+
+  // The name the menu in hand is written under: the name box's, or
+  // "lumoplay.ini" with "Default".
+  std::string MenuInHandName() const;
+  // The menus of the folder (disc_folder.h), the menu in hand as it is now.
+  std::vector<MenuOfFolder> MenusOfFolder();
+  // Opens menu `name` of the folder, after the question of E&XIT when the
+  // design changed; false when it stays with the menu in hand.
+  bool OpenMenuOfFolder(const std::string& name);
+  // Writes a new chained menu (the first free lumoN.ini) made from the menu
+  // in hand, one "&Back" button linking back, and links button `index` to
+  // it; false (with a message) when it cannot be written.
+  bool NewChainedMenuFor(int index);
+  // Asks for the new name of menu `from` until it is one a menu can take;
+  // "" on Cancel.
+  std::string AskNewMenuName(const std::string& from);
+  // Renames menu file `from` to `to` and every link to it in the folder's
+  // menus and the menu in hand; each file written safely, the old one
+  // removed last. On a failure every file is as it was (message, false).
+  bool RenameMenuOfFolder(const std::string& from, const std::string& to);
+
  private:
   // The toolkit's rules for a program that sets a control.
   void SetSlider(Slider slider, int value);
@@ -301,6 +339,19 @@ class Designer {
   bool GestureUnderWay() const;
   void Restore(const DesignSnapshot& state);
 
+  // The menus' pieces (menu_set_editing.cpp).
+  MenuDefinition MenuInHand() const;
+  // The bytes WRITE writes for `menu`, in the encoding of the file read.
+  std::string MenuBytesOf(const MenuDefinition& menu) const;
+  bool AgreeToLeaveChanges();
+  std::string FreeMenuName();
+  // Every setting back to its start value, shown; the placeholder.
+  void ResetDesign();
+  // Menu `name` of the folder read into the panel, as at the start-up.
+  void LoadMenu(const std::string& name);
+
+  Designer(const Desktop& desktop, PanelView& panel, PreviewView& preview, DiscFolder* disc_folder);
+
   // The desktop and the settings, held here (designer.cpp) so that this
   // header needs neither; the references below name them.
   struct State;
@@ -311,12 +362,14 @@ class Designer {
   PanelState& panel_;
   PreviewState& preview_;
   EditHistory& history_;
+  DiscFolder& disc_folder_;
   bool load_returned_ = false;
   bool restoring_ = false;  // an undo or redo puts a state back
   PressRules preview_presses_;
   PressRules nudge_presses_;
-  int program_clicks_ = 0;       // program clicks under way
-  bool drop_under_way_ = false;  // its boxes open
+  int program_clicks_ = 0;                   // program clicks under way
+  bool drop_under_way_ = false;              // its boxes open
+  std::vector<std::string> previous_menus_;  // opened before, the last on top
 };
 
 // The name part of a designer command line: the text after its last

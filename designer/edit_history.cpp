@@ -128,6 +128,16 @@ void EditHistory::Trim() {
   }
 }
 
+void EditHistory::Rewrite(const std::function<void(DesignSnapshot&)>& change) {
+  for (DesignSnapshot& state : states_) change(state);
+  DesignSnapshot saved;
+  saved.content = saved_;
+  change(saved);
+  saved_ = saved.content;
+  bytes_ = 0;
+  for (std::size_t i = 0; i < states_.size(); ++i) bytes_ += BytesAt(i);
+}
+
 std::optional<DesignSnapshot> EditHistory::Undo() {
   open_ = ChangeKind::kAtOnce;
   if (!CanUndo()) return std::nullopt;

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -117,6 +118,10 @@ class EditHistory {
   void MarkSaved(const MenuContent& content) { saved_ = content; }
   // Whether `content` is what was last written or read.
   bool IsSaved(const MenuContent& content) const { return saved_ == content; }
+
+  // Every state held, and the saved one, changed by `change` (a menu was
+  // renamed: the links to it and its name follow).
+  void Rewrite(const std::function<void(DesignSnapshot&)>& change);
 
   const DesignSnapshot& Present() const { return states_[at_]; }
   std::size_t UndoSteps() const { return at_; }

@@ -13,11 +13,16 @@ bool Designer::OnKeyPressed(const KeyChord& chord, int preview_button) {
       OnRedoPressed();
       return true;
     case Shortcut::kPreviousMenu:
+      OnPreviousMenuPressed();
+      return true;
     case Shortcut::kOpenChainedMenu:
+      // Only on a preview button: on the panel Enter still writes.
+      if (preview_button < 0) return false;
+      OnPreviewButtonControlClicked(preview_button);
+      return true;
     case Shortcut::kNone:
       break;
   }
-  (void)preview_button;
   return false;
 }
 

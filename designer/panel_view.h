@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "designer/list_dialog.h"
 #include "designer/panel_layout.h"
 #include "desktop/window_ref.h"
 #include "menu/layout.h"
@@ -86,6 +87,10 @@ class PanelView {
   // Gives the keyboard focus back to the panel, into the bitmap-name box:
   // typing goes on there, the caret where it was.
   virtual void FocusBitmapName() = 0;
+
+  // Shows `dialog` (list_dialog.h) over the panel, modal, and returns once
+  // the dialog has called ListDialogView::Close and is gone.
+  virtual void RunListDialog(ListDialog& dialog) = 0;
 };
 
 }  // namespace lumo

@@ -45,6 +45,10 @@ class PreviewView {
   virtual std::optional<PixelSize> LoadPicture(const std::string& path) = 0;
   // The notice that the placeholder shows in its lower box.
   virtual void SetPlaceholderNotice(const PlaceholderNotice& notice) = 0;
+  // The placeholder again in place of a loaded picture (another menu was
+  // opened), with the notice given last; the window keeps its size until
+  // SetOuterSize.
+  virtual void ShowPlaceholder() = 0;
 
   // The window's outer size (border included) in screen pixels, keeping its
   // place.

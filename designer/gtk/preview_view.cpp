@@ -115,6 +115,16 @@ void GtkPreviewView::SetPlaceholderNotice(const PlaceholderNotice& notice) {
       kPlaceholderSize.width, kPlaceholderSize.height, background);
 }
 
+void GtkPreviewView::ShowPlaceholder() {
+  placeholder_ = true;
+  picture_ = kPlaceholderSize;
+  if (layout_ == nullptr) return;
+  const std::uint32_t background = gtk::ThemeBackground(window_);
+  gtk::SetBackground(
+      layout_, NewPlaceholderSurface(background, gtk_widget_get_scale_factor(window_), *notice_),
+      kPlaceholderSize.width, kPlaceholderSize.height, background);
+}
+
 void GtkPreviewView::SetOuterSize(PixelSize outer) {
   gtk::SetClientSize(layout_, outer.width - 2 * kMenuWindowBorder,
                      outer.height - 2 * kMenuWindowBorder);

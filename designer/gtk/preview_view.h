@@ -48,6 +48,7 @@ class GtkPreviewView : public PreviewView {
   void SetDpi(int) override {}
   std::optional<PixelSize> LoadPicture(const std::string& path) override;
   void SetPlaceholderNotice(const PlaceholderNotice& notice) override;
+  void ShowPlaceholder() override;
   void SetOuterSize(PixelSize outer) override;
   void MoveTo(int left, int top) override;
   void Show() override;

@@ -134,6 +134,11 @@ void Win32PreviewView::SetPlaceholderNotice(const PlaceholderNotice& notice) {
   if (picture_.empty()) InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
+void Win32PreviewView::ShowPlaceholder() {
+  picture_.Clear();
+  SizePictureWindow();
+}
+
 void Win32PreviewView::SetOuterSize(PixelSize outer) {
   win32::SetOuterSize(hwnd_, outer);
 }

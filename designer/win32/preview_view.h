@@ -32,6 +32,7 @@ class Win32PreviewView : public PreviewView {
   void SetDpi(int dpi) override;
   std::optional<PixelSize> LoadPicture(const std::string& path) override;
   void SetPlaceholderNotice(const PlaceholderNotice& notice) override;
+  void ShowPlaceholder() override;
   void SetOuterSize(PixelSize outer) override;
   void MoveTo(int left, int top) override;
   void Show() override;

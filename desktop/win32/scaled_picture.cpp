@@ -20,6 +20,11 @@ bool ScaledPicture::Load(const std::string& path) {
   return true;
 }
 
+void ScaledPicture::Clear() {
+  FreeShown();
+  win32::FreeDecoded(source_);
+}
+
 void ScaledPicture::SetDpi(int dpi) {
   dpi = dpi > 0 ? dpi : kBaseDpi;
   if (dpi == dpi_) return;

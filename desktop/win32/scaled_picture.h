@@ -33,6 +33,8 @@ class ScaledPicture {
   // makes it ready to show at the dpi set last. False, with the picture
   // shown so far kept, when the file is no picture the menu can show.
   bool Load(const std::string& path);
+  // No picture any more: empty() from now on.
+  void Clear();
   // Shows the picture for a screen of `dpi` from now on (96 when 0 or less).
   void SetDpi(int dpi);
 

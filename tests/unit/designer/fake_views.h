@@ -100,6 +100,31 @@ class FakePanelView : public PanelView {
     ++focus_bitmap_name;
     desktop_.calls.push_back({"panel.focus", "", "", "", 0});
   }
+  // A list dialog: shown with its rows, then worked by `on_list_dialog`
+  // (set by a test) until it closes; without one it is closed at once.
+  struct ListShown : ListDialogView {
+    std::vector<std::string> rows;
+    int selected = -1;
+    std::map<int, bool> enabled;
+    bool closed = false;
+    void ShowRows(const std::vector<std::string>& r, int s) override {
+      rows = r;
+      selected = s;
+    }
+    void EnableButton(int index, bool on) override { enabled[index] = on; }
+    void Close() override { closed = true; }
+  };
+  ListShown list;
+  std::vector<std::string> list_titles;  // every dialog shown, by title
+  std::function<void(ListDialog&, ListShown&)> on_list_dialog;
+  void RunListDialog(ListDialog& dialog) override {
+    list = ListShown{};
+    list_titles.push_back(dialog.Title());
+    desktop_.calls.push_back({"panel.list", dialog.Title(), "", "", 0});
+    dialog.Opened(list);
+    if (on_list_dialog) on_list_dialog(dialog, list);
+    if (!list.closed) dialog.OnButtonClicked(static_cast<int>(dialog.Buttons().size()) - 1);
+  }
 
  private:
   FakeDesktop& desktop_;
@@ -130,7 +155,8 @@ class FakePreviewView : public PreviewView {
   PixelSize image{269, 221};  // natural size
   int dpi = 0;                // as SetDpi gave it; 0 before
   const PlaceholderNotice* notice = &kMissingFileNotice;
-  int notices = 0;  // SetPlaceholderNotice calls
+  int notices = 0;       // SetPlaceholderNotice calls
+  int placeholders = 0;  // ShowPlaceholder calls
   int left = -1, top = -1;
   bool shown = false;
   std::array<FakePreviewButton, 20> buttons;
@@ -155,6 +181,10 @@ class FakePreviewView : public PreviewView {
   void SetPlaceholderNotice(const PlaceholderNotice& n) override {
     notice = &n;
     ++notices;
+  }
+  void ShowPlaceholder() override {
+    image = kPlaceholderSize;
+    ++placeholders;
   }
   std::optional<PixelSize> LoadPicture(const std::string& path) override {
     loads.push_back(path);
