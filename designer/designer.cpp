@@ -14,6 +14,7 @@ struct Designer::State {
   PreviewState preview;
   EditHistory history;
   std::unique_ptr<DiscFolder> own_disc_folder;  // unless one was given
+  std::vector<FolderProblem> problems;
 };
 
 PanelState::PanelState() {
@@ -30,14 +31,16 @@ Designer::Designer(const Desktop& desktop, PanelView& panel, PreviewView& previe
 Designer::Designer(const Desktop& desktop, PanelView& panel, PreviewView& preview,
                    DiscFolder* disc_folder)
     : state_(new State{
-          desktop, {}, {}, {}, disc_folder ? nullptr : FileSystemDiscFolder(desktop.code_page)}),
+          desktop, {}, {}, {}, disc_folder ? nullptr : FileSystemDiscFolder(desktop.code_page),
+          {}}),
       desktop_(state_->desktop),
       panel_view_(panel),
       preview_view_(preview),
       panel_(state_->panel),
       preview_(state_->preview),
       history_(state_->history),
-      disc_folder_(disc_folder ? *disc_folder : *state_->own_disc_folder) {
+      disc_folder_(disc_folder ? *disc_folder : *state_->own_disc_folder),
+      problems_(state_->problems) {
   preview_.buttons[0].visible = true;
 }
 

@@ -66,6 +66,10 @@ struct KeyChord;
 struct MenuDefinition;
 struct MenuOfFolder;
 enum class ChangeKind;
+namespace disc {
+struct Problem;
+}
+using FolderProblem = disc::Problem;
 struct ButtonStyle;
 struct Desktop;
 struct DropTarget;
@@ -271,6 +275,23 @@ class Designer {
   // removed last. On a failure every file is as it was (message, false).
   bool RenameMenuOfFolder(const std::string& from, const std::string& to);
 
+  // ---- Problems while editing (live_problems.cpp) ----
+
+  // The pause timer (PanelView::SetPauseTimer) elapsed: the checks run, and
+  // the problems line shows what they found.
+  void OnPauseTimerElapsed();
+  // The problems line: the list of the problems (checked again now); the
+  // one chosen selects its control, or opens its button's boxes.
+  void OnProblemsLineClicked();
+  // The errors and warnings the checks found last.
+  const std::vector<FolderProblem>& problems() const;
+
+  // ---- Play (play.cpp) ----
+
+  // "&Play": the real player on the menu in hand, written first (asked when
+  // it has changes); the designer comes back to the front when it ends.
+  void OnPlayClicked();
+
  private:
   // The toolkit's rules for a program that sets a control.
   void SetSlider(Slider slider, int value);
@@ -350,6 +371,13 @@ class Designer {
   // Menu `name` of the folder read into the panel, as at the start-up.
   void LoadMenu(const std::string& name);
 
+  // The problems' pieces (live_problems.cpp).
+  void CheckProblemsSoon();
+  void CheckProblemsNow();
+  void GoToProblem(const FolderProblem& problem);
+  // The player ended (play.cpp).
+  void OnPlayerEnded();
+
   Designer(const Desktop& desktop, PanelView& panel, PreviewView& preview, DiscFolder* disc_folder);
 
   // The desktop and the settings, held here (designer.cpp) so that this
@@ -370,6 +398,9 @@ class Designer {
   int program_clicks_ = 0;                   // program clicks under way
   bool drop_under_way_ = false;              // its boxes open
   std::vector<std::string> previous_menus_;  // opened before, the last on top
+  std::vector<FolderProblem>& problems_;     // the errors and warnings found last
+  std::string problems_line_;                // as the panel shows it
+  bool player_running_ = false;
 };
 
 // The name part of a designer command line: the text after its last

@@ -59,18 +59,9 @@ class RealDiscFolder final : public DiscFolder {
 
   std::vector<FolderProblem> ProblemsOf(const ProgramFolder& folder,
                                         const MenuBytes& in_hand) override {
-    std::vector<FolderProblem> problems;
     const std::optional<disc::Medium> medium = MediumOf(folder);
-    if (!medium) return problems;
-    for (const disc::Problem& p :
-         disc::CheckMenuInHand(*medium, {in_hand.name, in_hand.bytes}, code_page_)) {
-      const ProblemSeverity severity =
-          p.severity == disc::Severity::kError     ? ProblemSeverity::kError
-          : p.severity == disc::Severity::kWarning ? ProblemSeverity::kWarning
-                                                   : ProblemSeverity::kNote;
-      problems.push_back({p.file, p.line, severity, p.code, p.message});
-    }
-    return problems;
+    if (!medium) return {};
+    return disc::CheckMenuInHand(*medium, {in_hand.name, in_hand.bytes}, code_page_);
   }
 
  private:

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "disc/report.h"
 #include "menu/menu_paths.h"
 #include "menu/text_encoding.h"
 
@@ -31,15 +32,9 @@ struct MenuOfFolder {
 // reaches it) in the folder's order.
 using FolderMenus = std::vector<MenuOfFolder>;
 
-enum class ProblemSeverity { kError, kWarning, kNote };
-
-struct FolderProblem {
-  std::string file;  // relative to the folder, "/" between its parts
-  int line = 0;      // of that file; 0 for the file as a whole
-  ProblemSeverity severity = ProblemSeverity::kError;
-  std::string code;  // the disc tool's: "link-missing", ...
-  std::string message;
-};
+// A problem as `lumo check` reports it: the file (relative to the folder),
+// the line, the severity, the code and the message.
+using FolderProblem = disc::Problem;
 
 class DiscFolder {
  public:

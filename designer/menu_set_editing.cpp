@@ -329,6 +329,7 @@ bool Designer::RenameMenuOfFolder(const std::string& from, const std::string& to
   });
   for (std::string& name : previous_menus_)
     if (SameName(name, from)) name = to;
+  CheckProblemsSoon();
   return true;
 }
 
@@ -380,6 +381,7 @@ void Designer::LoadMenu(const std::string& name) {
   RefreshPreview();
   panel_.dirty = false;
   history_.Reset(Capture());
+  CheckProblemsNow();
 }
 
 }  // namespace lumo

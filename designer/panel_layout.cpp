@@ -210,6 +210,26 @@ std::vector<LayoutRow> PanelLayout() {
   return rows;
 }
 
+std::vector<LayoutRow> DiscControlsLayout() {
+  std::vector<LayoutRow> rows;
+  rows.push_back(Row(C::kMenusButton, K::kPushButton, {8, 318, 94, 25}, "&Menus...").Tab().Group());
+  rows.push_back(Row(C::kPlayButton, K::kPushButton, {107, 318, 94, 25}, "&Play").Tab());
+  rows.push_back(Row(C::kProblemsCaption, K::kLabel, {8, 351, 55, 17}, "Pro&blems:"));
+  rows.push_back(
+      Row(C::kProblemsLine, K::kPushButton, {64, 347, 137, 25}, kProblemsNotChecked).Tab());
+  return rows;
+}
+
+std::vector<LayoutRow> PanelControlsInOrder() {
+  std::vector<LayoutRow> rows;
+  for (const LayoutRow& row : PanelLayout()) {
+    rows.push_back(row);
+    if (row.control == C::kButtonStyleButton)
+      for (const LayoutRow& disc_row : DiscControlsLayout()) rows.push_back(disc_row);
+  }
+  return rows;
+}
+
 PixelRect PlaceAt(const LayoutRow& row, int dpi) {
   if (row.kind != ControlKind::kNudgeKey) return ScaledRect(row.place, dpi);
   const PixelRect part = NudgeCellAt(row.index, dpi);

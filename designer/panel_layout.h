@@ -78,7 +78,13 @@ enum class PanelControl {
   kDoneReadingButton,
   kReadmeButton,
   kButtonStyleButton,  // "Button Style...": opens the button style dialog
+  // The whole disc (DiscControlsLayout).
+  kMenusButton,      // "&Menus...": the menus of the folder
+  kPlayButton,       // "&Play": the real player on the menu in hand
+  kProblemsCaption,  // "Pro&blems:", whose access key goes to the line
+  kProblemsLine,     // "No problems", or how many of what kind: opens their list
 };
+inline constexpr PanelControl kLastPanelControl = PanelControl::kProblemsLine;
 
 enum class ControlKind {
   kLabel,         // one line of text
@@ -117,6 +123,18 @@ struct LayoutRow {
 // it holds, and in each frame and on the panel the earlier control above
 // the later one where they overlap.
 std::vector<LayoutRow> PanelLayout();
+
+// The controls for the whole disc, in the free space between "Button
+// Style..." and the menu file's name: "&Menus...", "&Play" and the problems
+// line. A table of their own beside the panel's, whose controls each show
+// the same text from the start on; the problems line's text is the check's.
+inline constexpr char kProblemsNotChecked[] = "Not checked yet";
+std::vector<LayoutRow> DiscControlsLayout();
+
+// Every control of the panel in the order a front end creates them, which
+// is the tab order: PanelLayout() with DiscControlsLayout() right after
+// "Button Style...".
+std::vector<LayoutRow> PanelControlsInOrder();
 
 // Where a row's control stands on a screen of `dpi`, inside its frame or the
 // panel: each of its place's values scaled on its own (ScaledRect), except a

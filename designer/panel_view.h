@@ -91,6 +91,20 @@ class PanelView {
   // Shows `dialog` (list_dialog.h) over the panel, modal, and returns once
   // the dialog has called ListDialogView::Close and is gone.
   virtual void RunListDialog(ListDialog& dialog) = 0;
+
+  // The problems line (a push button) shows `text`.
+  virtual void SetProblemsLine(const std::string& text) = 0;
+  // The pause timer: calls Designer::OnPauseTimerElapsed once, `ms`
+  // milliseconds from now; a new period starts the count again, 0 stops it.
+  virtual void SetPauseTimer(int ms) = 0;
+  // Activates the panel and gives the keyboard focus to `control` (member
+  // `index` of its group), which is shown with its focus mark.
+  virtual void FocusControl(PanelControl control, int index) = 0;
+  // "&Play" takes clicks, or is greyed while the player runs.
+  virtual void SetPlayEnabled(bool enabled) = 0;
+  // The panel to the front and active, its preview with it, as after the
+  // player's window went.
+  virtual void BringToFront() = 0;
 };
 
 }  // namespace lumo

@@ -99,6 +99,7 @@ void Designer::OnPanelLoad() {
   panel_.dirty = false;
   load_returned_ = true;
   history_.Reset(Capture());
+  CheckProblemsNow();
 }
 
 int Designer::FittedPanelDpiFor(int screen_dpi) {

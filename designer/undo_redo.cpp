@@ -36,6 +36,7 @@ void Designer::Recorded(ChangeKind kind) {
   // an undo puts back.
   if (!load_returned_ || restoring_) return;
   history_.Record(Capture(), kind);
+  CheckProblemsSoon();
 }
 
 void Designer::ChangeEnded(ChangeKind kind) {
@@ -136,6 +137,7 @@ void Designer::Restore(const DesignSnapshot& state) {
   // Back at what was last written or read, the menu is unchanged again.
   panel_.dirty = !history_.IsSaved(c);
   restoring_ = false;
+  CheckProblemsSoon();
 }
 
 }  // namespace lumo

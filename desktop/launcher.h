@@ -2,7 +2,9 @@
 // the desktop associates with it, a program itself, or an address.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "desktop/window_ref.h"
 
@@ -34,6 +36,19 @@ class Launcher {
   // the window on whose behalf it is opened (may be null).
   virtual LaunchOutcome Open(WindowRef owner, const std::string& target, const std::string& folder,
                              WindowShow show) = 0;
+
+  // The player program of this kit beside the running program (Linux: else
+  // the "lumoplay" on the PATH); "" when there is none.
+  virtual std::string FindPlayer() = 0;
+
+  // Starts the program file `program` itself (not through the desktop's
+  // associations) with `arguments`, each passed as one, in `folder`, and
+  // calls `ended` once it has ended, on the user-interface thread between
+  // events (also inside a box's loop), without holding the event loop up
+  // meanwhile. False when it could not be started; `ended` then never
+  // comes.
+  virtual bool StartAndWatch(const std::string& program, const std::vector<std::string>& arguments,
+                             const std::string& folder, std::function<void()> ended) = 0;
 };
 
 }  // namespace lumo

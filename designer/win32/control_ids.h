@@ -37,7 +37,7 @@ inline constexpr int IndexOf(int id) {
   return (id - kFirstPanelId) % kGroupIds;
 }
 inline constexpr bool IsPanelId(int id) {
-  return id >= kFirstPanelId && id < Of(PanelControl::kButtonStyleButton, 1);
+  return id >= kFirstPanelId && id < Of(kLastPanelControl, 1);
 }
 
 // The preview: button i has id kPreviewButtonFirst + i.

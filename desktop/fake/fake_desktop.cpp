@@ -43,6 +43,17 @@ LaunchOutcome FakeDesktop::Open(WindowRef, const std::string& target, const std:
   return {it->second, it->second == LaunchResult::kStarted ? 0 : 1};
 }
 
+bool FakeDesktop::StartAndWatch(const std::string& program,
+                                const std::vector<std::string>& arguments,
+                                const std::string& folder, std::function<void()> ended) {
+  std::string joined;
+  for (std::size_t i = 0; i < arguments.size(); ++i) joined += (i ? "|" : "") + arguments[i];
+  calls.push_back({"start", program, folder, joined});
+  if (start_fails) return false;
+  program_ends.push_back(std::move(ended));
+  return true;
+}
+
 void FakeDesktop::Play(const std::string& path, SoundMode mode) {
   calls.push_back({"sound", path, mode == SoundMode::kSync ? "sync" : "async", ""});
 }

@@ -17,8 +17,8 @@ namespace lumo {
 
 struct DesktopCall {
   // "open", "sound", "message", "input", "pending", "write", "copy",
-  // "remove"; the tests' fake windows add their own ("topmost", "picture",
-  // "close", ...).
+  // "remove", "start"; the tests' fake windows add their own ("topmost",
+  // "picture", "close", ...).
   std::string what;
   std::string text;    // open: target; sound: path; message/input: text or prompt; write: path;
                        // copy: the copy's path
@@ -55,9 +55,14 @@ class FakeDesktop : public Launcher,
   std::set<std::string> unremovable;                   // paths whose removal fails
   std::set<std::string> folders;                       // paths that name folders
   std::map<std::string, LaunchResult> launch_results;  // target -> result; default started
-  std::deque<MessageAnswer> message_answers;           // default: OK, or Yes for Yes/No
-  std::deque<std::string> input_answers;               // default: the default text
-  std::function<void()> on_pending;                    // runs inside RunPending
+  std::string player;                                  // what FindPlayer answers
+  bool start_fails = false;                            // StartAndWatch cannot start
+  // The ends StartAndWatch was given, in order: the test calls one to end
+  // its program.
+  std::vector<std::function<void()>> program_ends;
+  std::deque<MessageAnswer> message_answers;  // default: OK, or Yes for Yes/No
+  std::deque<std::string> input_answers;      // default: the default text
+  std::function<void()> on_pending;           // runs inside RunPending
   // Runs inside each message box, as other events run in a box's own loop.
   std::function<void()> on_message;
   Windows1252CodePage code_page;  // the 8-bit menus, as on Linux and most Windows
@@ -78,6 +83,10 @@ class FakeDesktop : public Launcher,
 
   LaunchOutcome Open(WindowRef owner, const std::string& target, const std::string& folder,
                      WindowShow show) override;
+  std::string FindPlayer() override { return player; }
+  // Logged as "start": the program, the folder, the arguments joined by "|".
+  bool StartAndWatch(const std::string& program, const std::vector<std::string>& arguments,
+                     const std::string& folder, std::function<void()> ended) override;
   void Play(const std::string& path, SoundMode mode) override;
   MessageAnswer ShowMessage(const std::string& text, MessageIcon icon, MessageButtons buttons,
                             const std::string& title) override;

@@ -8,6 +8,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "desktop/gtk/gtk_files.h"
@@ -163,6 +166,53 @@ LaunchOutcome GtkLauncher::OpenFile(const std::string& path, const std::string& 
                                     G_SPAWN_DEFAULT, nullptr, nullptr, nullptr, &error);
   if (!ok) return Failed(error);
   return {LaunchResult::kStarted, 0};
+}
+
+namespace {
+
+void OnChildEnded(GPid pid, gint, gpointer data) {
+  g_spawn_close_pid(pid);
+  std::unique_ptr<std::function<void()>> ended(static_cast<std::function<void()>*>(data));
+  if (*ended) (*ended)();
+}
+
+}  // namespace
+
+std::string GtkLauncher::FindPlayer() {
+  gchar* self = g_file_read_link("/proc/self/exe", nullptr);
+  if (self != nullptr) {
+    const std::string beside = ParentOf(self) + "/lumoplay";
+    g_free(self);
+    struct stat st;
+    if (::stat(beside.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        ::access(beside.c_str(), X_OK) == 0)
+      return beside;
+  }
+  gchar* found = g_find_program_in_path("lumoplay");
+  if (found == nullptr) return "";
+  std::string path = found;
+  g_free(found);
+  return path;
+}
+
+bool GtkLauncher::StartAndWatch(const std::string& program,
+                                const std::vector<std::string>& arguments,
+                                const std::string& folder, std::function<void()> ended) {
+  std::vector<gchar*> argv;
+  argv.push_back(const_cast<gchar*>(program.c_str()));
+  for (const std::string& argument : arguments)
+    argv.push_back(const_cast<gchar*>(argument.c_str()));
+  argv.push_back(nullptr);
+  GPid pid = 0;
+  GError* error = nullptr;
+  if (!g_spawn_async(folder.empty() ? nullptr : folder.c_str(), argv.data(), nullptr,
+                     static_cast<GSpawnFlags>(G_SPAWN_DO_NOT_REAP_CHILD), nullptr, nullptr, &pid,
+                     &error)) {
+    g_clear_error(&error);
+    return false;
+  }
+  g_child_watch_add(pid, &OnChildEnded, new std::function<void()>(std::move(ended)));
+  return true;
 }
 
 }  // namespace lumo::gtk

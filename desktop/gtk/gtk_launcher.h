@@ -15,6 +15,11 @@ class GtkLauncher : public Launcher {
  public:
   LaunchOutcome Open(WindowRef owner, const std::string& target, const std::string& folder,
                      WindowShow show) override;
+  // lumoplay beside the running program, else the one on the PATH.
+  std::string FindPlayer() override;
+  // g_spawn_async, and a child watch (g_child_watch_add) of the main loop.
+  bool StartAndWatch(const std::string& program, const std::vector<std::string>& arguments,
+                     const std::string& folder, std::function<void()> ended) override;
 
  private:
   LaunchOutcome OpenAddress(const std::string& address);

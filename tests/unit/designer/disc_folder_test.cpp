@@ -94,7 +94,7 @@ TEST_F(DiscFolderTest, TheProblemsOfTheMenuInHandHaveTheChecksCodes) {
   EXPECT_EQ(problems[0].file, "lumoplay.ini");
   EXPECT_EQ(problems[0].line, 13);
   EXPECT_EQ(problems[0].code, "menu-missing");
-  EXPECT_EQ(problems[0].severity, ProblemSeverity::kError);
+  EXPECT_EQ(problems[0].severity, disc::Severity::kError);
   EXPECT_EQ(problems[1].line, 15);
   EXPECT_EQ(problems[1].code, "link-missing");
   EXPECT_NE(problems[1].message.find("x.txt"), std::string::npos);

@@ -117,6 +117,22 @@ class FakePanelView : public PanelView {
   ListShown list;
   std::vector<std::string> list_titles;  // every dialog shown, by title
   std::function<void(ListDialog&, ListShown&)> on_list_dialog;
+  std::string problems_line = kProblemsNotChecked;
+  int pause_timer = 0;  // ms; 0 stopped
+  std::vector<std::pair<PanelControl, int>> focused;
+  bool play_enabled = true;
+  int brought_to_front = 0;
+  void SetProblemsLine(const std::string& text) override { problems_line = text; }
+  void SetPauseTimer(int ms) override { pause_timer = ms; }
+  void FocusControl(PanelControl control, int index) override {
+    focused.push_back({control, index});
+    desktop_.calls.push_back({"panel.focus_control", "", "", "", static_cast<int>(control)});
+  }
+  void SetPlayEnabled(bool enabled) override { play_enabled = enabled; }
+  void BringToFront() override {
+    ++brought_to_front;
+    desktop_.calls.push_back({"panel.front", "", "", "", 0});
+  }
   void RunListDialog(ListDialog& dialog) override {
     list = ListShown{};
     list_titles.push_back(dialog.Title());
