@@ -180,6 +180,9 @@ class Designer {
   void OnPreviewButtonLostMouse(int index);
   // The button's Click: after a press and release, or from the keyboard.
   void OnPreviewButtonClicked(int index);
+  // The same with the state of the Ctrl key then: held, it is a Ctrl+click
+  // (OnPreviewButtonControlClicked), unless the click ends a drag.
+  void OnPreviewButtonClicked(int index, bool with_control);
   // The program itself clicks a button (the access key of a preview button
   // is pressed through the button): the mouse events that the toolkit
   // makes up between these two calls are not the user's.

@@ -216,6 +216,13 @@ void Designer::OnPreviousMenuPressed() {
   LoadMenu(back);
 }
 
+void Designer::OnPreviewButtonClicked(int index, bool with_control) {
+  if (with_control && !preview_.dragged)
+    OnPreviewButtonControlClicked(index);
+  else
+    OnPreviewButtonClicked(index);
+}
+
 void Designer::OnPreviewButtonControlClicked(int index) {
   if (index < 0 || index >= kMaxButtons || !preview_.buttons[index].visible) return;
   const std::string link = panel_.links[index];

@@ -25,7 +25,10 @@ void AddClass(GtkWidget* widget, const char* name) {
 }
 
 GtkWidget* NewLabel(const LayoutRow& row) {
-  GtkWidget* label = gtk_label_new(row.caption.c_str());
+  // A caption with an access key gives it to the control it names.
+  GtkWidget* label = row.caption.find('&') == std::string::npos
+                         ? gtk_label_new(row.caption.c_str())
+                         : gtk_label_new_with_mnemonic(UnderscoreMnemonics(row.caption).c_str());
   // A static control's text starts at its top-left (or top-right) corner.
   gtk_label_set_xalign(GTK_LABEL(label), row.right_aligned ? 1.0f : 0.0f);
   gtk_label_set_yalign(GTK_LABEL(label), 0.0f);
@@ -221,6 +224,12 @@ void GtkPanelView::Keep(const LayoutRow& row, GtkWidget* control) {
     case PanelControl::kInformationFrame:
       information_frame_ = control;
       break;
+    case PanelControl::kProblemsLine:
+      problems_line_ = control;
+      break;
+    case PanelControl::kPlayButton:
+      play_button_ = control;
+      break;
     default:
       break;  // never changed after its creation, or kept by its group
   }
@@ -232,7 +241,7 @@ void GtkPanelView::CreateControls() {
     GtkWidget* control;
     const LayoutRow* row;
   };
-  const std::vector<LayoutRow> rows = PanelLayout();
+  const std::vector<LayoutRow> rows = PanelControlsInOrder();
   std::map<PanelControl, GtkWidget*> frames;
   std::vector<Placed> made;
   for (const LayoutRow& row : rows) {
@@ -263,6 +272,9 @@ void GtkPanelView::CreateControls() {
   for (const Placed& p : made)
     if (over_all(p)) put(p);
   if (write_button_ != nullptr) gtk_window_set_default(GTK_WINDOW(window_), write_button_);
+  for (const Placed& p : made)
+    if (p.row->control == PanelControl::kProblemsCaption)
+      gtk_label_set_mnemonic_widget(GTK_LABEL(p.control), problems_line_);
 }
 
 }  // namespace lumo

@@ -8,6 +8,7 @@
 #include "designer/designer_state.h"
 #include "designer/gtk/button_style_dialog.h"
 #include "designer/gtk/frames.h"
+#include "designer/gtk/list_dialog.h"
 #include "designer/gtk/mouse_buttons.h"
 #include "designer/gtk/pictures.h"
 #include "designer/gtk/window_frame.h"
@@ -334,6 +335,47 @@ void GtkPanelView::FocusBitmapName() {
   if (!gtk_widget_has_focus(box)) gtk_entry_grab_focus_without_selecting(GTK_ENTRY(box));
 }
 
+void GtkPanelView::RunListDialog(ListDialog& dialog) {
+  lumo::RunListDialog(GTK_WINDOW(window_), dialog);
+}
+
+void GtkPanelView::SetProblemsLine(const std::string& text) {
+  if (problems_line_ != nullptr) gtk_button_set_label(GTK_BUTTON(problems_line_), text.c_str());
+}
+
+void GtkPanelView::SetPauseTimer(int ms) {
+  if (pause_timer_ != 0) g_source_remove(pause_timer_);
+  pause_timer_ =
+      ms > 0 ? g_timeout_add(static_cast<guint>(ms), &GtkPanelView::OnPauseTimer, this) : 0;
+}
+
+gboolean GtkPanelView::OnPauseTimer(gpointer self) {
+  auto* view = static_cast<GtkPanelView*>(self);
+  // Once: the Designer sets the next period.
+  view->pause_timer_ = 0;
+  if (view->designer_ != nullptr) view->designer_->OnPauseTimerElapsed();
+  return G_SOURCE_REMOVE;
+}
+
+void GtkPanelView::FocusControl(PanelControl control, int index) {
+  for (const Control& c : controls_) {
+    if (c.row.control != control || c.row.index != index) continue;
+    gtk_window_present(GTK_WINDOW(window_));
+    gtk_widget_grab_focus(c.widget);
+    // Shown as the keyboard would show it.
+    gtk_window_set_focus_visible(GTK_WINDOW(window_), TRUE);
+    return;
+  }
+}
+
+void GtkPanelView::SetPlayEnabled(bool enabled) {
+  if (play_button_ != nullptr) gtk_widget_set_sensitive(play_button_, enabled);
+}
+
+void GtkPanelView::BringToFront() {
+  gtk_window_present(GTK_WINDOW(window_));
+}
+
 void GtkPanelView::ReportFirstShowing() {
   if (designer_ == nullptr) return;
   GdkWindow* gdk = gtk_widget_get_window(window_);
@@ -552,6 +594,15 @@ void GtkPanelView::OnClicked(GtkButton* button, gpointer self) {
         RunButtonStyleDialog(GTK_WINDOW(view->window_), *designer,
                              gtk::ReadSystemLook(view->window_));
       break;
+    case PanelControl::kMenusButton:
+      if (designer != nullptr) designer->OnMenusClicked();
+      break;
+    case PanelControl::kPlayButton:
+      if (designer != nullptr) designer->OnPlayClicked();
+      break;
+    case PanelControl::kProblemsLine:
+      if (designer != nullptr) designer->OnProblemsLineClicked();
+      break;
     default:
       break;
   }
@@ -739,8 +790,9 @@ void GtkPanelView::ReportLines(std::string* out) const {
     *out += line.text() + "\n";
   }
   *out += gtk::ReportLine("nudge_timer").Add("period", timer_period_).text() + "\n";
-  // The panel's modal dialog, while it is open.
+  // The panel's modal dialogs, while one is open.
   ReportButtonStyleDialog(out);
+  ReportListDialog(out);
 }
 
 }  // namespace lumo

@@ -75,6 +75,12 @@ class GtkPanelView : public PanelView {
   void SetNudgeKeyBorder(int index, bool on) override;
   void SetNudgeTimerPeriod(int ms) override;
   void FocusBitmapName() override;
+  void RunListDialog(ListDialog& dialog) override;
+  void SetProblemsLine(const std::string& text) override;
+  void SetPauseTimer(int ms) override;
+  void FocusControl(PanelControl control, int index) override;
+  void SetPlayEnabled(bool enabled) override;
+  void BringToFront() override;
 
  private:
   // A control of the layout table as created.
@@ -116,6 +122,7 @@ class GtkPanelView : public PanelView {
   static gboolean OnNudgeGrabBroken(GtkWidget* key, GdkEvent*, gpointer self);
   static void OnNudgeGrabNotify(GtkWidget* key, gboolean was_grabbed, gpointer self);
   static gboolean OnTimer(gpointer self);
+  static gboolean OnPauseTimer(gpointer self);
   static gboolean OnWindowState(GtkWidget*, GdkEventWindowState* event, gpointer self);
   static gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer self);
 
@@ -155,6 +162,9 @@ class GtkPanelView : public PanelView {
   cairo_surface_t* nudge_pad_ = nullptr;
   guint timer_ = 0;
   int timer_period_ = 0;
+  guint pause_timer_ = 0;
+  GtkWidget* problems_line_ = nullptr;
+  GtkWidget* play_button_ = nullptr;
   bool topmost_ = false;
 };
 

@@ -269,6 +269,7 @@ gboolean GtkPreviewView::OnButtonEvent(GtkWidget* button, GdkEvent* event, gpoin
         view->PointerInButton(event, button, &x, &y);
         const GdkRectangle placed = gtk::PlacedRect(button);
         const bool inside = x >= 0 && y >= 0 && x < placed.width && y < placed.height;
+        view->pending_click_control_ = (event->button.state & GDK_CONTROL_MASK) != 0;
         if (view->left_down_on_ == index && inside) view->ClickAfterRelease(index);
         view->left_down_on_ = -1;
       }
@@ -294,7 +295,8 @@ gboolean GtkPreviewView::OnPendingClick(gpointer self) {
   view->click_idle_ = 0;
   const int index = view->pending_click_;
   view->pending_click_ = -1;
-  if (index >= 0 && view->designer_ != nullptr) view->designer_->OnPreviewButtonClicked(index);
+  if (index >= 0 && view->designer_ != nullptr)
+    view->designer_->OnPreviewButtonClicked(index, view->pending_click_control_);
   return G_SOURCE_REMOVE;
 }
 
@@ -304,7 +306,9 @@ void GtkPreviewView::OnClicked(GtkButton* button, gpointer self) {
   // The click of a mouse release that the view raises itself: GTK's comes
   // first, and stands for it.
   if (view->pending_click_ == index) view->pending_click_ = -1;
-  if (view->designer_ != nullptr) view->designer_->OnPreviewButtonClicked(index);
+  GdkModifierType state = static_cast<GdkModifierType>(0);
+  const bool control = gtk_get_current_event_state(&state) && (state & GDK_CONTROL_MASK) != 0;
+  if (view->designer_ != nullptr) view->designer_->OnPreviewButtonClicked(index, control);
 }
 
 gboolean GtkPreviewView::OnMnemonic(GtkWidget* button, gboolean group_cycling, gpointer self) {

@@ -99,8 +99,9 @@ class GtkPreviewView : public PreviewView {
   std::array<GtkWidget*, kMaxButtons> buttons_{};
   std::array<std::string, kMaxButtons> captions_;  // as the menu writes them
   std::array<bool, kMaxButtons> struck_{};
-  int left_down_on_ = -1;   // the button the left mouse button went down on
-  int pending_click_ = -1;  // the button a release clicks
+  int left_down_on_ = -1;               // the button the left mouse button went down on
+  int pending_click_ = -1;              // the button a release clicks
+  bool pending_click_control_ = false;  // Ctrl held at that release
   guint click_idle_ = 0;
   std::optional<ButtonStyle> style_;  // none: the theme's buttons
 };

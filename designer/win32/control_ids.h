@@ -61,7 +61,17 @@ enum : int {
   kStyleSystemNote = 527,
 };
 
-// The panel's only timer.
+// The list dialog (designer/list_dialog.h): its caption, its list and its
+// buttons from the left.
+enum : int {
+  kListCaption = 600,
+  kList = 601,
+  kListButtonFirst = 610,
+};
+
+// The panel's timers: the nudge pad's, and the pause before the problems
+// are checked.
 inline constexpr unsigned kNudgeTimer = 1;
+inline constexpr unsigned kPauseTimer = 2;
 
 }  // namespace lumo::ids

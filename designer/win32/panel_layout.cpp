@@ -136,6 +136,12 @@ void Win32PanelView::Keep(const LayoutRow& row, HWND control) {
     case PanelControl::kInformationBox:
       information_box_ = control;
       break;
+    case PanelControl::kProblemsLine:
+      problems_line_ = control;
+      break;
+    case PanelControl::kPlayButton:
+      play_button_ = control;
+      break;
     default:
       break;  // never changed after its creation
   }
@@ -144,7 +150,7 @@ void Win32PanelView::Keep(const LayoutRow& row, HWND control) {
 void Win32PanelView::CreateControls() {
   std::map<PanelControl, HWND> frames;
   std::vector<HWND> hidden;
-  for (const LayoutRow& row : PanelLayout()) {
+  for (const LayoutRow& row : PanelControlsInOrder()) {
     HWND parent = row.frame ? frames[*row.frame] : hwnd_;
     HWND control = CreateControl(parent, row);
     row_windows_.push_back(control);
@@ -162,6 +168,9 @@ void Win32PanelView::CreateControls() {
   std::vector<HWND> labels;
   wchar_t cls[16];
   for (HWND c = GetWindow(hwnd_, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    // The problems' caption overlaps nothing, and its access key goes to the
+    // control after it in the tab order.
+    if (GetDlgCtrlID(c) == ids::Of(PanelControl::kProblemsCaption)) continue;
     if (GetClassNameW(c, cls, 16) && lstrcmpiW(cls, L"STATIC") == 0) labels.push_back(c);
   }
   for (HWND label : labels)

@@ -11,6 +11,7 @@
 #include "designer/win32/control_ids.h"
 #include "designer/win32/file_drop.h"
 #include "designer/win32/frame_window.h"
+#include "designer/win32/list_dialog.h"
 #include "designer/win32/mouse_buttons.h"
 #include "designer/win32/pictures.h"
 #include "desktop/win32/ansi_code_page.h"
@@ -137,7 +138,7 @@ void Win32PanelView::LayOut(int dpi) {
   HFONT old_font = font_;
   font_ = nullptr;  // kept until no control uses it
   MakeDpiResources();
-  const std::vector<LayoutRow> rows = PanelLayout();
+  const std::vector<LayoutRow> rows = PanelControlsInOrder();
   for (std::size_t i = 0; i < rows.size() && i < row_windows_.size(); ++i) {
     HWND control = row_windows_[i];
     if (!control) continue;
@@ -278,6 +279,43 @@ void Win32PanelView::FocusBitmapName() {
   if (GetFocus() != box) SetFocus(box);
 }
 
+void Win32PanelView::RunListDialog(ListDialog& dialog) {
+  lumo::RunListDialog(instance_, hwnd_, dialog);
+}
+
+void Win32PanelView::SetProblemsLine(const std::string& text) {
+  win32::SetTextOf(problems_line_, text);
+}
+
+void Win32PanelView::SetPauseTimer(int ms) {
+  if (ms > 0)
+    SetTimer(hwnd_, ids::kPauseTimer, static_cast<UINT>(ms), nullptr);
+  else
+    KillTimer(hwnd_, ids::kPauseTimer);
+}
+
+void Win32PanelView::FocusControl(PanelControl control, int index) {
+  const std::vector<LayoutRow> rows = PanelControlsInOrder();
+  for (std::size_t i = 0; i < rows.size() && i < row_windows_.size(); ++i) {
+    if (rows[i].control != control || rows[i].index != index || !row_windows_[i]) continue;
+    if (GetForegroundWindow() != hwnd_) SetForegroundWindow(hwnd_);
+    // As the keyboard would: the focus mark shows.
+    SendMessageW(hwnd_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    SetFocus(row_windows_[i]);
+    return;
+  }
+}
+
+void Win32PanelView::SetPlayEnabled(bool enabled) {
+  EnableWindow(play_button_, enabled);
+}
+
+void Win32PanelView::BringToFront() {
+  if (IsIconic(hwnd_)) ShowWindow(hwnd_, SW_RESTORE);
+  SetForegroundWindow(hwnd_);
+  SetActiveWindow(hwnd_);
+}
+
 void Win32PanelView::ReportFirstShowing() {
   if (!designer_) return;
   designer_->OnPanelResized(IsIconic(hwnd_)   ? WindowSizeState::kMinimised
@@ -313,6 +351,11 @@ LRESULT Win32PanelView::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_TIMER:
       if (wp == ids::kNudgeTimer && designer_) designer_->OnNudgeTimerTick();
+      if (wp == ids::kPauseTimer) {
+        // Once: the Designer sets the next period.
+        KillTimer(hwnd_, ids::kPauseTimer);
+        if (designer_) designer_->OnPauseTimerElapsed();
+      }
       return 0;
     case WM_CTLCOLORSTATIC: {
       HDC dc = reinterpret_cast<HDC>(wp);
@@ -442,6 +485,15 @@ void Win32PanelView::OnCommand(int id, int code, HWND control) {
       if (clicked)
         RunButtonStyleDialog(instance_, hwnd_, PreviewWindow(), *designer_,
                              win32::ReadSystemLook());
+      break;
+    case PanelControl::kMenusButton:
+      if (clicked) designer_->OnMenusClicked();
+      break;
+    case PanelControl::kPlayButton:
+      if (clicked) designer_->OnPlayClicked();
+      break;
+    case PanelControl::kProblemsLine:
+      if (clicked) designer_->OnProblemsLineClicked();
       break;
     default:
       break;

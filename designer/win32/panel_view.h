@@ -57,6 +57,12 @@ class Win32PanelView : public PanelView {
   void SetNudgeKeyBorder(int index, bool on) override;
   void SetNudgeTimerPeriod(int ms) override;
   void FocusBitmapName() override;
+  void RunListDialog(ListDialog& dialog) override;
+  void SetProblemsLine(const std::string& text) override;
+  void SetPauseTimer(int ms) override;
+  void FocusControl(PanelControl control, int index) override;
+  void SetPlayEnabled(bool enabled) override;
+  void BringToFront() override;
 
  private:
   // The name boxes' subclass, which sees each typed key first.
@@ -109,6 +115,8 @@ class Win32PanelView : public PanelView {
   std::array<HWND, kPositionOptions> position_options_{};
   std::array<HWND, kOrientationOptions> orientation_options_{};
   std::array<HWND, kNudgeKeys> nudge_keys_{};
+  HWND problems_line_ = nullptr;
+  HWND play_button_ = nullptr;
 };
 
 }  // namespace lumo

@@ -241,7 +241,7 @@ LRESULT CALLBACK Win32PreviewView::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
     case WM_COMMAND: {
       const int index = LOWORD(wp) - ids::kPreviewButtonFirst;
       if (designer && HIWORD(wp) == BN_CLICKED && index >= 0 && index < kMaxButtons)
-        designer->OnPreviewButtonClicked(index);
+        designer->OnPreviewButtonClicked(index, GetKeyState(VK_CONTROL) < 0);
       return 0;
     }
     case WM_DRAWITEM:
