@@ -241,7 +241,8 @@ LRESULT CALLBACK Win32PreviewView::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
     case WM_COMMAND: {
       const int index = LOWORD(wp) - ids::kPreviewButtonFirst;
       if (designer && HIWORD(wp) == BN_CLICKED && index >= 0 && index < kMaxButtons)
-        designer->OnPreviewButtonClicked(index, GetKeyState(VK_CONTROL) < 0);
+        designer->OnPreviewButtonClicked(
+            index, view->release_with_control_ || GetKeyState(VK_CONTROL) < 0);
       return 0;
     }
     case WM_DRAWITEM:
@@ -340,8 +341,14 @@ LRESULT CALLBACK Win32PreviewView::ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LP
       break;
     }
     case WM_LBUTTONUP:
+      // Ctrl as the release itself carries it, for the Click it raises.
+      view->release_with_control_ = (wp & MK_CONTROL) != 0;
       if (designer) designer->OnPreviewButtonReleased(index, MouseButton::kLeft);
-      break;  // the button's own handling raises the Click
+      {
+        const LRESULT result = CallWindowProcW(original, hwnd, msg, wp, lp);
+        view->release_with_control_ = false;
+        return result;
+      }
     case WM_RBUTTONUP:
     case WM_MBUTTONUP:
       if (designer) designer->OnPreviewButtonReleased(index, ButtonOf(msg));

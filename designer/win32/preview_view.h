@@ -83,6 +83,7 @@ class Win32PreviewView : public PreviewView {
   // The style the buttons are drawn in; none: the system's buttons.
   std::optional<ButtonStyle> style_;
   std::array<bool, kMaxButtons> hover_{};  // the pointer over the button
+  bool release_with_control_ = false;       // during a left release with Ctrl held
 };
 
 }  // namespace lumo
