@@ -15,8 +15,12 @@ Designer::Designer(const Desktop& desktop, PanelView& panel, PreviewView& previe
   preview_.buttons[0].visible = true;
 }
 
-std::string Designer::InProgramFolder(const std::string& name) const {
-  return InFolder(desktop_.environment.ProgramLocation(), name);
+ProgramFolder Designer::MenuFolder() const {
+  return menu_folder_ ? *menu_folder_ : desktop_.environment.ProgramLocation();
+}
+
+std::string Designer::InMenuFolder(const std::string& name) const {
+  return InFolder(MenuFolder(), name);
 }
 
 void Designer::ShowMessage(const std::string& text, MessageIcon icon, const std::string& title) {
