@@ -89,6 +89,34 @@ bool StartEntry(App& app, const std::string& entry, const std::string& file,
   return app.Start("/usr/bin/unshare", args, env, WorkFolder());
 }
 
+// Ends the program and waits until the X server has taken its windows
+// away, so that the next program's window is the one real input meets.
+void EndAndWaitGone(App& app, const Report& last) {
+  app.Kill();
+  std::vector<std::string> xids;
+  for (const char* kind : {"window", "panel", "preview"})
+    if (!last.First(kind).Get("xid").empty()) xids.push_back(last.First(kind).Get("xid"));
+  EXPECT_TRUE(WaitFor(
+      [&xids] {
+        for (const std::string& xid : xids) {
+          int status = 0;
+          RunCommand("xwininfo -id " + xid + " >/dev/null 2>&1", &status);
+          if (status == 0) return false;
+        }
+        return true;
+      },
+      kWaitMs));
+}
+
+// The window shown with `count` buttons laid out on the screen, the first
+// captioned `first` (any caption when empty).
+bool ShownWith(const Report& r, std::size_t count, const std::string& first = "") {
+  const auto buttons = r.VisibleButtons();
+  return r.First("window").Int("visible") == 1 && r.First("window").Int("width") > 0 &&
+         buttons.size() == count && buttons[0].Int("root_x") != 0 &&
+         (first.empty() || buttons[0].Get("caption") == first);
+}
+
 // A folder of the author's, without any program in it: two menus on an
 // asymmetric picture, a sound, and a link to a recorder script.
 MenuFolder AuthorsFolder(const std::string& name) {
@@ -113,12 +141,13 @@ TEST(InstalledTest, ThePlayersEntryPlaysTheFolderOrTheMenuFileItIsGiven) {
     std::string working_folder;
     int width, height;  // the window, by the menu's picture
     const char* first_caption;
+    std::size_t buttons;
   };
   const Case cases[] = {
-      {"the folder", f.path, WorkFolder(), 402, 302, "&Programm"},
-      {"the folder with its slash", f.path + "/", WorkFolder(), 402, 302, "&Programm"},
-      {"a relative folder", "Meine Menüs", parent, 402, 302, "&Programm"},
-      {"a menu file", f.At("lumo2.ini"), WorkFolder(), 322, 202, "&Zurück"},
+      {"the folder", f.path, WorkFolder(), 402, 302, "&Programm", 2},
+      {"the folder with its slash", f.path + "/", WorkFolder(), 402, 302, "&Programm", 2},
+      {"a relative folder", "Meine Menüs", parent, 402, 302, "&Programm", 2},
+      {"a menu file", f.At("lumo2.ini"), WorkFolder(), 322, 202, "&Zurück", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -126,17 +155,14 @@ TEST(InstalledTest, ThePlayersEntryPlaysTheFolderOrTheMenuFileItIsGiven) {
     if (!StartEntry(app, "lumoplay.desktop", c.file, c.working_folder))
       GTEST_SKIP() << "no mount namespace here";
     Report r;
-    ASSERT_TRUE(app.WaitReport(
-        [](const Report& now) {
-          return now.First("window").Int("visible") == 1 && !now.VisibleButtons().empty();
-        },
-        &r, kWaitMs));
+    ASSERT_TRUE(
+        app.WaitReport([&c](const Report& now) { return ShownWith(now, c.buttons); }, &r, kWaitMs));
     EXPECT_TRUE(r.All("box").empty()) << r.First("box").Get("text");
     const Geometry g = WindowGeometry(r.First("window").Get("xid"));
     EXPECT_EQ(g.width, c.width);
     EXPECT_EQ(g.height, c.height);
     EXPECT_EQ(r.ButtonLine(0).Get("caption"), c.first_caption);
-    app.Kill();
+    EndAndWaitGone(app, r);
   }
 }
 
@@ -150,33 +176,29 @@ TEST(InstalledTest, ChainedMenusAndLinksAreTheFolders) {
   if (!StartEntry(app, "lumoplay.desktop", f.path, WorkFolder()))
     GTEST_SKIP() << "no mount namespace here";
   Report r;
-  ASSERT_TRUE(app.WaitReport([](const Report& now) { return now.VisibleButtons().size() == 2; }, &r,
-                             kWaitMs));
+  ASSERT_TRUE(app.WaitReport([](const Report& now) { return ShownWith(now, 2); }, &r, kWaitMs));
   ClickButton(r.ButtonLine(1));
-  ASSERT_TRUE(app.WaitReport(
-      [](const Report& now) {
-        return now.VisibleButtons().size() == 1 && now.ButtonLine(0).Get("caption") == "&Zurück";
-      },
-      &r, kWaitMs));
+  ASSERT_TRUE(
+      app.WaitReport([](const Report& now) { return ShownWith(now, 1, "&Zurück"); }, &r, kWaitMs))
+      << r.VisibleButtons().size() << " " << r.First("box").Get("text") << " "
+      << r.ButtonLine(0).Get("caption") << " " << r.ButtonLine(0).Int("root_x");
   const Geometry g = WindowGeometry(r.First("window").Get("xid"));
   EXPECT_EQ(g.width, 322);
   EXPECT_EQ(g.x, 0);  // the chained menu's own position code
   ClickButton(r.ButtonLine(0));
-  ASSERT_TRUE(app.WaitReport([](const Report& now) { return now.VisibleButtons().size() == 2; }, &r,
-                             kWaitMs));
-  app.Kill();
+  ASSERT_TRUE(app.WaitReport([](const Report& now) { return ShownWith(now, 2); }, &r, kWaitMs));
+  EndAndWaitGone(app, r);
 
   // The program of the "%" link starts in its folder below the menu's.
   App again;
   ASSERT_TRUE(
       StartEntry(again, "lumoplay.desktop", f.path, WorkFolder(), {"LUMO_RECORD=" + record}));
-  ASSERT_TRUE(again.WaitReport([](const Report& now) { return now.VisibleButtons().size() == 2; },
-                               &r, kWaitMs));
+  ASSERT_TRUE(again.WaitReport([](const Report& now) { return ShownWith(now, 2); }, &r, kWaitMs));
   ClickButton(r.ButtonLine(0));
   std::vector<Record> records;
   ASSERT_TRUE(WaitRecords(record, 1, &records));
   EXPECT_EQ(records[0].folder, f.At("tools"));
-  again.Kill();
+  EndAndWaitGone(again, r);
 }
 
 // "LUMOmenu Programmer" from the applications menu gets no file; from a
@@ -250,7 +272,7 @@ TEST(InstalledTest, TheDesignersEntryEditsTheMenuInItsOwnFolder) {
       EXPECT_NE(written.find("\r\n40\r\n"), std::string::npos);
       EXPECT_EQ(written.find("40.0"), std::string::npos);
     }
-    d.app.Kill();
+    EndAndWaitGone(d.app, r);
   }
 }
 
@@ -274,10 +296,10 @@ TEST(InstalledTest, TheInstalledDesignerOpensTheInstalledGuide) {
       &r));
   ClickMiddle(ControlLine(r, lumo::PanelControl::kReadmeButton));
   std::vector<Record> records;
-  ASSERT_TRUE(WaitRecords(record, 1, &records));
+  ASSERT_TRUE(WaitRecords(record, 1, &records)) << BoxLine(d.app.Ask()).Get("text");
   EXPECT_NE(records[0].arguments.find(Install().doc + "/lumoread.txt"), std::string::npos)
       << records[0].arguments;
-  d.app.Kill();
+  EndAndWaitGone(d.app, r);
 }
 
 }  // namespace
