@@ -207,6 +207,9 @@ class Designer {
   void DropFiles(DropTarget target, const std::vector<std::string>& paths);
   void PictureFileDropped(const std::string& path);
   void LinkFileDropped(int index, const std::string& path);
+  // Shows why one of `names` (of the dropped `path`) cannot be a name of
+  // the menu, when one cannot; true then.
+  bool RefusedName(const std::string& path, const std::vector<std::string>& names);
   // Asks whether `path` may be copied into the menu's folder as `name`,
   // and whether a file of that name there may be replaced.
   bool AgreeToCopy(const char* head, const std::string& path, const std::string& name);

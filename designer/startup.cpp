@@ -21,6 +21,27 @@ constexpr char kFirstUseText[] =
     "Remember you can click \"More Info\" (the blue text) to bring\r\n"
     "the Information Screen up again";
 
+// The lines the designer reads: the header, 20 buttons and the 21st link,
+// which slot 20 takes.
+constexpr int kDesignerMenuLines = kHeaderLines + 2 * kLinkSlots;
+
+// What the designer says of captions longer than any button shows, which
+// it keeps cut; `buttons` counts from 0.
+std::string CutCaptionsText(const std::vector<int>& buttons) {
+  std::string which;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    if (i > 0) which += i + 1 == buttons.size() ? " and " : ", ";
+    which += std::to_string(buttons[i] + 1);
+  }
+  const bool one = buttons.size() == 1;
+  return std::string(one ? "The caption of button " : "The captions of buttons ") + which +
+         (one ? " is" : " are") +
+         " longer than 1,024 characters, more than any button can show.\r\n"
+         "LUMOedit keeps the first 1,024 characters" +
+         (one ? "" : " of each") + ", as the players show them; WRITE saves the shortened " +
+         (one ? "caption." : "captions.");
+}
+
 }  // namespace
 
 void Designer::OnPanelLoad() {
@@ -67,13 +88,12 @@ void Designer::OnPanelLoad() {
 }
 
 void Designer::ReadMenuIntoPanel(const std::string& path) {
-  std::string content;
   // A file that cannot be opened fails every read: each line's step is
   // skipped, but the orientation step and the last step still run.
-  if (!desktop_.files.Read(path, &content)) content.clear();
-  const DecodedText decoded = DecodeMenuBytes(content, desktop_.code_page);
-  panel_.file_encoding = decoded.encoding;
-  const MenuText text(decoded.utf8);
+  MenuTextReader::Result read =
+      ReadMenuFile(desktop_.files, path, desktop_.code_page, kDesignerMenuLines);
+  panel_.file_encoding = read.encoding;
+  const MenuText& text = read.text;
   // A line past the end of the file, or one that holds no number, leaves
   // its setting as it is.
   auto whole = [&text](int line) { return text.Number(line).Whole(); };
@@ -113,6 +133,11 @@ void Designer::ReadMenuIntoPanel(const std::string& path) {
     preview_view_.SetButtonCaption(i - 1, kBlankCaption);
   }
   SetSlider(Slider::kCount, i - 1);
+  // The entry made blank above is no caption of the menu.
+  std::vector<int> cut;
+  for (int b = 0; b < i - 1 && b < kMaxButtons; ++b)
+    if (text.IsCutCaption(kFirstEntryLine + 2 * b)) cut.push_back(b);
+  if (!cut.empty()) ShowMessage(CutCaptionsText(cut), MessageIcon::kExclamation, "");
 }
 
 void Designer::FirstUseNotice() {

@@ -77,8 +77,18 @@ bool FakeDesktop::Exists(const std::string& path) {
 
 bool FakeDesktop::Read(const std::string& path, std::string* content) {
   auto it = files.find(path);
-  if (it == files.end() || unreadable.count(path) != 0) return false;
+  if (it == files.end() || unreadable.count(path) != 0 || too_large.count(path) != 0) return false;
   *content = it->second;
+  return true;
+}
+
+bool FakeDesktop::ReadPieces(const std::string& path,
+                             const std::function<void(std::string_view)>& take) {
+  std::string content;
+  if (!Read(path, &content)) return false;
+  const std::size_t piece = read_piece_bytes > 0 ? read_piece_bytes : content.size();
+  for (std::size_t at = 0; at < content.size(); at += piece)
+    take(std::string_view(content).substr(at, piece));
   return true;
 }
 

@@ -297,6 +297,40 @@ TEST(DesignerPanelTest, ThePreviewHidesWhileThePanelIsMinimised) {
       d.WaitReport([](const Report& now) { return now.First("preview").Int("visible") == 1; }));
 }
 
+// A menu whose first caption is 60 MB (made here, never kept): lumoedit
+// starts, says it keeps the caption's first 1,024 characters, and shows
+// them on the preview's button.
+TEST(DesignerPanelTest, ALongCaptionIsKeptCutAndSaidSo) {
+  DesignerFolder f("long-caption");
+  f.Write("logo.bmp", SolidBmp(300, 200));
+  const std::string caption = "&" + std::string(60u * 1024 * 1024, 'L');
+  WriteFile(f.At("lumoplay.ini"),
+            "logo.bmp\r\n0\r\n5\r\n150\r\n30\r\n20\r\n20\r\n0\r\n0\r\n\r\n\r\n" + caption +
+                "\r\n%a.txt\r\nE&xit\r\n\r\n\r\n\r\n");
+  DesignerApp d;
+  ASSERT_TRUE(d.Start(f));
+  Report r;
+  ASSERT_TRUE(d.WaitBox(&r));
+  const ReportLine box = BoxLine(r);
+  EXPECT_EQ(box.Get("type"), "warning");
+  EXPECT_EQ(box.Get("text"),
+            "The caption of button 1 is longer than 1,024 characters, more than any button can "
+            "show.\r\nLUMOedit keeps the first 1,024 characters, as the players show them; WRITE "
+            "saves the shortened caption.");
+  const std::string shots = WorkFolder() + "/../../screenshots";
+  MakeFolders(shots);
+  int status = -1;
+  RunCommand("import -window root " +
+                 Quoted(shots + (Server().managed() ? "/designer-long-caption-openbox.png"
+                                                    : "/designer-long-caption.png")),
+             &status);
+  EXPECT_EQ(status, 0);
+  ASSERT_TRUE(d.Answer(r, kOk));
+  ASSERT_TRUE(d.WaitReady(&r));
+  EXPECT_EQ(r.ButtonLine(0).Get("caption"), caption.substr(0, 1024));
+  EXPECT_EQ(r.ButtonLine(1).Get("caption"), "E&xit");
+}
+
 TEST(DesignerPanelTest, TheDemoMenuForTheReadme) {
   // The demo as it is, in the designer: the README's Linux screenshot.
   DesignerFolder f("demo");

@@ -680,5 +680,60 @@ TEST_F(DesignerTest, AnOptionRedrawsOnlyWhenItWasNotSelected) {
   ExpectViewsMatch();
 }
 
+// A caption longer than any button shows is kept cut to its first 1,024
+// characters, as the players show it, and the designer says so once for
+// all such captions; WRITE saves the cut captions. 60 MB of caption cost no
+// more than its start.
+TEST_F(DesignerTest, SaysThatItKeepsLongCaptionsCut) {
+  desktop.read_piece_bytes = 65536;
+  AddBitmap();
+  std::string greek;
+  for (int i = 0; i < 2000; ++i) greek += "\xCE\xA9";
+  std::string greek_kept;
+  for (int i = 0; i < 1024; ++i) greek_kept += "\xCE\xA9";
+  const std::string huge(60u * 1024 * 1024, 'h');
+  StartWithMenu("\xEF\xBB\xBF" + Header().Text() +
+                Lines({huge, "%a.txt", "&Short", "%b.txt", greek, "", "", ""}));
+  EXPECT_EQ(Button(0).caption, std::string(1024, 'h'));
+  EXPECT_EQ(Button(1).caption, "&Short");
+  EXPECT_EQ(Button(2).caption, greek_kept);
+  EXPECT_EQ(preview_view.buttons[0].caption, std::string(1024, 'h'));
+  EXPECT_EQ(Panel().links[0], "%a.txt");
+  EXPECT_EQ(Panel().slider_value(Slider::kCount), 3);
+  ExpectViewsMatch();
+  desktop.calls.clear();
+  Start(false);
+  const std::vector<DesktopCall> messages = desktop.CallsOf("message");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text,
+            "The captions of buttons 1 and 3 are longer than 1,024 characters, more than any "
+            "button can show.\r\nLUMOedit keeps the first 1,024 characters of each, as the "
+            "players show them; WRITE saves the shortened captions.");
+  EXPECT_EQ(messages[0].how, "exclamation");
+  desktop.calls.clear();
+  designer->OnWriteClicked();
+  const std::string written = desktop.files[kMenuPath];
+  EXPECT_EQ(written.find(std::string(1025, 'h')), std::string::npos);
+  EXPECT_NE(written.find(std::string(1024, 'h') + "\r\n%a.txt\r\n"), std::string::npos);
+  EXPECT_NE(written.find(greek_kept + "\r\n"), std::string::npos);
+}
+
+TEST_F(DesignerTest, OneLongCaptionIsNamedAlone) {
+  AddBitmap();
+  StartWithMenu(Header().Text() + Lines({"&A", "", std::string(1025, 'x'), "%b", "", ""}));
+  desktop.calls.clear();
+  Start(false);
+  const std::vector<DesktopCall> messages = desktop.CallsOf("message");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text.substr(0, 56),
+            "The caption of button 2 is longer than 1,024 characters,");
+  EXPECT_NE(messages[0].text.find("WRITE saves the shortened caption."), std::string::npos);
+  // A caption of exactly 1,024 characters is no news.
+  desktop.files[kMenuPath] = Header().Text() + Lines({std::string(1024, 'x'), "%b", "", ""});
+  desktop.calls.clear();
+  Start(false);
+  EXPECT_TRUE(desktop.CallsOf("message").empty());
+}
+
 }  // namespace
 }  // namespace lumo
