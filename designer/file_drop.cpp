@@ -4,6 +4,10 @@
 #include "designer/file_drop.h"
 
 #include "designer/designer.h"
+#include "designer/designer_state.h"
+#include "designer/panel_view.h"
+#include "designer/preview_view.h"
+#include "desktop/desktop.h"
 #include "desktop/picture_format.h"
 #include "menu/name_fold.h"
 #include "menu/windows_names.h"

@@ -51,6 +51,7 @@ MessageAnswer FakeDesktop::ShowMessage(const std::string& text, MessageIcon icon
                                        MessageButtons buttons, const std::string& title) {
   const bool yes_no = buttons == MessageButtons::kYesNo;
   calls.push_back({"message", text, title, IconName(icon) + (yes_no ? "+yes-no" : "")});
+  if (on_message) on_message();
   if (!message_answers.empty()) {
     MessageAnswer a = message_answers.front();
     message_answers.pop_front();

@@ -67,6 +67,8 @@ class FakeDesktop : public Launcher,
   std::deque<MessageAnswer> message_answers;           // default: OK, or Yes for Yes/No
   std::deque<std::string> input_answers;               // default: the default text
   std::function<void()> on_pending;                    // runs inside RunPending
+  // Runs inside each message box, as other events run in a box's own loop.
+  std::function<void()> on_message;
   Windows1252CodePage code_page;  // the 8-bit menus, as on Linux and most Windows
   // ReadPieces hands a file over in pieces of this many bytes (0: whole).
   std::size_t read_piece_bytes = 7;

@@ -4,6 +4,7 @@
 // installed designer.
 #include <gmock/gmock.h>
 
+#include "designer/designer_arguments.h"
 #include "tests/support/picture_files.h"
 #include "tests/unit/designer/designer_fixture.h"
 
