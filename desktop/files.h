@@ -2,6 +2,7 @@
 // safely, and copying one in safely. Paths are in the platform's form (menu/menu_paths.h).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,10 @@
 #include "menu/menu_text.h"
 
 namespace lumo {
+
+// Whole files above this size are not read: no menu file, picture or sound
+// comes near it, and reading one costs its size in memory.
+inline constexpr std::size_t kMaxReadBytes = 64u * 1024 * 1024;
 
 class Files {
  public:
@@ -22,6 +27,9 @@ class Files {
   // The whole content of a file; false when it cannot be read.
   virtual bool Read(const std::string& path, std::string* content) = 0;
 
+  // True when `path` names a file larger than kMaxReadBytes, which Read
+  // refuses.
+  virtual bool TooLargeToRead(const std::string& path) = 0;
   // The content of a file handed to `take` piece by piece, in order, never
   // held whole; false when it cannot be read (or is larger than Read
   // takes), after which `take` may have had a part of it.

@@ -126,6 +126,10 @@ class Checker {
             "picture " + Quoted(menu.picture) + " " + LeavesFolder() +
                 ": the disc will not have it");
         return;
+      case EntryKind::kUnreadable:
+        Add(kPictureLine, Severity::kError, "picture-unreadable",
+            "picture " + Quoted(menu.picture) + " " + InUnreadableFolder(picture.found));
+        return;
       default:
         Add(kPictureLine, Severity::kError, "picture-missing",
             "picture " + Quoted(menu.picture) + " does not exist in the player's folder");
@@ -135,7 +139,7 @@ class Checker {
       CaseMismatch(kPictureLine, "picture", menu.picture, picture.found);
     if (!picture.readable) {
       Add(kPictureLine, Severity::kError, "picture-unreadable",
-          "picture " + Quoted(menu.picture) + " cannot be read");
+          "picture " + Quoted(menu.picture) + " " + WhyNotRead(picture.found.path));
     } else if (!picture.check.ok) {
       Add(kPictureLine, Severity::kError, "picture-unreadable",
           "picture " + Quoted(menu.picture) +
@@ -258,21 +262,30 @@ class Checker {
   void Menu(int line, const std::string& link, const LinkFinding& finding) {
     const Found& found = finding.found;
     std::string why;
+    const char* player_says = "That INI File does not exist...";
     if (found.kind == EntryKind::kOutside) {
       why = LeavesFolder();
+    } else if (found.kind == EntryKind::kUnreadable) {
+      why = InUnreadableFolder(found);
     } else if (found.kind != EntryKind::kFile) {
       why = "does not exist in the player's folder";
     } else if (finding.menu_index < 0) {
-      why = "cannot be read";
+      why = WhyNotRead(found.path);
+      if (OverReadLimit(found.path)) player_says = "That INI File is too large to read...";
     }
     if (!why.empty()) {
       Add(line, Severity::kError, "menu-missing",
-          "chained menu " + Quoted(link) + " " + why +
-              ": the player stops with \"That INI File does not exist...\" and the whole menu "
-              "closes");
+          "chained menu " + Quoted(link) + " " + why + ": the player stops with " +
+              Quoted(player_says) + " and the whole menu closes");
       return;
     }
     if (found.case_mismatch) CaseMismatch(line, "chained menu", link, found);
+    if (!MediumTree::Inside(medium_.folder, found.path))
+      Add(line, Severity::kWarning, "menu-outside-folder",
+          "chained menu " + Quoted(link) + " lies outside the player's folder, at " +
+              Quoted(RelativeName(found.path, medium_.root)) +
+              " on the medium: the player takes its picture and links from its own folder, and a "
+              "copy of that folder leaves the menu behind");
   }
 
   void Target(int line, const std::string& link, const Found& found) {
@@ -289,6 +302,11 @@ class Checker {
         Add(line, Severity::kError, "link-missing",
             "link " + Quoted(link) + " names neither a file nor a folder");
         return;
+      case EntryKind::kUnreadable:
+        Add(line, Severity::kError, "link-unreadable",
+            "link " + Quoted(link) + " " + InUnreadableFolder(found) +
+                ": the player says \"LUMOmenu could not open the file\"");
+        return;
       case EntryKind::kMissing:
         Add(line, Severity::kError, "link-missing",
             "link " + Quoted(link) + " names " + Where(link) +
@@ -296,6 +314,22 @@ class Checker {
                 "file\"");
         return;
     }
+  }
+
+  // Where a name was looked for, when a folder on the way could not be
+  // listed (it lacks the permission, or its medium fails): it is not
+  // missing, it cannot be seen.
+  std::string InUnreadableFolder(const Found& found) const {
+    const std::string below = RelativeName(found.path, medium_.folder);
+    std::string folder;
+    if (below == "." || below.empty()) {
+      folder = "the player's folder";
+    } else if (MediumTree::Inside(medium_.folder, found.path)) {
+      folder = Quoted(below) + " in the player's folder";
+    } else {
+      folder = Quoted(RelativeName(found.path, medium_.root)) + " on the medium";
+    }
+    return "lies in " + folder + ", which cannot be read";
   }
 
   // Why a name reached through a symbolic link that leads out of the folder
@@ -356,7 +390,7 @@ class Checker {
       std::string bytes;
       if (!ReadWholeFile(found.path, kMaxReadBytes, &bytes)) {
         Add(found.actual, 0, Severity::kWarning, "sound-unreadable",
-            "sound " + Quoted(found.actual) + " cannot be read");
+            "sound " + Quoted(found.actual) + " " + WhyNotRead(found.path));
         continue;
       }
       const WavCheck wav =

@@ -8,6 +8,7 @@
 namespace lumo::disc {
 
 struct MediumTree::Listing {
+  bool readable = false;
   std::vector<FolderEntry> entries;
   std::unordered_map<std::string, std::size_t> exact;
   std::unordered_map<std::string, std::size_t> folded;  // the first entry of each folded name
@@ -50,6 +51,7 @@ const MediumTree::Listing& MediumTree::ListingOf(const Native& folder) {
   auto listing = std::make_unique<Listing>();
   std::error_code ec;
   fs::directory_iterator entries(fs::path(folder), ec);
+  listing->readable = !ec;
   if (!ec) {
     for (const fs::directory_entry& e : entries) {
       FolderEntry entry;
@@ -89,6 +91,12 @@ Found MediumTree::Find(const fs::path& start, const std::vector<std::string>& pa
       continue;
     }
     const Listing& listing = ListingOf(current);
+    if (!listing.readable) {
+      // Not "missing": what lies below is unknown.
+      found.kind = EntryKind::kUnreadable;
+      found.path = fs::path(current);
+      return found;
+    }
     auto it = listing.exact.find(part);
     if (it == listing.exact.end()) {
       it = listing.folded.find(FoldName(part));
@@ -123,6 +131,31 @@ Found MediumTree::Find(const fs::path& start, const std::vector<std::string>& pa
   found.kind = kind;
   found.path = fs::path(current);
   return found;
+}
+
+namespace {
+
+std::uintmax_t RegularFileSize(const fs::path& path) {
+  std::error_code ec;
+  const std::uintmax_t size = fs::is_regular_file(path, ec) ? fs::file_size(path, ec) : 0;
+  return ec ? 0 : size;
+}
+
+}  // namespace
+
+bool OverReadLimit(const fs::path& path) {
+  return RegularFileSize(path) > kMaxReadBytes;
+}
+
+std::string WhyNotRead(const fs::path& path) {
+  const std::uintmax_t size = RegularFileSize(path);
+  if (size <= kMaxReadBytes) return "cannot be read";
+  constexpr double kMegabyte = 1024.0 * 1024.0;
+  char text[96];
+  std::snprintf(text, sizeof text, "is %.1f MB, over the %.0f MB that the players read",
+                static_cast<double>(size) / kMegabyte,
+                static_cast<double>(kMaxReadBytes) / kMegabyte);
+  return text;
 }
 
 bool ReadWholeFile(const fs::path& path, std::size_t max_bytes, std::string* content) {

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "desktop/files.h"
 #include "disc/file_system.h"
 
 namespace lumo::disc {
@@ -20,7 +21,8 @@ enum class EntryKind {
   kOutside,  // a symbolic link leads out of the folder the disc is burned from: missing there
   kFile,
   kFolder,
-  kOther,  // a device, a pipe, a socket: nothing a player opens
+  kOther,       // a device, a pipe, a socket: nothing a player opens
+  kUnreadable,  // a folder on the way cannot be read: `path` is that folder
 };
 
 struct Found {
@@ -84,7 +86,15 @@ class MediumTree {
 // cannot be read or is larger.
 bool ReadWholeFile(const fs::path& path, std::size_t max_bytes, std::string* content);
 
-// Menu files and pictures above this size are not read: no player reads them.
-inline constexpr std::size_t kMaxReadBytes = 64u * 1024 * 1024;
+// Whether `path` is a regular file larger than kMaxReadBytes.
+bool OverReadLimit(const fs::path& path);
+
+// Why a file that ReadWholeFile refused with kMaxReadBytes was not read, to
+// follow its name in a message: "is 70.0 MB, over the 64 MB that the
+// players read", else "cannot be read".
+std::string WhyNotRead(const fs::path& path);
+
+// Menu files and pictures above kMaxReadBytes (desktop/files.h) are not
+// read: no player reads them.
 
 }  // namespace lumo::disc

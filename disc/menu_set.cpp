@@ -34,10 +34,18 @@ class Reader {
   MenuSet Read() {
     MenuSet set;
     set.start_menu = tree_.Find(tree_.root(), InFolderParts(medium_, kDefaultMenuFileName));
-    if (set.start_menu.kind != EntryKind::kFile ||
-        !AddMenu(set.start_menu, kDefaultMenuFileName, &set)) {
-      set.failure = "cannot read '" + std::string(kDefaultMenuFileName) + "' in '" +
-                    medium_.folder.u8string() + "'";
+    const std::string menu =
+        "'" + std::string(kDefaultMenuFileName) + "' in '" + medium_.folder.u8string() + "'";
+    if (set.start_menu.kind == EntryKind::kUnreadable) {
+      set.failure = "'" + set.start_menu.path.u8string() + "' is a folder that cannot be read";
+      return set;
+    }
+    if (set.start_menu.kind != EntryKind::kFile) {
+      set.failure = "no " + menu;
+      return set;
+    }
+    if (!AddMenu(set.start_menu, kDefaultMenuFileName, &set)) {
+      set.failure = menu + " " + WhyNotRead(set.start_menu.path);
       return set;
     }
     set.ok = true;

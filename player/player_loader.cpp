@@ -87,6 +87,10 @@ AfterEvent Player::LoadMenuFile(const std::string& path) {
     ShowMessage("That INI File does not exist...", MessageIcon::kNone);
     return AfterEvent::kEndProgram;
   }
+  if (desktop_.files.TooLargeToRead(path)) {
+    ShowMessage("That INI File is too large to read...", MessageIcon::kNone);
+    return AfterEvent::kEndProgram;
+  }
   const int old_last_button = last_button_;
   ApplyHeader(ReadMenuFile(desktop_.files, path, desktop_.code_page, kPlayerMenuLines).text);
   // Button 0 stays, already resized and moved by the header.

@@ -27,6 +27,12 @@ AfterEvent Player::Start() {
     ShowMessage("Initialisation File \"lumoplay.ini\" is missing, Exiting...", MessageIcon::kNone);
     return AfterEvent::kEndProgram;
   }
+  // Read as empty, it would only send the user looking for a picture.
+  if (desktop_.files.TooLargeToRead(menu_path)) {
+    ShowMessage("Initialisation File \"lumoplay.ini\" is too large to read, Exiting...",
+                MessageIcon::kNone);
+    return AfterEvent::kEndProgram;
+  }
   // A file that cannot be read counts as an empty one: every header step
   // and the list then find nothing. Only the lines the player reads are
   // kept.

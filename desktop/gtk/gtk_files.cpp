@@ -13,9 +13,6 @@
 namespace lumo::gtk {
 namespace {
 
-// Whole files above this size are refused: no menu file comes near it.
-constexpr std::size_t kMaxReadBytes = 64u * 1024 * 1024;
-
 // The rest of `source` through `put`.
 bool CopyAll(int source, const SafeWritePut& put) {
   std::vector<char> buffer(1 << 16);
@@ -56,7 +53,8 @@ std::string ResolvePath(const std::string& path) {
 // no regular file or holds more than `max_bytes`.
 bool ReadInPieces(const std::string& path, std::size_t max_bytes,
                   const std::function<void(std::string_view)>& take) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not held up by a pipe or a device: only a regular file is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
@@ -103,6 +101,12 @@ bool GtkFiles::Read(const std::string& path, std::string* content) {
   return !path.empty() && ReadWholeFile(ResolvePath(path), kMaxReadBytes, content);
 }
 
+bool GtkFiles::TooLargeToRead(const std::string& path) {
+  struct stat st;
+  return !path.empty() && ::stat(ResolvePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+         static_cast<unsigned long long>(st.st_size) > kMaxReadBytes;
+}
+
 // A file written on Windows under another case is the one replaced.
 bool GtkFiles::ReadPieces(const std::string& path,
                           const std::function<void(std::string_view)>& take) {
@@ -114,7 +118,9 @@ bool GtkFiles::WriteSafely(const std::string& path, const std::string& content) 
 }
 
 bool GtkFiles::Copy(const std::string& from, const std::string& to) {
-  const int source = from.empty() ? -1 : ::open(ResolvePath(from).c_str(), O_RDONLY | O_CLOEXEC);
+  // Not held up by a pipe or a device: only a regular file is copied.
+  const int source =
+      from.empty() ? -1 : ::open(ResolvePath(from).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (source < 0) return false;
   struct stat st;
   const bool ok = ::fstat(source, &st) == 0 && S_ISREG(st.st_mode) &&

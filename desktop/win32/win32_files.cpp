@@ -11,10 +11,6 @@
 namespace lumo::win32 {
 namespace {
 
-// Whole files above this size are refused rather than read into memory:
-// no menu file or flag file comes near it.
-constexpr unsigned long long kMaxReadBytes = 64ull * 1024 * 1024;
-
 // The rest of `source` through `put`.
 bool CopyAll(HANDLE source, const SafeWritePut& put) {
   std::vector<char> chunk(1 << 16);
@@ -41,6 +37,16 @@ bool Win32Files::Read(const std::string& path, std::string* content) {
   return ReadWholeFile(path, kMaxReadBytes, content);
 }
 
+bool Win32Files::TooLargeToRead(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (path.empty() || !GetFileAttributesExW(Widen(path).c_str(), GetFileExInfoStandard, &data) ||
+      (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+    return false;
+  const unsigned long long size =
+      (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+  return size > kMaxReadBytes;
+}
+
 bool Win32Files::ReadPieces(const std::string& path,
                             const std::function<void(std::string_view)>& take) {
   return ReadInPieces(path, kMaxReadBytes, take);
@@ -54,7 +60,10 @@ bool Win32Files::Copy(const std::string& from, const std::string& to) {
   HANDLE source = CreateFileW(Widen(from).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                               OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (source == INVALID_HANDLE_VALUE) return false;
-  const bool ok = WriteFileSafely(to, [source](const SafeWritePut& put) {
+  // A pipe or a device ("CON", "\\.\pipe\x") could hold the copy up for
+  // ever: only a file on a disk is copied.
+  const bool ok = GetFileType(source) == FILE_TYPE_DISK &&
+                  WriteFileSafely(to, [source](const SafeWritePut& put) {
                     return CopyAll(source, put);
                   }) == SafeWriteResult::kWritten;
   CloseHandle(source);

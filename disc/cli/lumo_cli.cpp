@@ -1,6 +1,7 @@
 #include "disc/cli/lumo_cli.h"
 
 #include "disc/cli/commands.h"
+#include "disc/report.h"
 
 namespace lumo::disc {
 
@@ -29,6 +30,40 @@ std::string Overview() {
   return text;
 }
 
+CommandResult RunCommand(const std::vector<std::string>& args, const Platform& platform) {
+  CommandResult result;
+  if (args.empty()) {
+    result.exit_code = 2;
+    result.err = "lumo: give a command\n\n" + Overview();
+    return result;
+  }
+  const std::string& first = args.front();
+  if (first == "--help" || first == "-h" || first == "help") {
+    if (first == "help" && args.size() > 1) return RunCommand({args[1], "--help"}, platform);
+    result.out = Overview();
+    return result;
+  }
+  if (first == "--version") {
+    result.out = "lumo 1.0.0\n";
+    return result;
+  }
+  for (const Command* command : kCommands) {
+    if (first != command->name) continue;
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    for (const std::string& arg : rest) {
+      if (arg == "--") break;
+      if (arg == "--help" || arg == "-h") {
+        result.out = command->usage;
+        return result;
+      }
+    }
+    const Arguments parsed = ParseArguments(rest, command->options);
+    if (!parsed.error.empty()) return Failure(command->name, parsed.error + "\n" + command->usage);
+    return command->run(parsed, platform);
+  }
+  return Failure(first, "no such command; run 'lumo --help'");
+}
+
 }  // namespace
 
 CommandResult Failure(const std::string& command, const std::string& message, int exit_code) {
@@ -54,37 +89,11 @@ std::optional<Medium> OpenPlayerFolder(const std::string& dir,
 }
 
 CommandResult RunLumo(const std::vector<std::string>& args, const Platform& platform) {
-  CommandResult result;
-  if (args.empty()) {
-    result.exit_code = 2;
-    result.err = "lumo: give a command\n\n" + Overview();
-    return result;
-  }
-  const std::string& first = args.front();
-  if (first == "--help" || first == "-h" || first == "help") {
-    if (first == "help" && args.size() > 1) return RunLumo({args[1], "--help"}, platform);
-    result.out = Overview();
-    return result;
-  }
-  if (first == "--version") {
-    result.out = "lumo 1.0.0\n";
-    return result;
-  }
-  for (const Command* command : kCommands) {
-    if (first != command->name) continue;
-    const std::vector<std::string> rest(args.begin() + 1, args.end());
-    for (const std::string& arg : rest) {
-      if (arg == "--") break;
-      if (arg == "--help" || arg == "-h") {
-        result.out = command->usage;
-        return result;
-      }
-    }
-    const Arguments parsed = ParseArguments(rest, command->options);
-    if (!parsed.error.empty()) return Failure(command->name, parsed.error + "\n" + command->usage);
-    return command->run(parsed, platform);
-  }
-  return Failure(first, "no such command; run 'lumo --help'");
+  // Names and captions reach both streams: none may drive the terminal.
+  CommandResult result = RunCommand(args, platform);
+  result.out = TerminalText(result.out, true);
+  result.err = TerminalText(result.err, true);
+  return result;
 }
 
 }  // namespace lumo::disc

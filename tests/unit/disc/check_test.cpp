@@ -254,6 +254,24 @@ const std::vector<Row>& Rows() {
               f.WriteMenu("lumo2.ini", menu);
             }),
        {"lumo2.ini:15: warning: case-mismatch", "lumo2.ini:17: error: menu-missing"}},
+      {"a chained menu outside the player's folder",
+       Both(Link("lumo\\..\\..\\o\\lumoX.ini"),
+            [](MediumFixture& f) {
+              fs::create_directories(f.folder() / "lumo");
+              WriteFile(f.root() / "o" / "lumoX.ini", MenuFileText(BaseMenu()));
+            }),
+       {"lumoplay.ini:13: warning: menu-outside-folder"}},
+      {"a chained menu below the player's folder",
+       Both(Link("lumo\\de.ini"), [](MediumFixture& f) { f.WriteMenu("lumo/de.ini", BaseMenu()); }),
+       {}},
+      {"a chained menu that is a symbolic link out of the player's folder",
+       Both(Link("lumo2.ini"),
+            [](MediumFixture& f) {
+              WriteFile(f.root() / "o" / "lumoX.ini", MenuFileText(BaseMenu()));
+              fs::create_symlink("../o/lumoX.ini", f.folder() / "lumo2.ini");
+            }),
+       {"lumoplay.ini:13: warning: menu-outside-folder"},
+       true},
       {"a menu no chain reaches is not checked",
        [](MediumFixture& f) { f.WriteMenu("lumo9.ini", WithLink("%gone.txt")); },
        {}},
