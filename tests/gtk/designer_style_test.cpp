@@ -52,7 +52,7 @@ std::uint32_t ScreenPixel(int x, int y) {
 std::uint32_t WaitButtonPixel(const ReportLine& button, int dx, std::uint32_t rgb) {
   const int x = button.Int("root_x") + dx;
   const int y = button.Int("root_y") + button.Int("height") / 2;
-  WaitFor([&] { return ScreenPixel(x, y) == rgb; }, 5000);
+  WaitFor([&] { return ScreenPixel(x, y) == rgb; });
   return ScreenPixel(x, y);
 }
 

@@ -357,18 +357,16 @@ Report App::Ask() {
   if (!Running()) return {};
   kill(pid_, SIGUSR1);
   Report fresh;
-  WaitFor(
-      [&] {
-        std::string text;
-        if (!ReadFile(report_path_, &text)) return !Running();
-        Report r = ParseReport(text);
-        if (r.complete && r.serial > last_serial_) {
-          fresh = r;
-          return true;
-        }
-        return !Running();
-      },
-      5000);
+  WaitFor([&] {
+    std::string text;
+    if (!ReadFile(report_path_, &text)) return !Running();
+    Report r = ParseReport(text);
+    if (r.complete && r.serial > last_serial_) {
+      fresh = r;
+      return true;
+    }
+    return !Running();
+  });
   if (fresh.complete) last_serial_ = fresh.serial;
   return fresh;
 }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "designer/screen_scale.h"
-#include "menu/button_look.h"  // ScaleForDpi
+#include "menu/layout.h"
 #include "tests/unit/designer/designer_fixture.h"
 
 namespace lumo {
