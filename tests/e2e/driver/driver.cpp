@@ -704,10 +704,32 @@ bool WaitRecords(const std::string& path, size_t count, std::vector<Record>* rec
 
 // ---- The runner -------------------------------------------------------
 
+namespace {
+
+// Every program the test starts, and what those start, ends with the test:
+// a test stopped at its time-out would otherwise leave a player running
+// that holds the single-instance lock against the tests after it. The job
+// is closed, and its processes ended, when this process ends however it does.
+void EndProgramsWithTheTest() {
+  HANDLE job = CreateJobObjectW(nullptr, nullptr);
+  if (job == nullptr) return;
+  JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+  if (!SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits) ||
+      !AssignProcessToJobObject(job, GetCurrentProcess())) {
+    std::printf("    (programs the test starts may outlive it: no job, error %lu)\n",
+                GetLastError());
+    CloseHandle(job);
+  }
+}
+
+}  // namespace
+
 namespace internal {
 
 int RunCases(int argc, char** argv) {
   setvbuf(stdout, nullptr, _IONBF, 0);
+  EndProgramsWithTheTest();
   RunState& st = State();
   std::vector<std::string> filters;
   for (int i = 1; i < argc; ++i) {
