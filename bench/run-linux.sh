@@ -60,7 +60,7 @@ menu "$work/styled/lumoplay.ini" alpha.bmp Alpha lumo2.ini "$style"
 menu "$work/styled/lumo2.ini" beta.bmp Beta lumoplay.ini "$style"
 
 rows=$work/rows.md
-"$build/bench/gtk/bench_gtk_timer" "$work/play" "$build/bench/gtk/bench_gtk_floor" "$runs" "$rows" \
+LUMO_WORK="$work/gtk" "$build/bench/gtk/bench_gtk_timer" "$work/play" "$build/bench/gtk/bench_gtk_floor" "$runs" "$rows" \
   "$work/styled" >/dev/null
 status=$?
 stripped=$work/lumoplay.stripped

@@ -147,7 +147,10 @@ std::string EditorPath() {
 
 std::string WorkFolder() {
   const std::string work = Env("LUMO_WORK");
-  return work.empty() ? "/tmp/lumo-gtk-e2e" : work;
+  // Without one, a folder of this process's own: the runtime folder in it
+  // holds the programs' single-instance locks, which another run on the
+  // machine must not share.
+  return work.empty() ? "/tmp/lumo-gtk-e2e-" + std::to_string(getpid()) : work;
 }
 
 std::string RuntimeFolder() {

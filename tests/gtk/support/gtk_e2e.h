@@ -36,7 +36,7 @@ void RemoveTree(const std::string& path);
 
 // The build's programs and folders, from the environment CTest gives the
 // test: LUMO_PLAYER (lumoplay), LUMO_EDITOR (lumoedit), LUMO_WORK (this
-// test's own folder).
+// test's own folder; /tmp/lumo-gtk-e2e-<pid> when not set).
 std::string PlayerPath();
 std::string EditorPath();
 std::string WorkFolder();
