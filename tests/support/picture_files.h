@@ -149,8 +149,7 @@ inline void PutSegment(Bytes& b, unsigned marker, const Bytes& body) {
 
 // APP1 with a TIFF structure whose IFD0 holds the orientation alone.
 inline Bytes ExifBody(int orientation, bool big_endian) {
-  Bytes b;
-  Append(b, std::string("Exif\0\0", 6));
+  Bytes b = {'E', 'x', 'i', 'f', 0, 0};
   auto u16 = [&](std::uint32_t v) { big_endian ? Put16be(b, v) : Put16le(b, v); };
   auto u32 = [&](std::uint32_t v) { big_endian ? Put32be(b, v) : Put32le(b, v); };
   Append(b, big_endian ? "MM" : "II");

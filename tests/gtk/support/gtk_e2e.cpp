@@ -102,6 +102,41 @@ std::string RunCommand(const std::string& command, int* status) {
   return out;
 }
 
+bool ReadScreen(int x, int y, int width, int height, ScreenArea* out) {
+  if (width < 1 || height < 1) return false;
+  const std::string ppm = RunCommand("import -window root -crop " + std::to_string(width) + "x" +
+                                     std::to_string(height) + "+" + std::to_string(x) + "+" +
+                                     std::to_string(y) + " -depth 8 ppm:-");
+  // "P6", the width, the height, the largest value (255), one white space,
+  // then three bytes a pixel.
+  int w = 0, h = 0, top = 0, taken = 0;
+  if (std::sscanf(ppm.c_str(), "P6 %d %d %d%n", &w, &h, &top, &taken) != 3 || top != 255 ||
+      w != width || h != height)
+    return false;
+  const std::size_t start = static_cast<std::size_t>(taken) + 1;
+  const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+  if (ppm.size() < start + 3 * count) return false;
+  out->width = w;
+  out->height = h;
+  out->rgb.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto* p = reinterpret_cast<const unsigned char*>(ppm.data() + start + 3 * i);
+    out->rgb[i] = static_cast<unsigned>(p[0]) << 16 | static_cast<unsigned>(p[1]) << 8 | p[2];
+  }
+  return true;
+}
+
+std::string PpmOf(const ScreenArea& area) {
+  std::string bytes =
+      "P6\n" + std::to_string(area.width) + " " + std::to_string(area.height) + "\n255\n";
+  for (unsigned v : area.rgb) {
+    bytes.push_back(static_cast<char>(v >> 16));
+    bytes.push_back(static_cast<char>(v >> 8));
+    bytes.push_back(static_cast<char>(v));
+  }
+  return bytes;
+}
+
 bool WriteFile(const std::string& path, const std::string& bytes, int mode) {
   const std::size_t cut = path.find_last_of('/');
   if (cut != std::string::npos && cut > 0) MakeFolders(path.substr(0, cut));
