@@ -186,6 +186,18 @@ FontObject StockFont() {
   return FontObject{};
 }
 
+// The path with every coordinate made finite and in reach (a transform of
+// damaged numbers may give any).
+Path Safe(Path path) {
+  for (PathStep& s : path) {
+    for (Point* p : {&s.to, &s.via1, &s.via2}) {
+      p->x = Clamp(p->x);
+      p->y = Clamp(p->y);
+    }
+  }
+  return path;
+}
+
 Path Rectangle(double l, double t, double r, double b) {
   return {{PathStep::Kind::kMove, {l, t}, {}, {}},
           {PathStep::Kind::kLine, {r, t}, {}, {}},
@@ -256,9 +268,9 @@ class Player {
     Point window_ext = dc_.window_ext, viewport_ext = dc_.viewport_ext;
     const double k = dc_.map_mode == kLoMetric    ? 10
                      : dc_.map_mode == kHiMetric  ? 100
-                     : dc_.map_mode == kLoEnglish ? 1000 / 25.4
-                     : dc_.map_mode == kHiEnglish ? 10000 / 25.4
-                     : dc_.map_mode == kTwips     ? 14400 / 25.4
+                     : dc_.map_mode == kLoEnglish ? 1000 / 254.0
+                     : dc_.map_mode == kHiEnglish ? 10000 / 254.0
+                     : dc_.map_mode == kTwips     ? 14400 / 254.0
                                                   : 0;
     Matrix m;
     if (k != 0) {
@@ -385,8 +397,9 @@ class Player {
 
   // ---- drawing, or adding to the path being recorded ----
 
-  void Draw(const Path& path, bool fill, bool stroke) {
-    if (path.empty()) return;
+  void Draw(const Path& unsafe, bool fill, bool stroke) {
+    if (unsafe.empty()) return;
+    const Path path = Safe(unsafe);
     if (fill && BrushFills(dc_.brush))
       canvas_.Fill(path, dc_.fill_rule, CanvasBrush(dc_.brush), dc_.clip);
     if (stroke && PenDraws()) canvas_.Stroke(path, CanvasPen(), dc_.clip);
@@ -677,7 +690,8 @@ class Player {
 
   // ---- clipping ----
 
-  void AddClip(const Path& path, FillRule rule, std::uint32_t mode) {
+  void AddClip(const Path& unsafe, FillRule rule, std::uint32_t mode) {
+    const Path path = Safe(unsafe);
     switch (mode) {
       case 1:  // RGN_AND
         dc_.clip.push_back({path, rule});
@@ -1354,7 +1368,7 @@ class Player {
           Matrix shift;
           shift.dx = Clamp(d.x);
           shift.dy = Clamp(d.y);
-          shape.path = Transformed(shape.path, shift);
+          shape.path = Safe(Transformed(shape.path, shift));
         }
         break;
       }

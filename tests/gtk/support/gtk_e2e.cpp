@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -103,25 +104,34 @@ std::string RunCommand(const std::string& command, int* status) {
 }
 
 bool ReadScreen(int x, int y, int width, int height, ScreenArea* out) {
-  if (width < 1 || height < 1) return false;
-  const std::string ppm = RunCommand("import -window root -crop " + std::to_string(width) + "x" +
-                                     std::to_string(height) + "+" + std::to_string(x) + "+" +
-                                     std::to_string(y) + " -depth 8 ppm:-");
+  // The part on the screen.
+  const int left = std::max(0, x), top = std::max(0, y);
+  const int right = std::min(kScreenWidth, x + width), bottom = std::min(kScreenHeight, y + height);
+  if (width < 1 || height < 1 || right <= left || bottom <= top) return false;
+  const std::string ppm =
+      RunCommand("import -window root -crop " + std::to_string(right - left) + "x" +
+                 std::to_string(bottom - top) + "+" + std::to_string(left) + "+" +
+                 std::to_string(top) + " -depth 8 ppm:-");
   // "P6", the width, the height, the largest value (255), one white space,
   // then three bytes a pixel.
-  int w = 0, h = 0, top = 0, taken = 0;
-  if (std::sscanf(ppm.c_str(), "P6 %d %d %d%n", &w, &h, &top, &taken) != 3 || top != 255 ||
-      w != width || h != height)
+  int w = 0, h = 0, most = 0, taken = 0;
+  if (std::sscanf(ppm.c_str(), "P6 %d %d %d%n", &w, &h, &most, &taken) != 3 || most != 255 ||
+      w != right - left || h != bottom - top)
     return false;
   const std::size_t start = static_cast<std::size_t>(taken) + 1;
-  const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-  if (ppm.size() < start + 3 * count) return false;
-  out->width = w;
-  out->height = h;
-  out->rgb.resize(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    const auto* p = reinterpret_cast<const unsigned char*>(ppm.data() + start + 3 * i);
-    out->rgb[i] = static_cast<unsigned>(p[0]) << 16 | static_cast<unsigned>(p[1]) << 8 | p[2];
+  if (ppm.size() < start + 3 * static_cast<std::size_t>(w) * static_cast<std::size_t>(h))
+    return false;
+  out->width = width;
+  out->height = height;
+  out->rgb.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFFFFFFu);
+  for (int row = 0; row < h; ++row) {
+    for (int col = 0; col < w; ++col) {
+      const auto* p = reinterpret_cast<const unsigned char*>(
+          ppm.data() + start + 3 * (static_cast<std::size_t>(row) * w + col));
+      out->rgb[static_cast<std::size_t>(top - y + row) * static_cast<std::size_t>(width) +
+               static_cast<std::size_t>(left - x + col)] =
+          static_cast<unsigned>(p[0]) << 16 | static_cast<unsigned>(p[1]) << 8 | p[2];
+    }
   }
   return true;
 }

@@ -178,8 +178,11 @@ struct ScreenArea {
                : 0xFFFFFFu;
   }
 };
+constexpr int kScreenWidth = 1024;  // the private X server's screen
+constexpr int kScreenHeight = 768;
+
 // Reads the screen's rectangle at (x, y) of width x height (ImageMagick's
-// import); false when it cannot.
+// import); its pixels off the screen are white. False when it cannot.
 bool ReadScreen(int x, int y, int width, int height, ScreenArea* out);
 // The area as a binary PPM file's bytes.
 std::string PpmOf(const ScreenArea& area);
