@@ -23,6 +23,7 @@ struct DesignerFolder : MenuFolder {
 constexpr int kOk = -5;
 constexpr int kYes = -8;
 constexpr int kNo = -9;
+constexpr int kCancel = -6;
 
 class DesignerApp {
  public:
