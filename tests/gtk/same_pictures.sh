@@ -28,6 +28,10 @@ if [ ! -f "$exe" ] || [ ! -f "$tool" ]; then
   exit 77
 fi
 rm -rf "$work" && mkdir -p "$work/fixtures"
+# The Linux tool's runtime folder (lumoplay's one-copy lock among it) is
+# this test's own: another test's lumoplay running meanwhile is no second
+# copy of this one.
+export LUMO_WORK=$work/gtk
 
 # The share of pixels (of blocks for text), in thousandths, that may
 # differ: edges that fall a pixel apart (libwmf, which draws WMF on Linux,
