@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "driver/bitmaps.h"
+#include "tests/support/ppm_image.h"
 
 namespace gtk_e2e {
 namespace {
@@ -112,25 +113,18 @@ bool ReadScreen(int x, int y, int width, int height, ScreenArea* out) {
       RunCommand("import -window root -crop " + std::to_string(right - left) + "x" +
                  std::to_string(bottom - top) + "+" + std::to_string(left) + "+" +
                  std::to_string(top) + " -depth 8 ppm:-");
-  // "P6", the width, the height, the largest value (255), one white space,
-  // then three bytes a pixel.
-  int w = 0, h = 0, most = 0, taken = 0;
-  if (std::sscanf(ppm.c_str(), "P6 %d %d %d%n", &w, &h, &most, &taken) != 3 || most != 255 ||
-      w != right - left || h != bottom - top)
-    return false;
-  const std::size_t start = static_cast<std::size_t>(taken) + 1;
-  if (ppm.size() < start + 3 * static_cast<std::size_t>(w) * static_cast<std::size_t>(h))
-    return false;
+  const lumo::test::PpmImage image = lumo::test::ReadPpm(ppm);
+  if (image.width != right - left || image.height != bottom - top) return false;
   out->width = width;
   out->height = height;
   out->rgb.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFFFFFFu);
-  for (int row = 0; row < h; ++row) {
-    for (int col = 0; col < w; ++col) {
-      const auto* p = reinterpret_cast<const unsigned char*>(
-          ppm.data() + start + 3 * (static_cast<std::size_t>(row) * w + col));
+  for (int row = 0; row < image.height; ++row) {
+    for (int col = 0; col < image.width; ++col) {
+      const lumo::test::Rgb p = image.At(col, row);
       out->rgb[static_cast<std::size_t>(top - y + row) * static_cast<std::size_t>(width) +
-               static_cast<std::size_t>(left - x + col)] =
-          static_cast<unsigned>(p[0]) << 16 | static_cast<unsigned>(p[1]) << 8 | p[2];
+               static_cast<std::size_t>(left - x + col)] = static_cast<unsigned>(p.r) << 16 |
+                                                           static_cast<unsigned>(p.g) << 8 |
+                                                           static_cast<unsigned>(p.b);
     }
   }
   return true;
