@@ -146,8 +146,8 @@ void Designer::CheckProblemsSoon() {
 }
 
 void Designer::CheckProblemsNow() {
-  problems_ = ProblemsShown(disc_folder_.ProblemsOf(desktop_.environment.ProgramLocation(),
-                                                    {MenuInHandName(), MenuBytesOf(MenuInHand())}));
+  problems_ = ProblemsShown(
+      disc_folder_.ProblemsOf(MenuFolder(), {MenuInHandName(), MenuBytesOf(MenuInHand())}));
   const std::string line = ProblemsLineText(problems_);
   if (line != problems_line_) {
     problems_line_ = line;

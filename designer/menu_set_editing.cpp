@@ -185,8 +185,7 @@ std::string Designer::MenuInHandName() const {
 }
 
 std::vector<MenuOfFolder> Designer::MenusOfFolder() {
-  return disc_folder_.MenusOf(desktop_.environment.ProgramLocation(),
-                              {MenuInHandName(), MenuBytesOf(MenuInHand())});
+  return disc_folder_.MenusOf(MenuFolder(), {MenuInHandName(), MenuBytesOf(MenuInHand())});
 }
 
 bool Designer::AgreeToLeaveChanges() {
@@ -250,7 +249,7 @@ void Designer::OnPreviewButtonControlClicked(int index) {
 std::string Designer::FreeMenuName() {
   const std::string in_hand = MenuInHandName();
   return FirstFreeMenuName([this, &in_hand](const std::string& name) {
-    return SameName(name, in_hand) || desktop_.files.Exists(InProgramFolder(name));
+    return SameName(name, in_hand) || desktop_.files.Exists(InMenuFolder(name));
   });
 }
 
@@ -258,7 +257,7 @@ bool Designer::NewChainedMenuFor(int index) {
   if (index < 0 || index >= kMaxButtons) return false;
   const std::string name = FreeMenuName();
   const MenuDefinition chained = ChainedMenuFrom(MenuInHand(), MenuInHandName());
-  if (!desktop_.files.WriteSafely(InProgramFolder(name), MenuBytesOf(chained))) {
+  if (!desktop_.files.WriteSafely(InMenuFolder(name), MenuBytesOf(chained))) {
     ShowMessage("Unable to write " + name + ", please check the folder and try again",
                 MessageIcon::kNone, "");
     return false;
@@ -280,8 +279,7 @@ std::string Designer::AskNewMenuName(const std::string& from) {
     std::string why = WhyNotMenuName(to);
     if (why.empty() && SameName(to, from))
       why = "The new name differs only in case: a disc finds both names as the same file.";
-    if (why.empty() &&
-        (SameName(to, MenuInHandName()) || desktop_.files.Exists(InProgramFolder(to))))
+    if (why.empty() && (SameName(to, MenuInHandName()) || desktop_.files.Exists(InMenuFolder(to))))
       why = "There is a menu " + to + " in this folder already.";
     if (why.empty()) return to;
     ShowMessage(why, MessageIcon::kExclamation, kRenameTitle);
@@ -297,7 +295,7 @@ bool Designer::RenameMenuOfFolder(const std::string& from, const std::string& to
   bool old_written = false;
   for (const MenuOfFolder& menu : MenusOfFolder()) {
     if (!menu.written || !ok) continue;
-    const std::string path = InProgramFolder(menu.name);
+    const std::string path = InMenuFolder(menu.name);
     std::string bytes;
     if (!desktop_.files.Read(path, &bytes)) {
       ok = false;
@@ -306,12 +304,12 @@ bool Designer::RenameMenuOfFolder(const std::string& from, const std::string& to
     std::optional<std::string> renamed = WithLinksRenamed(bytes, from, to, desktop_.code_page);
     if (SameName(menu.name, from)) {
       old_written = true;
-      ok = batch.Write(InProgramFolder(to), renamed.value_or(bytes), std::nullopt);
+      ok = batch.Write(InMenuFolder(to), renamed.value_or(bytes), std::nullopt);
     } else if (renamed) {
       ok = batch.Write(path, *renamed, bytes);
     }
   }
-  if (ok && old_written) ok = desktop_.files.Remove(InProgramFolder(from));
+  if (ok && old_written) ok = desktop_.files.Remove(InMenuFolder(from));
   if (!ok) {
     batch.PutBack();
     ShowMessage(
@@ -382,7 +380,7 @@ void Designer::LoadMenu(const std::string& name) {
   panel_.menu_name = name;
   panel_view_.SetNameBoxText(NameBox::kMenuFile, name);
   panel_.reload_bitmap = true;
-  const std::string path = InProgramFolder(name);
+  const std::string path = InMenuFolder(name);
   if (desktop_.files.Exists(path)) ReadMenuIntoPanel(path);
   FitButtonsOnPreview();
   RefreshPreview();

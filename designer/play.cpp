@@ -26,7 +26,7 @@ constexpr char kNotStartedText[] = "LUMOmenu could not start the player:\r\n";
 void Designer::OnPlayClicked() {
   if (player_running_) return;
   const std::string name = MenuInHandName();
-  const std::string path = InProgramFolder(name);
+  const std::string path = InMenuFolder(name);
   const bool written = !name.empty() && desktop_.files.Exists(path);
   if (panel_.dirty || !written) {
     if (Ask(written ? kWriteFirstText : kNotWrittenText, kPlayTitle) != MessageAnswer::kYes) return;
@@ -39,9 +39,8 @@ void Designer::OnPlayClicked() {
     ShowMessage(kNoPlayerText, MessageIcon::kExclamation, kPlayTitle);
     return;
   }
-  const bool started = desktop_.launcher.StartAndWatch(
-      player, {path}, FolderPath(desktop_.environment.ProgramLocation()),
-      [this] { OnPlayerEnded(); });
+  const bool started = desktop_.launcher.StartAndWatch(player, {path}, FolderPath(MenuFolder()),
+                                                       [this] { OnPlayerEnded(); });
   if (!started) {
     ShowMessage(kNotStartedText + player, MessageIcon::kExclamation, kPlayTitle);
     return;

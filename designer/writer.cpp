@@ -43,7 +43,7 @@ void Designer::OnWriteClicked() {
   const std::string name = MenuInHandName();
   // An empty name would name the program folder itself: never a file.
   const bool written =
-      !name.empty() && desktop_.files.WriteSafely(InProgramFolder(name), MenuBytesOf(MenuInHand()));
+      !name.empty() && desktop_.files.WriteSafely(InMenuFolder(name), MenuBytesOf(MenuInHand()));
   if (!written) {
     ShowMessage(kWriteFailed, MessageIcon::kNone, "");
     return;
