@@ -65,6 +65,7 @@ struct DesignSnapshot;
 struct KeyChord;
 struct MenuDefinition;
 struct MenuOfFolder;
+struct NudgeStep;
 enum class ChangeKind;
 namespace disc {
 struct Problem;
@@ -173,6 +174,11 @@ class Designer {
   void OnNudgeKeyReleased(int index, MouseButton button);
   void OnNudgeKeyLostMouse(int index);
   void OnNudgeTimerTick();
+  // An arrow key down or up (not its repeats) while the nudge pad has the
+  // keyboard focus: the nudge key that steps that way is pressed or
+  // released, as with the left mouse button.
+  void OnNudgeArrowPressed(NudgeStep step);
+  void OnNudgeArrowReleased(NudgeStep step);
 
   // ---- The preview ----
 

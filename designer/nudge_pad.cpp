@@ -222,7 +222,27 @@ NudgeStep NudgeStepOf(int index) {
   return {index / 3 - 1, index % 3 - 1};
 }
 
+int NudgeKeyOf(NudgeStep step) {
+  const int down = step.down < 0 ? -1 : step.down > 0 ? 1 : 0;
+  const int right = step.right < 0 ? -1 : step.right > 0 ? 1 : 0;
+  return (down + 1) * 3 + right + 1;
+}
+
 // ---- The Designer's handlers ----
+
+void Designer::OnNudgeArrowPressed(NudgeStep step) {
+  // The keyboard's press of the key that steps that way, as the left button
+  // would press it: one change per press, however long it is held.
+  const int key = NudgeKeyOf(step);
+  if (key == kNudgeCentreKey) return;
+  OnNudgeKeyPressed(key, MouseButton::kLeft);
+}
+
+void Designer::OnNudgeArrowReleased(NudgeStep step) {
+  const int key = NudgeKeyOf(step);
+  if (key == kNudgeCentreKey) return;
+  OnNudgeKeyReleased(key, MouseButton::kLeft);
+}
 
 void Designer::OnNudgeKeyPressed(int index, MouseButton button) {
   if (!ValidKey(index)) return;

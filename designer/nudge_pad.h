@@ -50,6 +50,9 @@ struct NudgeStep {
   int right = 0;
 };
 NudgeStep NudgeStepOf(int index);
+// The key that steps that way: the inverse of NudgeStepOf (the centre for
+// no step), so that an arrow key of the keyboard presses its nudge key.
+int NudgeKeyOf(NudgeStep step);
 
 struct NudgePadState {
   std::optional<int> last_pressed_key;  // read by every tick

@@ -175,7 +175,12 @@ std::vector<LayoutRow> PanelLayout() {
     PixelRect cell = NudgeCell(k);
     cell.left += kNudgePadLeft;
     cell.top += kNudgePadTop;
-    rows.push_back(Row(C::kNudgeKey, K::kNudgeKey, cell).Index(k).In(C::kNudgeFrame));
+    Row key(C::kNudgeKey, K::kNudgeKey, cell);
+    key.Index(k).In(C::kNudgeFrame);
+    // The pad takes the keyboard at its centre key: the arrows press the
+    // others.
+    if (k == kNudgeCentreKey) key.Tab().Group();
+    rows.push_back(key);
   }
 
   // The position picker: a black monitor with an option button at each

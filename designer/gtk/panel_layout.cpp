@@ -173,6 +173,16 @@ GtkWidget* GtkPanelView::CreateControl(const LayoutRow& row) {
       g_signal_connect(control, "grab-broken-event", G_CALLBACK(&GtkPanelView::OnNudgeGrabBroken),
                        this);
       g_signal_connect(control, "grab-notify", G_CALLBACK(&GtkPanelView::OnNudgeGrabNotify), this);
+      if (row.tab_stop) {
+        // The pad's tab stop: the arrows press the key that steps that way.
+        gtk_widget_add_events(control,
+                              GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK | GDK_FOCUS_CHANGE_MASK);
+        g_signal_connect(control, "key-press-event", G_CALLBACK(&GtkPanelView::OnNudgeArrow), this);
+        g_signal_connect(control, "key-release-event", G_CALLBACK(&GtkPanelView::OnNudgeArrow),
+                         this);
+        g_signal_connect(control, "focus-out-event", G_CALLBACK(&GtkPanelView::OnNudgeFocusOut),
+                         this);
+      }
       break;
   }
   if (control == nullptr) return nullptr;
@@ -182,6 +192,7 @@ GtkWidget* GtkPanelView::CreateControl(const LayoutRow& row) {
     case ControlKind::kTextBox:
     case ControlKind::kCheckBox:
     case ControlKind::kPushButton:
+    case ControlKind::kNudgeKey:
       gtk_widget_set_can_focus(control, row.tab_stop);
       break;
     default:

@@ -1,5 +1,7 @@
 #include "designer/gtk/panel_view.h"
 
+#include <gdk/gdkkeysyms.h>
+
 #include <cmath>
 #include <optional>
 #include <string>
@@ -618,6 +620,71 @@ gboolean GtkPanelView::OnLinkReleased(GtkWidget* link, GdkEventButton* event, gp
   return TRUE;
 }
 
+namespace {
+
+// The step of a nudge key that a key of the keyboard names: the arrows,
+// and Home, Page Up, End and Page Down for the corners, as on a keypad.
+std::optional<NudgeStep> NudgeStepOfKey(guint keyval) {
+  switch (keyval) {
+    case GDK_KEY_Up:
+    case GDK_KEY_KP_Up:
+      return NudgeStep{-1, 0};
+    case GDK_KEY_Down:
+    case GDK_KEY_KP_Down:
+      return NudgeStep{1, 0};
+    case GDK_KEY_Left:
+    case GDK_KEY_KP_Left:
+      return NudgeStep{0, -1};
+    case GDK_KEY_Right:
+    case GDK_KEY_KP_Right:
+      return NudgeStep{0, 1};
+    case GDK_KEY_Home:
+    case GDK_KEY_KP_Home:
+      return NudgeStep{-1, -1};
+    case GDK_KEY_Page_Up:
+    case GDK_KEY_KP_Page_Up:
+      return NudgeStep{-1, 1};
+    case GDK_KEY_End:
+    case GDK_KEY_KP_End:
+      return NudgeStep{1, -1};
+    case GDK_KEY_Page_Down:
+    case GDK_KEY_KP_Page_Down:
+      return NudgeStep{1, 1};
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+gboolean GtkPanelView::OnNudgeArrow(GtkWidget*, GdkEventKey* event, gpointer self) {
+  auto* view = static_cast<GtkPanelView*>(self);
+  const std::optional<NudgeStep> step = NudgeStepOfKey(event->keyval);
+  if (!step || view->designer_ == nullptr) return FALSE;
+  if (event->type == GDK_KEY_PRESS) {
+    // The keyboard's repeats are no new press: the Designer's timer steps on.
+    if (view->held_arrow_) return TRUE;
+    view->held_arrow_ = step;
+    view->designer_->OnNudgeArrowPressed(*step);
+  } else if (view->held_arrow_) {
+    const NudgeStep held = *view->held_arrow_;
+    view->held_arrow_.reset();
+    view->designer_->OnNudgeArrowReleased(held);
+  }
+  return TRUE;
+}
+
+gboolean GtkPanelView::OnNudgeFocusOut(GtkWidget*, GdkEvent*, gpointer self) {
+  auto* view = static_cast<GtkPanelView*>(self);
+  // An arrow held while the focus goes is let go of.
+  if (view->held_arrow_ && view->designer_ != nullptr) {
+    const NudgeStep held = *view->held_arrow_;
+    view->held_arrow_.reset();
+    view->designer_->OnNudgeArrowReleased(held);
+  }
+  return FALSE;
+}
+
 gboolean GtkPanelView::OnNudgeDraw(GtkWidget* key, cairo_t* cr, gpointer self) {
   auto* view = static_cast<GtkPanelView*>(self);
   const int index = IndexOf(key);
@@ -642,6 +709,9 @@ gboolean GtkPanelView::OnNudgeDraw(GtkWidget* key, cairo_t* cr, gpointer self) {
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
   cairo_rectangle(cr, 0, 0, cell.width, cell.height);
   cairo_fill(cr);
+  // The keyboard's focus on the pad, as the theme marks it.
+  if (gtk_widget_has_visible_focus(key))
+    gtk_render_focus(gtk_widget_get_style_context(key), cr, 0, 0, width, height);
   return TRUE;
 }
 

@@ -121,6 +121,8 @@ class GtkPanelView : public PanelView {
   static gboolean OnNudgeButton(GtkWidget* key, GdkEventButton* event, gpointer self);
   static gboolean OnNudgeGrabBroken(GtkWidget* key, GdkEvent*, gpointer self);
   static void OnNudgeGrabNotify(GtkWidget* key, gboolean was_grabbed, gpointer self);
+  static gboolean OnNudgeArrow(GtkWidget* key, GdkEventKey* event, gpointer self);
+  static gboolean OnNudgeFocusOut(GtkWidget* key, GdkEvent*, gpointer self);
   static gboolean OnTimer(gpointer self);
   static gboolean OnPauseTimer(gpointer self);
   static gboolean OnWindowState(GtkWidget*, GdkEventWindowState* event, gpointer self);
@@ -163,6 +165,7 @@ class GtkPanelView : public PanelView {
   guint timer_ = 0;
   int timer_period_ = 0;
   guint pause_timer_ = 0;
+  std::optional<NudgeStep> held_arrow_;  // an arrow key down on the nudge pad
   GtkWidget* problems_line_ = nullptr;
   GtkWidget* play_button_ = nullptr;
   bool topmost_ = false;

@@ -89,7 +89,7 @@ HWND Win32PanelView::CreateControl(HWND parent, const LayoutRow& row) {
     case ControlKind::kFilledRect:
       return Child(parent, "STATIC", "", SS_BLACKRECT, 0, place, id);
     case ControlKind::kNudgeKey:
-      return Child(parent, ids::kNudgeClass, "", 0, 0, place, id);
+      return Child(parent, ids::kNudgeClass, "", tab, 0, place, id);
   }
   return nullptr;
 }

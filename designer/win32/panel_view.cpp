@@ -56,6 +56,31 @@ HWND PreviewWindow() {
   return found;
 }
 
+// The step of a nudge key that a key of the keyboard names: the arrows,
+// and Home, Page Up, End and Page Down for the corners, as on a keypad.
+std::optional<NudgeStep> NudgeStepOfKey(WPARAM key) {
+  switch (key) {
+    case VK_UP:
+      return NudgeStep{-1, 0};
+    case VK_DOWN:
+      return NudgeStep{1, 0};
+    case VK_LEFT:
+      return NudgeStep{0, -1};
+    case VK_RIGHT:
+      return NudgeStep{0, 1};
+    case VK_HOME:
+      return NudgeStep{-1, -1};
+    case VK_PRIOR:
+      return NudgeStep{-1, 1};
+    case VK_END:
+      return NudgeStep{1, -1};
+    case VK_NEXT:
+      return NudgeStep{1, 1};
+    default:
+      return std::nullopt;
+  }
+}
+
 WindowSizeState SizeState(WPARAM size_type) {
   return size_type == SIZE_MINIMIZED   ? WindowSizeState::kMinimised
          : size_type == SIZE_MAXIMIZED ? WindowSizeState::kMaximised
@@ -567,6 +592,37 @@ LRESULT CALLBACK Win32PanelView::NudgeKeyProc(HWND hwnd, UINT msg, WPARAM wp, LP
     case WM_CAPTURECHANGED:
       if (designer && LostTheMouse(hwnd, lp)) designer->OnNudgeKeyLostMouse(index);
       return 0;
+    // The pad's tab stop: the arrows, Home, End, Page Up and Page Down
+    // press the key that steps that way, held as long as the key is.
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS;
+    case WM_KEYDOWN:
+    case WM_KEYUP: {
+      const std::optional<NudgeStep> step = NudgeStepOfKey(wp);
+      if (!step || !designer || !view) break;
+      const bool repeat = msg == WM_KEYDOWN && (lp & (1 << 30)) != 0;
+      if (msg == WM_KEYDOWN && !repeat) {
+        view->held_arrow_ = step;
+        designer->OnNudgeArrowPressed(*step);
+      } else if (msg == WM_KEYUP && view->held_arrow_) {
+        view->held_arrow_.reset();
+        designer->OnNudgeArrowReleased(*step);
+      }
+      return 0;
+    }
+    case WM_KILLFOCUS:
+      // An arrow held while the focus goes is let go of.
+      if (view && view->held_arrow_ && designer) {
+        const NudgeStep step = *view->held_arrow_;
+        view->held_arrow_.reset();
+        designer->OnNudgeArrowReleased(step);
+      }
+      InvalidateRect(hwnd, nullptr, FALSE);
+      break;
+    case WM_SETFOCUS:
+    case WM_UPDATEUISTATE:
+      InvalidateRect(hwnd, nullptr, FALSE);
+      break;
   }
   return DefWindowProcW(hwnd, msg, wp, lp);
 }
@@ -580,6 +636,14 @@ void Win32PanelView::PaintNudgeKey(HDC dc, int index) {
   BitBlt(dc, 0, 0, part.width, part.height, memory, part.left, part.top, SRCCOPY);
   SelectObject(memory, old);
   DeleteDC(memory);
+  // The keyboard's focus on the pad, as the system marks it.
+  HWND key = nudge_keys_[index];
+  const bool cues_hidden = (SendMessageW(key, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) != 0;
+  if (GetFocus() == key && !cues_hidden) {
+    RECT r = {};
+    GetClientRect(key, &r);
+    DrawFocusRect(dc, &r);
+  }
 }
 
 }  // namespace lumo

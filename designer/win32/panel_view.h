@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,7 @@ class Win32PanelView : public PanelView {
   std::array<HWND, kOrientationOptions> orientation_options_{};
   std::array<HWND, kNudgeKeys> nudge_keys_{};
   HWND problems_line_ = nullptr;
+  std::optional<NudgeStep> held_arrow_;  // an arrow key down on the nudge pad
   HWND play_button_ = nullptr;
 };
 

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "designer/edit_history.h"
+#include "designer/nudge_pad.h"
 #include "tests/unit/designer/designer_fixture.h"
 
 namespace lumo {
@@ -134,6 +136,58 @@ TEST_F(NudgeTest, ATickAfterTheReleaseDoesNothing) {
   Ticks(3);
   EXPECT_EQ(Top(), 100);
   EXPECT_EQ(Panel().nudge.ticks, 0);
+}
+
+}  // namespace
+}  // namespace lumo
+
+namespace lumo {
+namespace {
+
+TEST(NudgeKeyOfTest, IsTheInverseOfTheStep) {
+  for (int k = 0; k < kNudgeKeys; ++k) {
+    if (k == kNudgeCentreKey) continue;
+    EXPECT_EQ(NudgeKeyOf(NudgeStepOf(k)), k) << k;
+  }
+  EXPECT_EQ(NudgeKeyOf({0, 0}), kNudgeCentreKey);
+  EXPECT_EQ(NudgeKeyOf({-5, 9}), 2) << "only the direction counts";
+}
+
+class NudgeByKeysTest : public DesignerTest {
+ protected:
+  void SetUp() override {
+    AddBitmap();
+    Header h;
+    h.top = "100";
+    h.left = "200";
+    StartWithMenu(MenuWithEntries(2, 2, h));
+  }
+};
+
+TEST_F(NudgeByKeysTest, AnArrowHeldIsOneNudgePressAndOneChange) {
+  designer->OnNudgeArrowPressed({0, 1});  // right
+  EXPECT_TRUE(Panel().nudge.border[5]);
+  for (int i = 0; i < 12; ++i) designer->OnNudgeTimerTick();
+  designer->OnNudgeArrowReleased({0, 1});
+  EXPECT_FALSE(Panel().nudge.border[5]);
+  EXPECT_EQ(Panel().nudge.timer_period, 0);
+  const double moved = Button(0).left;
+  EXPECT_GT(moved, 200);
+  EXPECT_EQ(Button(1).left, moved) << "chained at the release";
+  designer->OnNudgeArrowPressed({-1, -1});  // up and left, once
+  designer->OnNudgeTimerTick();
+  designer->OnNudgeArrowReleased({-1, -1});
+  EXPECT_EQ(Button(0).top, 99);
+  EXPECT_EQ(designer->history().UndoSteps(), 2u);
+  designer->OnUndoPressed();
+  designer->OnUndoPressed();
+  EXPECT_EQ(Button(0).left, 200);
+  EXPECT_EQ(Button(0).top, 100);
+  // No step: no press, no hint.
+  desktop.calls.clear();
+  designer->OnNudgeArrowPressed({0, 0});
+  EXPECT_TRUE(BoxTitles().empty());
+  ExpectViewsMatch();
 }
 
 }  // namespace
