@@ -371,6 +371,14 @@ LRESULT Win32PanelView::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case DM_GETDEFID:
       return MAKELRESULT(ids::Of(PanelControl::kWriteButton), DC_HASDEFID);
+    case WM_NEXTDLGCTL: {
+      // As a dialog moves the focus: the dialog manager asks so for a
+      // caption's access key, which goes to the control after it.
+      HWND to = lp ? reinterpret_cast<HWND>(wp)
+                   : GetNextDlgTabItem(hwnd_, GetFocus(), static_cast<BOOL>(wp != 0));
+      if (to) SetFocus(to);
+      return 0;
+    }
     case WM_HSCROLL:
       OnScroll(reinterpret_cast<HWND>(lp), LOWORD(wp));
       return 0;
