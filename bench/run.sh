@@ -57,11 +57,11 @@ disc_tool=$(exe_of disc/win32/lumo.exe)
 # ---- the menu folders ----------------------------------------------------------
 work=$build/bench-work
 rm -rf "$work"
-mkdir -p "$work/play" "$work/edit" "$work/png" "$work/styled"
+mkdir -p "$work/play" "$work/edit" "$work/png" "$work/styled" "$work/problems"
 cp "$build/bench/win32/baseline_window.exe" "$work/play/"
 cp "$build/bench/win32/baseline_window.exe" "$work/png/"
 [ -n "$player" ] && cp "$player" "$work/play/" && cp "$player" "$work/png/" && cp "$player" "$work/styled/"
-[ -n "$designer" ] && cp "$designer" "$work/edit/"
+[ -n "$designer" ] && cp "$designer" "$work/edit/" && cp "$designer" "$work/problems/"
 convert -size 640x480 gradient:'#204060-#80a0c0' -type TrueColor BMP3:"$work/play/alpha.bmp"
 convert -size 640x480 gradient:'#604020-#c0a080' -type TrueColor BMP3:"$work/play/beta.bmp"
 cp "$work/play/alpha.bmp" "$work/edit/"
@@ -87,6 +87,17 @@ menu "$work/png/lumoplay.ini" wide.png 30 Alpha '%readme.txt'
 menu "$work/styled/lumoplay.ini" alpha.bmp 30 Alpha lumo2.ini \
   'lumo-style: face=#1E2A44; text=#FFFFFF; hover=#2E4A7A; pressed=#FFCC66; border=#FFFFFF; radius=6; font=Tahoma; size=10; bold=1'
 printf 'benchmark\r\n' >"$work/edit/LUMOedit.ini"
+# The problems line's folder: 1,000 files beside the menu, each button's
+# link one of them, so the check finds every one and reports nothing.
+cp "$work/play/alpha.bmp" "$work/problems/"
+printf 'benchmark\r\n' >"$work/problems/LUMOedit.ini"
+for i in $(seq -w 0 999); do printf 'file %s\r\n' "$i" >"$work/problems/doc$i.txt"; done
+{
+  printf '%s\r\n' alpha.bmp 0 3 100 20 10 150 0 0 "benchmark menu" ""
+  keys=ABCDEFGHIJKLMNOPQRST
+  for i in $(seq 0 19); do printf 'Alpha &%s\r\n%%doc%03d.txt\r\n' "${keys:i:1}" $((i * 50)); done
+  printf '\r\n\r\n'
+} >"$work/problems/lumoplay.ini"
 bash "$root/bench/make-long-menus.sh" "$work/long" "$player" || exit 2
 
 # ---- run the timer under Wine ----------------------------------------------------
@@ -100,7 +111,8 @@ winpath() { local p=${1//\//\\}; printf 'Z:%s' "$p"; }
 rows=$work/rows.md
 bash "$root/tests/e2e/wine-run.sh" "$wine_env" "$build/bench/win32/bench_timer.exe" \
   "$(winpath "$work/play")" "$(winpath "$work/edit")" "$runs" "$(winpath "$rows")" \
-  "$(winpath "$work/png")" "$(winpath "$work/styled")" "$(winpath "$work/long")"
+  "$(winpath "$work/png")" "$(winpath "$work/styled")" "$(winpath "$work/long")" \
+  "$(winpath "$work/problems")"
 timer_status=$?
 [ -n "$own_env" ] && { bash "$root/tests/e2e/wine-env.sh" stop "$own_env" >/dev/null; rm -rf "$own_env"; }
 if [ $timer_status -ne 0 ] || [ ! -s "$rows" ]; then

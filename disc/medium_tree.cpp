@@ -53,7 +53,11 @@ const MediumTree::Listing& MediumTree::ListingOf(const Native& folder) {
   fs::directory_iterator entries(fs::path(folder), ec);
   listing->readable = !ec;
   if (!ec) {
-    for (const fs::directory_entry& e : entries) {
+    // Stepped with an error code: a folder that fails half-way ends its
+    // listing there, and no exception's machinery comes into the programs
+    // that link the check.
+    for (fs::directory_iterator end; !ec && entries != end; entries.increment(ec)) {
+      const fs::directory_entry& e = *entries;
       FolderEntry entry;
       entry.native = e.path().filename().native();
       entry.name = e.path().filename().u8string();

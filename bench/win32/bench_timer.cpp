@@ -3,7 +3,7 @@
 // row per figure. Run under Wine by bench/run.sh, which prepares the folders:
 //
 //   bench_timer <play-folder> <edit-folder> <runs> <out-file> [<png-folder>
-//               [<styled-folder> [<long-folder>]]]
+//               [<styled-folder> [<long-folder> [<problems-folder>]]]]
 //
 // play-folder: LUMOplay.exe, baseline_window.exe, alpha.bmp, beta.bmp and the
 // two chained 20-button menus lumoplay.ini (captions "Alpha &i", links to
@@ -17,6 +17,8 @@
 // long-folder: three player folders, each with LUMOplay.exe and the demo's
 // files: demo\ as it is, caption\ with a first caption of 60 MB, lines\
 // with ten million lines after the closing lines.
+// problems-folder: LUMOedit.exe, alpha.bmp, LUMOedit.ini and the edit
+// folder's lumoplay.ini, each link naming one of the 1,000 files beside it.
 //
 // The figure at 144 dpi sets the Wine prefix's LogPixels before each start
 // of the player and puts 96 back at the end.
@@ -407,6 +409,139 @@ void MeasurePreview(const std::string& playFolder, const std::string& editFolder
   SetLogPixels(96);
 }
 
+void Press(POINT at, bool down);
+
+// Real keys: each virtual key of `keys` down and up, with Ctrl held around
+// each when `ctrl`, in one SendInput so that they queue together.
+void TypeKeys(const std::vector<WORD>& keys, bool ctrl) {
+  std::vector<INPUT> inputs;
+  auto key = [&inputs](WORD vk, bool up) {
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    inputs.push_back(input);
+  };
+  for (WORD vk : keys) {
+    if (ctrl) key(VK_CONTROL, false);
+    key(vk, false);
+    key(vk, true);
+    if (ctrl) key(VK_CONTROL, true);
+  }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+bool Foreground(HWND window) {
+  SetForegroundWindow(window);
+  return WaitFor(Now(), [&] { return GetForegroundWindow() == window; }) >= 0;
+}
+
+// 100 undos of single slider steps against the floor's 100 slider steps:
+// each run makes 100 changes (a step of the gap, width or height slider in
+// turn, each scroll ended, so each its own change), then Ctrl+Z 100 times
+// as real keys, timed from the keys to the three sliders back at their
+// start. Every undo is a full redraw, as the step it takes back.
+struct UndoSamples {
+  std::vector<double> undoMs, floorMs;
+  std::string failure;
+};
+
+void MeasureUndo(const std::string& playFolder, const std::string& editFolder, int runs,
+                 UndoSamples& out) {
+  Designer d;
+  if (!StartDesigner(editFolder, d, out.failure)) {
+    Stop(d.program);
+    return;
+  }
+  Program slider;
+  HWND sliderWindow = StartFloor(playFolder, "/slider", slider, out.failure);
+  int start[3];
+  for (int s = 0; s < 3; ++s) start[s] = GetScrollPos(d.sliders[1 + s], SB_CTL);
+  for (int r = 0; r < runs && out.failure.empty(); ++r) {
+    ShowWindow(sliderWindow, SW_HIDE);
+    for (int i = 0; i < 100; ++i) {
+      HWND bar = d.sliders[1 + i % 3];
+      SendMessageA(GetParent(bar), WM_HSCROLL, SB_LINERIGHT, reinterpret_cast<LPARAM>(bar));
+      SendMessageA(GetParent(bar), WM_HSCROLL, SB_ENDSCROLL, reinterpret_cast<LPARAM>(bar));
+    }
+    WaitForInputIdle(d.program.pi.hProcess, static_cast<DWORD>(kTimeoutMs));
+    if (!Foreground(d.panel)) {
+      out.failure = "LUMOedit.exe: the panel did not come to the foreground";
+      break;
+    }
+    const double begin = Now();
+    TypeKeys(std::vector<WORD>(100, 'Z'), true);
+    const double done = WaitFor(begin, [&] {
+      for (int s = 0; s < 3; ++s)
+        if (GetScrollPos(d.sliders[1 + s], SB_CTL) != start[s]) return false;
+      return true;
+    });
+    if (done < 0) {
+      out.failure = "LUMOedit.exe: 100 undos did not bring the sliders back";
+      break;
+    }
+    out.undoMs.push_back(Now() - begin);
+    ShowWindow(sliderWindow, SW_SHOWNA);
+    out.floorMs.push_back(Sweep(
+        [&](int setting, int direction) { SendMessageA(sliderWindow, WM_APP, setting, direction); }));
+    WaitForInputIdle(slider.pi.hProcess, static_cast<DWORD>(kTimeoutMs));
+  }
+  Stop(slider);
+  Stop(d.program);
+}
+
+// The problems line after the last keystroke: a letter typed at the end of
+// the bitmap's name makes the picture missing ("1 error" once checked), and
+// the Backspace that takes it out again is the last keystroke, timed from
+// the key to the line saying "No problems" again.
+void MeasureProblems(const std::string& folder, int runs, std::vector<double>& ms,
+                     std::string& failure) {
+  Designer d;
+  if (!StartDesigner(folder, d, failure)) {
+    Stop(d.program);
+    return;
+  }
+  HWND line = nullptr, name_box = nullptr;
+  for (HWND b : Children(d.panel, "Button"))
+    if (TextOf(b) == "No problems" || TextOf(b).find("error") != std::string::npos) line = b;
+  for (HWND e : Children(d.panel, "Edit"))
+    if (TextOf(e) == "alpha.bmp") name_box = e;
+  if (!line || !name_box) {
+    failure = "LUMOedit.exe: no problems line or bitmap name box";
+    Stop(d.program);
+    return;
+  }
+  if (WaitFor(Now(), [&] { return TextOf(line) == "No problems"; }) < 0) {
+    failure = "LUMOedit.exe: the folder has problems: " + TextOf(line);
+    Stop(d.program);
+    return;
+  }
+  // The caret to the end of the name.
+  RECT box = ChildRect(name_box);
+  POINT at = {box.right - 3, (box.top + box.bottom) / 2};
+  ClientToScreen(d.panel, &at);
+  if (!Foreground(d.panel)) failure = "LUMOedit.exe: the panel did not come to the foreground";
+  Press(at, true);
+  Press(at, false);
+  WaitForInputIdle(d.program.pi.hProcess, static_cast<DWORD>(kTimeoutMs));
+  TypeKeys({VK_END}, false);
+  for (int r = 0; r < runs && failure.empty(); ++r) {
+    TypeKeys({'X'}, false);
+    if (WaitFor(Now(), [&] { return TextOf(line) == "1 error"; }) < 0) {
+      failure = "LUMOedit.exe: the line did not say \"1 error\": " + TextOf(line);
+      break;
+    }
+    const double begin = Now();
+    TypeKeys({VK_BACK}, false);
+    if (WaitFor(begin, [&] { return TextOf(line) == "No problems"; }) < 0) {
+      failure = "LUMOedit.exe: the line did not say \"No problems\" again";
+      break;
+    }
+    ms.push_back(Now() - begin);
+  }
+  Stop(d.program);
+}
+
 void Press(POINT at, bool down) {
   SetCursorPos(at.x, at.y);
   INPUT input = {};
@@ -674,7 +809,7 @@ void MeasureLongMenus(Table& table, const std::string& folder, int runs) {
 }
 
 int main(int argc, char** argv) {
-  if (argc < 5 || argc > 8) {
+  if (argc < 5 || argc > 9) {
     std::fprintf(stderr,
                  "usage: bench_timer <play-folder> <edit-folder> <runs> <out-file> [<png-folder> "
                  "[<styled-folder> [<long-folder>]]]\n");
@@ -696,6 +831,9 @@ int main(int argc, char** argv) {
   const char* memoryFigure = "Peak working set at start-up";
   const char* previewFigure = "Preview redraw, 100 slider steps";
   const char* nudgeFigure = "Nudge rate, 2-second hold";
+  const char* undoFigure = "Undo, 100 slider steps taken back with Ctrl+Z, 96 dpi";
+  const char* problemsFigure =
+      "Problems line, from the last keystroke to the line updated, a folder of 1,000 files";
 
   if (!FileExists(baseline)) {
     std::fprintf(stderr, "no floor program %s\n", baseline.c_str());
@@ -764,9 +902,30 @@ int main(int argc, char** argv) {
     } else {
       table.Missing(nudgeFigure, "within ±4 %", failure);
     }
+    UndoSamples undo;
+    MeasureUndo(play, edit, runs, undo);
+    std::fprintf(stderr, "undo done\n");
+    if (undo.failure.empty())
+      RatioRow(table, undoFigure, undo.undoMs, undo.floorMs, "ms", 1, 1.1);
+    else
+      table.Missing(undoFigure, "≤ 1.10", undo.failure);
+    if (argc >= 9) {
+      std::vector<double> lineMs;
+      std::string problemsFailure;
+      MeasureProblems(argv[8], runs, lineMs, problemsFailure);
+      std::fprintf(stderr, "problems done\n");
+      if (problemsFailure.empty()) {
+        const Stats s = Summarise(lineMs);
+        table.Row(problemsFigure, Show(s, "ms", 1), "", Format("%.1f ms", s.median),
+                  "≤ 200 ms", s.high <= 200 ? "yes" : "no");
+      } else {
+        table.Missing(problemsFigure, "≤ 200 ms", problemsFailure);
+      }
+    }
   } else {
     table.Missing(previewFigure, "≤ 1.10", "LUMOedit.exe is not built");
     table.Missing(nudgeFigure, "within ±4 %", "LUMOedit.exe is not built");
+    table.Missing(undoFigure, "≤ 1.10", "LUMOedit.exe is not built");
   }
   std::fclose(out);
   return 0;

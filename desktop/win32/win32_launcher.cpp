@@ -4,7 +4,6 @@
 
 #include <shellapi.h>
 
-#include <memory>
 #include <utility>
 
 #include "desktop/win32/ansi_code_page.h"
@@ -24,11 +23,13 @@ struct Watch {
 
 LRESULT CALLBACK WatchProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg != kProgramEnded) return DefWindowProcW(hwnd, msg, wp, lp);
-  std::unique_ptr<Watch> watch(reinterpret_cast<Watch*>(lp));
+  Watch* watch = reinterpret_cast<Watch*>(lp);
   // Here, not in the pool's callback, which must not wait for itself.
   UnregisterWaitEx(watch->wait, INVALID_HANDLE_VALUE);
   CloseHandle(watch->process);
-  if (watch->ended) watch->ended();
+  std::function<void()> ended = std::move(watch->ended);
+  delete watch;
+  if (ended) ended();
   return 0;
 }
 
@@ -53,37 +54,39 @@ void CALLBACK OnProcessEnded(PVOID watch, BOOLEAN) {
 
 // One argument as the C runtime's parser reads it back: quoted, a quote
 // escaped, and backslashes doubled only before a quote.
-void AppendArgument(std::wstring* line, const std::wstring& argument) {
-  if (!line->empty()) line->push_back(L' ');
-  line->push_back(L'"');
+void AppendArgument(WideText* line, std::wstring_view argument) {
+  if (!line->empty()) *line += L' ';
+  *line += L'"';
   std::size_t backslashes = 0;
   for (wchar_t c : argument) {
     if (c == L'\\') {
       ++backslashes;
       continue;
     }
-    line->append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+    for (std::size_t i = 0; i < (c == L'"' ? 2 * backslashes + 1 : backslashes); ++i)
+      *line += L'\\';
     backslashes = 0;
-    line->push_back(c);
+    *line += c;
   }
-  line->append(2 * backslashes, L'\\');
-  line->push_back(L'"');
+  for (std::size_t i = 0; i < 2 * backslashes; ++i) *line += L'\\';
+  *line += L'"';
 }
 
-std::wstring OwnFolder() {
-  std::wstring path(MAX_PATH, L'\0');
+// The running program's folder, with its last separator.
+WideText OwnFolder() {
+  std::vector<wchar_t> path(MAX_PATH);
   for (;;) {
     const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (n == 0) return L"";
+    if (n == 0) return WideText();
     if (n < path.size()) {
       path.resize(n);
       break;
     }
-    if (path.size() >= 32768) return L"";
+    if (path.size() >= 32768) return WideText();
     path.resize(path.size() * 2);
   }
-  const std::size_t cut = path.find_last_of(L"\\/");
-  return cut == std::wstring::npos ? L"" : path.substr(0, cut);
+  while (!path.empty() && path.back() != L'\\' && path.back() != L'/') path.pop_back();
+  return WideText(std::move(path));
 }
 
 }  // namespace
@@ -111,20 +114,21 @@ LaunchOutcome Win32Launcher::Open(WindowRef owner, const std::string& target,
 }
 
 std::string Win32Launcher::FindPlayer() {
-  const std::wstring path = OwnFolder() + L"\\LUMOplay.exe";
+  WideText path = OwnFolder();
+  if (path.empty()) return "";
+  path += std::wstring_view(L"LUMOplay.exe");
   const DWORD a = GetFileAttributesW(path.c_str());
   if (a == INVALID_FILE_ATTRIBUTES || (a & FILE_ATTRIBUTE_DIRECTORY)) return "";
-  return Narrow(path);
+  return Narrow(path.view());
 }
 
 bool Win32Launcher::StartAndWatch(const std::string& program,
                                   const std::vector<std::string>& arguments,
                                   const std::string& folder, std::function<void()> ended) {
-  const std::wstring wide_program(Widen(program).c_str());
-  std::wstring line;
-  AppendArgument(&line, wide_program);
-  for (const std::string& argument : arguments)
-    AppendArgument(&line, std::wstring(Widen(argument).c_str()));
+  const WideText wide_program = Widen(program);
+  WideText line;
+  AppendArgument(&line, wide_program.view());
+  for (const std::string& argument : arguments) AppendArgument(&line, Widen(argument).view());
   const WideText wide_folder = Widen(folder);
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
@@ -133,18 +137,16 @@ bool Win32Launcher::StartAndWatch(const std::string& program,
                       folder.empty() ? nullptr : wide_folder.c_str(), &startup, &info))
     return false;
   CloseHandle(info.hThread);
-  auto watch = std::make_unique<Watch>();
-  watch->process = info.hProcess;
-  watch->ended = std::move(ended);
+  auto* watch = new Watch{info.hProcess, nullptr, std::move(ended)};
   WatchWindow();  // made on this thread, before the pool may post to it
-  if (!RegisterWaitForSingleObject(&watch->wait, info.hProcess, OnProcessEnded, watch.get(),
-                                   INFINITE, WT_EXECUTEONLYONCE)) {
+  if (!RegisterWaitForSingleObject(&watch->wait, info.hProcess, OnProcessEnded, watch, INFINITE,
+                                   WT_EXECUTEONLYONCE)) {
     // Started, but never to be heard of again: say so now.
     CloseHandle(info.hProcess);
+    delete watch;
     return false;
   }
-  watch.release();  // freed by WatchProc
-  return true;
+  return true;  // freed by WatchProc
 }
 
 }  // namespace lumo::win32

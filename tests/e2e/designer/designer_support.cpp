@@ -49,6 +49,23 @@ void Designer::WaitReady() {
   Settle();
 }
 
+HWND Designer::WaitDialogTitled(const std::string& title) const {
+  HWND found = nullptr;
+  e2e::WaitFor([&] {
+    for (HWND box : e2e::TopWindows(process.pid(), "#32770"))
+      if (e2e::TextOf(box) == title && e2e::IsVisible(box)) found = box;
+    return found != nullptr;
+  });
+  return found;
+}
+
+HWND Designer::Focus() const {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof(info);
+  GetGUIThreadInfo(GetWindowThreadProcessId(panel, nullptr), &info);
+  return info.hwndFocus;
+}
+
 void Designer::Settle() const {
   // A message box's own loop counts as waiting for input too.
   WaitForInputIdle(process.handle(), e2e::kDefaultTimeoutMs);

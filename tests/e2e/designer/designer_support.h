@@ -53,6 +53,11 @@ struct Designer {
   void WaitReleased() const;
   // Waits for a message box of the designer and reads it once it is ready.
   e2e::MessageBoxInfo WaitBox() const;
+  // Waits for a visible dialog or box of the designer (class "#32770") with
+  // this title; null when none comes.
+  HWND WaitDialogTitled(const std::string& title) const;
+  // The window of the designer that has the keyboard focus.
+  HWND Focus() const;
 };
 
 // Real mouse input, each event carrying its own place on the screen: a

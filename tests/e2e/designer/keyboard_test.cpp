@@ -13,26 +13,6 @@ using designer_e2e::RectIn;
 namespace ids = lumo::ids;
 using C = lumo::PanelControl;
 
-namespace {
-
-HWND FocusOf(const Designer& d) {
-  GUITHREADINFO info = {};
-  info.cbSize = sizeof(info);
-  GetGUIThreadInfo(GetWindowThreadProcessId(d.panel, nullptr), &info);
-  return info.hwndFocus;
-}
-
-HWND WaitListTitled(const Designer& d, const std::string& title) {
-  HWND found = nullptr;
-  e2e::WaitFor([&] {
-    for (HWND box : e2e::TopWindows(d.process.pid(), "#32770"))
-      if (e2e::TextOf(box) == title && e2e::IsVisible(box)) found = box;
-    return found != nullptr;
-  });
-  return found;
-}
-
-}  // namespace
 
 E2E_CASE(tab_reaches_every_control_and_the_pad_nudges_with_the_arrows) {
   const std::string folder = designer_e2e::MenuFolder("keyboard");
@@ -53,7 +33,7 @@ E2E_CASE(tab_reaches_every_control_and_the_pad_nudges_with_the_arrows) {
   for (int i = 0; i < 40; ++i) {
     e2e::PressKey(VK_TAB);
     d.Settle();
-    if (HWND focus = FocusOf(d)) reached.insert(GetDlgCtrlID(focus));
+    if (HWND focus = d.Focus()) reached.insert(GetDlgCtrlID(focus));
   }
   const int wanted[] = {
       ids::Of(C::kCountSlider),       ids::Of(C::kGapSlider),
@@ -72,11 +52,11 @@ E2E_CASE(tab_reaches_every_control_and_the_pad_nudges_with_the_arrows) {
 
   // To the pad, then Right held: button 0 steps right until it is let go.
   HWND pad = d.Control(ids::Of(C::kNudgeKey, 4));
-  for (int i = 0; i < 40 && FocusOf(d) != pad; ++i) {
+  for (int i = 0; i < 40 && d.Focus() != pad; ++i) {
     e2e::PressKey(VK_TAB);
     d.Settle();
   }
-  REQUIRE(FocusOf(d) == pad);
+  REQUIRE(d.Focus() == pad);
   keybd_event(VK_RIGHT, 0, 0, 0);
   CHECK(e2e::WaitFor([&] { return RectIn(d.preview, d.Button(0)).left >= 33; }));
   CHECK((e2e::StyleOf(d.Control(ids::Of(C::kNudgeKey, 5))) & WS_BORDER) != 0);
@@ -94,15 +74,15 @@ E2E_CASE(tab_reaches_every_control_and_the_pad_nudges_with_the_arrows) {
   // caption's, goes to the problems line as a caption's key does on
   // Windows, and Enter there opens their list.
   designer_e2e::PressChord('M', false, false, true);
-  HWND list = WaitListTitled(d, "Menus of this Folder");
+  HWND list = d.WaitDialogTitled("Menus of this Folder");
   REQUIRE(list != nullptr);
   e2e::PressKey(VK_ESCAPE);
   REQUIRE(e2e::WaitGone(list));
   d.Settle();
   designer_e2e::PressChord('B', false, false, true);
-  CHECK(e2e::WaitFor([&] { return FocusOf(d) == d.Control(ids::Of(C::kProblemsLine)); }));
+  CHECK(e2e::WaitFor([&] { return d.Focus() == d.Control(ids::Of(C::kProblemsLine)); }));
   e2e::PressKey(VK_SPACE);
-  list = WaitListTitled(d, "Problems of lumoplay.ini");
+  list = d.WaitDialogTitled("Problems of lumoplay.ini");
   REQUIRE(list != nullptr);
   e2e::PressKey(VK_ESCAPE);
   REQUIRE(e2e::WaitGone(list));

@@ -64,17 +64,6 @@ void ControlClick(const Designer& d, HWND button) {
   d.WaitReleased();
 }
 
-// A message box of the designer with this title.
-HWND WaitBoxTitled(const Designer& d, const std::string& title) {
-  HWND found = nullptr;
-  e2e::WaitFor([&] {
-    for (HWND box : e2e::TopWindows(d.process.pid(), "#32770"))
-      if (e2e::TextOf(box) == title && e2e::IsVisible(box)) found = box;
-    return found != nullptr;
-  });
-  return found;
-}
-
 std::string ProblemsLine(const Designer& d) {
   return e2e::TextOf(d.Control(ids::Of(C::kProblemsLine)));
 }
@@ -129,7 +118,7 @@ E2E_CASE(a_chained_menu_opened_from_the_preview_and_back) {
 
   // The "Menus" list: lumo2.ini chosen with the keys, opened with Enter.
   e2e::Click(d.Control(ids::Of(C::kMenusButton)));
-  HWND list = WaitBoxTitled(d, "Menus of this Folder");
+  HWND list = d.WaitDialogTitled("Menus of this Folder");
   REQUIRE(list != nullptr);
   CHECK_EQ(std::vector<std::string>({"lumoplay.ini  (being edited)", "lumo2.ini"}), ListRows(list));
   SetForegroundWindow(list);
@@ -143,7 +132,7 @@ E2E_CASE(a_chained_menu_opened_from_the_preview_and_back) {
   REQUIRE_EQ(std::string("lumo2.ini"), MenuName(d));
   // Escape closes the list and opens nothing.
   e2e::Click(d.Control(ids::Of(C::kMenusButton)));
-  list = WaitBoxTitled(d, "Menus of this Folder");
+  list = d.WaitDialogTitled("Menus of this Folder");
   REQUIRE(list != nullptr);
   SetForegroundWindow(list);
   d.Settle();
@@ -162,7 +151,7 @@ E2E_CASE(a_new_chained_menu_written_from_a_button_and_linked) {
   d.WaitReady();
   // "E&xit" opens no menu: a new one is offered.
   ControlClick(d, d.Button(2));
-  HWND question = WaitBoxTitled(d, "New Chained Menu");
+  HWND question = d.WaitDialogTitled("New Chained Menu");
   REQUIRE(question != nullptr);
   CHECK(e2e::ReadMessageBox(question).text.find("lumo3.ini") != std::string::npos);
   REQUIRE(e2e::AnswerMessageBox(question, IDYES));
@@ -210,7 +199,7 @@ E2E_CASE(the_problems_line_after_a_typo_and_after_the_file_is_created) {
   }));
   e2e::TypeInInputBox(link, "%docs\\redme.txt");
   e2e::InputBoxOk(link);
-  HWND advice = WaitBoxTitled(d, "No Path Information!");
+  HWND advice = d.WaitDialogTitled("No Path Information!");
   REQUIRE(advice != nullptr);
   REQUIRE(e2e::AnswerMessageBox(advice, IDOK));
   REQUIRE(e2e::WaitGone(advice));
@@ -218,7 +207,7 @@ E2E_CASE(the_problems_line_after_a_typo_and_after_the_file_is_created) {
 
   // Its list names it; Enter on the row opens the button's boxes.
   e2e::Click(d.Control(ids::Of(C::kProblemsLine)));
-  HWND list = WaitBoxTitled(d, "Problems of lumoplay.ini");
+  HWND list = d.WaitDialogTitled("Problems of lumoplay.ini");
   REQUIRE(list != nullptr);
   const std::vector<std::string> rows = ListRows(list);
   REQUIRE_EQ(size_t{1}, rows.size());
@@ -240,7 +229,7 @@ E2E_CASE(the_problems_line_after_a_typo_and_after_the_file_is_created) {
   }));
   CHECK_EQ(std::string("%docs\\redme.txt"), e2e::ReadInputBox(link).text);
   e2e::InputBoxOk(link);
-  advice = WaitBoxTitled(d, "No Path Information!");
+  advice = d.WaitDialogTitled("No Path Information!");
   REQUIRE(advice != nullptr);
   REQUIRE(e2e::AnswerMessageBox(advice, IDOK));
   REQUIRE(e2e::WaitGone(advice));
@@ -264,7 +253,7 @@ E2E_CASE(play_starts_the_real_player_on_the_written_menu) {
   d.WaitReleased();
   CHECK(e2e::WaitFor([&] { return e2e::TextOf(d.Control(ids::Of(C::kGapValue))) == "7"; }));
   e2e::Click(d.Control(ids::Of(C::kPlayButton)));
-  HWND question = WaitBoxTitled(d, "Play");
+  HWND question = d.WaitDialogTitled("Play");
   REQUIRE(question != nullptr);
   REQUIRE(e2e::AnswerMessageBox(question, IDYES));
   REQUIRE(e2e::WaitGone(question));
@@ -298,7 +287,7 @@ E2E_CASE(play_starts_the_real_player_on_the_written_menu) {
     menu = FindWindowA("LUMOplayMenu", nullptr);
     return menu != nullptr && e2e::IsVisible(menu);
   }));
-  CHECK(WaitBoxTitled(d, "Play") == nullptr || true);
+  CHECK(d.WaitDialogTitled("Play") == nullptr || true);
   e2e::Click(e2e::Children(menu, "Button", "E&xit")[0]);
   REQUIRE(e2e::WaitGone(menu));
 }
