@@ -39,6 +39,8 @@
 #include <string>
 #include <vector>
 
+#include "designer/win32/control_ids.h"
+
 namespace {
 
 constexpr int kButtons = 20;
@@ -431,7 +433,12 @@ void TypeKeys(const std::vector<WORD>& keys, bool ctrl) {
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+// The window in the foreground with the pointer over it, where Wine sends
+// the keys.
 bool Foreground(HWND window) {
+  RECT r = {};
+  GetWindowRect(window, &r);
+  SetCursorPos((r.left + r.right) / 2, r.top + 12);
   SetForegroundWindow(window);
   return WaitFor(Now(), [&] { return GetForegroundWindow() == window; }) >= 0;
 }
@@ -469,6 +476,10 @@ void MeasureUndo(const std::string& playFolder, const std::string& editFolder, i
       out.failure = "LUMOedit.exe: the panel did not come to the foreground";
       break;
     }
+    // A key of no meaning first: under Wine the first keys after the
+    // foreground changed can go before the window takes them.
+    TypeKeys({VK_SHIFT}, false);
+    WaitForInputIdle(d.program.pi.hProcess, static_cast<DWORD>(kTimeoutMs));
     const double begin = Now();
     TypeKeys(std::vector<WORD>(100, 'Z'), true);
     const double done = WaitFor(begin, [&] {
@@ -477,7 +488,9 @@ void MeasureUndo(const std::string& playFolder, const std::string& editFolder, i
       return true;
     });
     if (done < 0) {
-      out.failure = "LUMOedit.exe: 100 undos did not bring the sliders back";
+      out.failure = Format("LUMOedit.exe: 100 undos did not bring the sliders back (%d %d %d)",
+                           GetScrollPos(d.sliders[1], SB_CTL), GetScrollPos(d.sliders[2], SB_CTL),
+                           GetScrollPos(d.sliders[3], SB_CTL));
       break;
     }
     out.undoMs.push_back(Now() - begin);
@@ -501,11 +514,8 @@ void MeasureProblems(const std::string& folder, int runs, std::vector<double>& m
     Stop(d.program);
     return;
   }
-  HWND line = nullptr, name_box = nullptr;
-  for (HWND b : Children(d.panel, "Button"))
-    if (TextOf(b) == "No problems" || TextOf(b).find("error") != std::string::npos) line = b;
-  for (HWND e : Children(d.panel, "Edit"))
-    if (TextOf(e) == "alpha.bmp") name_box = e;
+  HWND line = GetDlgItem(d.panel, lumo::ids::Of(lumo::PanelControl::kProblemsLine));
+  HWND name_box = GetDlgItem(d.panel, lumo::ids::Of(lumo::PanelControl::kBitmapNameBox));
   if (!line || !name_box) {
     failure = "LUMOedit.exe: no problems line or bitmap name box";
     Stop(d.program);
@@ -812,7 +822,7 @@ int main(int argc, char** argv) {
   if (argc < 5 || argc > 9) {
     std::fprintf(stderr,
                  "usage: bench_timer <play-folder> <edit-folder> <runs> <out-file> [<png-folder> "
-                 "[<styled-folder> [<long-folder>]]]\n");
+                 "[<styled-folder> [<long-folder> [<problems-folder>]]]]\n");
     return 2;
   }
   const std::string play = argv[1], edit = argv[2];
