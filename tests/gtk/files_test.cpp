@@ -179,5 +179,17 @@ TEST_F(GtkFilesTest, TellsFoldersFromFiles) {
   EXPECT_FALSE(files.IsFolder(""));
 }
 
+TEST_F(GtkFilesTest, RemovesAFileFoundInAnyCaseButNeverAFolder) {
+  Put("from/Lumo2.INI", "menu");
+  Put("from/keep.txt", "kept");
+  EXPECT_TRUE(files.Remove(At("from/lumo2.ini")));
+  EXPECT_EQ(Listing("from"), std::vector<std::string>{"keep.txt"});
+  EXPECT_FALSE(files.Remove(At("from/lumo2.ini"))) << "gone already";
+  EXPECT_FALSE(files.Remove(At("to/sub")));
+  EXPECT_TRUE(files.IsFolder(At("to/sub")));
+  EXPECT_FALSE(files.Remove(""));
+  EXPECT_EQ(Get("from/keep.txt"), "kept");
+}
+
 }  // namespace
 }  // namespace lumo::gtk
