@@ -480,19 +480,23 @@ void MeasureUndo(const std::string& playFolder, const std::string& editFolder, i
     // foreground changed can go before the window takes them.
     TypeKeys({VK_SHIFT}, false);
     WaitForInputIdle(d.program.pi.hProcess, static_cast<DWORD>(kTimeoutMs));
+    // One Ctrl+Z after the other, each sent once the one before has put its
+    // slider back (the next then waits behind its redraw), the last one's
+    // redraw waited for too.
     const double begin = Now();
-    TypeKeys(std::vector<WORD>(100, 'Z'), true);
-    const double done = WaitFor(begin, [&] {
-      for (int s = 0; s < 3; ++s)
-        if (GetScrollPos(d.sliders[1 + s], SB_CTL) != start[s]) return false;
-      return true;
-    });
-    if (done < 0) {
-      out.failure = Format("LUMOedit.exe: 100 undos did not bring the sliders back (%d %d %d)",
-                           GetScrollPos(d.sliders[1], SB_CTL), GetScrollPos(d.sliders[2], SB_CTL),
-                           GetScrollPos(d.sliders[3], SB_CTL));
-      break;
+    for (int i = 99; i >= 0 && out.failure.empty(); --i) {
+      HWND bar = d.sliders[1 + i % 3];
+      const int before = GetScrollPos(bar, SB_CTL);
+      TypeKeys({'Z'}, true);
+      if (WaitFor(Now(), [&] { return GetScrollPos(bar, SB_CTL) == before - 1; }) < 0)
+        out.failure = Format("LUMOedit.exe: undo %d did not take its step back", 100 - i);
     }
+    WaitForInputIdle(d.program.pi.hProcess, static_cast<DWORD>(kTimeoutMs));
+    if (!out.failure.empty()) break;
+    for (int s = 0; s < 3; ++s)
+      if (GetScrollPos(d.sliders[1 + s], SB_CTL) != start[s])
+        out.failure = "LUMOedit.exe: 100 undos did not bring the sliders back";
+    if (!out.failure.empty()) break;
     out.undoMs.push_back(Now() - begin);
     ShowWindow(sliderWindow, SW_SHOWNA);
     out.floorMs.push_back(Sweep(
