@@ -45,13 +45,14 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 targets=(lumo_bench)
 known=$(cmake --build "$build" --target help 2>/dev/null)
-for t in LUMOplay LUMOedit; do
+for t in LUMOplay LUMOedit lumo; do
   grep -qE "^\.\.\. $t\$" <<<"$known" && targets+=("$t")
 done
 cmake --build "$build" --target "${targets[@]}" >/dev/null || exit 2
 exe_of() { [ -f "$build/$1" ] && echo "$build/$1"; }
 player=$(exe_of player/win32/LUMOplay.exe)
 designer=$(exe_of designer/win32/LUMOedit.exe)
+disc_tool=$(exe_of disc/win32/lumo.exe)
 
 # ---- the menu folders ----------------------------------------------------------
 work=$build/bench-work
@@ -86,6 +87,7 @@ menu "$work/png/lumoplay.ini" wide.png 30 Alpha '%readme.txt'
 menu "$work/styled/lumoplay.ini" alpha.bmp 30 Alpha lumo2.ini \
   'lumo-style: face=#1E2A44; text=#FFFFFF; hover=#2E4A7A; pressed=#FFCC66; border=#FFFFFF; radius=6; font=Tahoma; size=10; bold=1'
 printf 'benchmark\r\n' >"$work/edit/LUMOedit.ini"
+bash "$root/bench/make-long-menus.sh" "$work/long" "$player" || exit 2
 
 # ---- run the timer under Wine ----------------------------------------------------
 own_env=
@@ -98,7 +100,7 @@ winpath() { local p=${1//\//\\}; printf 'Z:%s' "$p"; }
 rows=$work/rows.md
 bash "$root/tests/e2e/wine-run.sh" "$wine_env" "$build/bench/win32/bench_timer.exe" \
   "$(winpath "$work/play")" "$(winpath "$work/edit")" "$runs" "$(winpath "$rows")" \
-  "$(winpath "$work/png")" "$(winpath "$work/styled")"
+  "$(winpath "$work/png")" "$(winpath "$work/styled")" "$(winpath "$work/long")"
 timer_status=$?
 [ -n "$own_env" ] && { bash "$root/tests/e2e/wine-env.sh" stop "$own_env" >/dev/null; rm -rf "$own_env"; }
 if [ $timer_status -ne 0 ] || [ ! -s "$rows" ]; then
@@ -131,6 +133,7 @@ footprint() {  # footprint <figure> <exe> <limit KB>
 {
   footprint "LUMOplay.exe size, stripped" "$player" 256
   footprint "LUMOedit.exe size, stripped" "$designer" 384
+  footprint "lumo.exe size, stripped" "$disc_tool" 400
 } >>"$rows"
 
 # ---- the table -----------------------------------------------------------------

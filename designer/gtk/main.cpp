@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "designer/designer.h"
+#include "designer/file_drop.h"
 #include "designer/gtk/file_drop.h"
 #include "designer/gtk/panel_view.h"
 #include "designer/gtk/preview_view.h"
 #include "desktop/gtk/gtk_desktop.h"
+#include "desktop/gtk/session_end.h"
 #include "desktop/gtk/test_report.h"
 
 namespace lumo::embedded {
@@ -32,9 +34,14 @@ int main(int argc, char** argv) {
   lumo::GtkPanelView panel;
   panel.Create(lumo::embedded::program_icon, lumo::embedded::program_icon_size);
   lumo::GtkPreviewView preview(lumo::embedded::program_icon, lumo::embedded::program_icon_size);
+  // Every box stands over the panel, never behind the preview.
+  desktop.dialogs().SetOwner(GTK_WINDOW(panel.widget()));
   lumo::Designer designer(desktop.services(), panel, preview);
   panel.Connect(&designer);
   preview.Connect(&designer);
+  // The end of the session ends the designer as Windows does: no question
+  // about an unsaved design holds it.
+  lumo::gtk::EndProgramAtSessionEnd({});
 
   lumo::gtk::TestReport report;
   report.Start(

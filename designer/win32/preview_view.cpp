@@ -60,8 +60,13 @@ void Win32PreviewView::Create() {
   MakeFonts();
 
   const PixelSize outer = MenuWindowOuterSize(kPreviewFirstClient);
-  hwnd_ = CreateWindowExW(0, ids::kPreviewClassW, L"", kPreviewStyle, 0, 0, outer.width,
-                          outer.height, nullptr, nullptr, instance_, this);
+  // A window of the program's own in the taskbar, as an unowned window is
+  // anyway; said outright so that under Wine a window manager manages it
+  // too (an undecorated window shown without activation would be left to X,
+  // above every managed window, and the panel's boxes would open behind
+  // it).
+  hwnd_ = CreateWindowExW(WS_EX_APPWINDOW, ids::kPreviewClassW, L"", kPreviewStyle, 0, 0,
+                          outer.width, outer.height, nullptr, nullptr, instance_, this);
   if (!hwnd_) return;
   DragAcceptFiles(hwnd_, TRUE);
   // The picture's place, the size it is shown at; the window itself paints

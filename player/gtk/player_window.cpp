@@ -1,7 +1,5 @@
 #include "player/gtk/player_window.h"
 
-#include <glib-unix.h>
-
 #include <algorithm>
 
 #include "desktop/gtk/exact_layout.h"
@@ -58,9 +56,6 @@ void GtkPlayerWindow::Create(const unsigned char* icon, std::size_t icon_size) {
   g_signal_connect(window_, "notify::mnemonics-visible",
                    G_CALLBACK(&GtkPlayerWindow::OnWindowLookChanged), this);
   g_signal_connect_after(window_, "set-focus", G_CALLBACK(&GtkPlayerWindow::OnFocusMoved), this);
-  // The end of the session closes the menu like any other system close.
-  g_unix_signal_add(SIGTERM, &GtkPlayerWindow::OnSessionEnd, this);
-  g_unix_signal_add(SIGHUP, &GtkPlayerWindow::OnSessionEnd, this);
 }
 
 GtkWidget* GtkPlayerWindow::NewButton(int index) {
@@ -283,12 +278,6 @@ gboolean GtkPlayerWindow::OnDelete(GtkWidget*, GdkEvent*, gpointer self) {
   auto* w = static_cast<GtkPlayerWindow*>(self);
   if (w->player_ != nullptr) w->player_->OnCloseRequest();
   return TRUE;  // the player closes the window itself
-}
-
-gboolean GtkPlayerWindow::OnSessionEnd(gpointer self) {
-  auto* w = static_cast<GtkPlayerWindow*>(self);
-  if (w->player_ != nullptr) w->player_->OnCloseRequest();
-  return G_SOURCE_CONTINUE;
 }
 
 void GtkPlayerWindow::OnDestroy(GtkWidget*, gpointer self) {

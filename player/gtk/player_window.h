@@ -64,7 +64,6 @@ class GtkPlayerWindow : public PlayerWindow {
   static gboolean OnFocusOut(GtkWidget*, GdkEvent*, gpointer self);
   static gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer self);
   static void OnDestroy(GtkWidget*, gpointer self);
-  static gboolean OnSessionEnd(gpointer self);
   static gboolean RunPostedClick(gpointer posted);
   // A styled button drawn in place of the theme's (a button's "draw").
   static gboolean OnDrawButton(GtkWidget* button, cairo_t* cr, gpointer self);

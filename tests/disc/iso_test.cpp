@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "menu/utf8.h"
 #include "tests/disc/tool_runner.h"
 
 namespace lumo::disc::testing {
@@ -76,6 +77,26 @@ class Iso : public ::testing::Test {
     return bits;
   }
 
+  // The volume's label as Windows shows it: the identifier of the Joliet
+  // volume descriptor (type 2, sectors from 16 on), UCS-2 big-endian.
+  std::string JolietLabel() {
+    const std::string image = ReadFile(Image());
+    for (std::size_t at = 16 * 2048; at + 2048 <= image.size(); at += 2048) {
+      const unsigned char type = static_cast<unsigned char>(image[at]);
+      if (type == 255) break;
+      if (type != 2) continue;
+      std::string label;
+      for (std::size_t i = 0; i < 32; i += 2) {
+        const char32_t c = static_cast<unsigned char>(image[at + 40 + i]) << 8 |
+                           static_cast<unsigned char>(image[at + 41 + i]);
+        AppendUtf8(&label, c);
+      }
+      while (!label.empty() && label.back() == ' ') label.pop_back();
+      return label;
+    }
+    return "(no Joliet descriptor)";
+  }
+
   // isoinfo's "ls -lR" form: path -> mode string.
   std::map<std::string, std::string> Listed(const std::string& listing) {
     std::map<std::string, std::string> files;
@@ -136,6 +157,45 @@ TEST_F(Iso, EveryFileWithItsNameCaseAndModes) {
   EXPECT_NE(std::string::npos, IsoInfo("-d").out.find("Volume id: TEST_DISC"));
 }
 
+TEST_F(Iso, TheLabelOfTheMediumsAutorunInfUnlessOneIsGiven) {
+  struct Row {
+    const char* name;
+    std::string autorun;  // the options of lumo autorun, or an autorun.inf's bytes
+    bool by_hand;
+    std::string iso_options;
+    std::string joliet;
+    std::string primary;
+  } rows[] = {
+      {"written by lumo autorun, ASCII", "--label 'Summer 26'", false, "", "Summer 26",
+       "SUMMER_26"},
+      {"written by lumo autorun, UTF-16",
+       "--label 'Sommer \xCE\x9C\xCE\xB5\xCE\xBD\xCE\xBF\xCF\x8D'", false, "",
+       "Sommer \xCE\x9C\xCE\xB5\xCE\xBD\xCE\xBF\xCF\x8D", "SOMMER______"},
+      {"by hand, 8-bit, the name in capitals",
+       "[AutoRun]\r\nopen=Menu\\LUMOplay.exe\r\nLABEL=Caf\xE9\r\n", true, "", "Caf\xC3\xA9",
+       "CAF_"},
+      {"no label in it: the folder's name", "[autorun]\r\nopen=Menu\\LUMOplay.exe\r\n", true, "",
+       "Disc", "DISC"},
+      {"--label wins", "--label 'Summer 26'", false, " --label Given", "Given", "GIVEN"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    fs::remove(Root() / "autorun.inf");
+    fs::remove(Root() / "AUTORUN.INF");
+    fs::remove(Image());
+    if (row.by_hand) {
+      WriteFile(Root() / "AUTORUN.INF", row.autorun);
+    } else {
+      ASSERT_EQ(0, Run("autorun --force " + Word(Root().u8string()) + " " + row.autorun).exit_code);
+    }
+    const Ran ran =
+        Run("iso " + Word(Root().u8string()) + " -o " + Word(Image().u8string()) + row.iso_options);
+    ASSERT_EQ(0, ran.exit_code) << ran.out << ran.err;
+    EXPECT_EQ(row.joliet, JolietLabel());
+    EXPECT_NE(std::string::npos, IsoInfo("-d").out.find("Volume id: " + row.primary + "\n"));
+  }
+}
+
 TEST_F(Iso, TheImageChecksAsTheFolderDoes) {
   ASSERT_EQ(0, Run("iso " + Word(Root().u8string()) + " -o " + Word(Image().u8string())).exit_code);
   // The image's files as isoinfo reads them back, modes and all.
@@ -155,6 +215,65 @@ TEST_F(Iso, TheImageChecksAsTheFolderDoes) {
   EXPECT_EQ(0, on_folder.exit_code) << on_folder.out;
   EXPECT_EQ(on_folder.out, on_image.out);
   EXPECT_EQ(on_folder.exit_code, on_image.exit_code);
+}
+
+// Symbolic links inside DIR are stored as what they lead to, so Joliet
+// (Windows) shows the files as Rock Ridge does; links that leave DIR, lead
+// nowhere or round a loop are left out.
+TEST_F(Iso, LinksInsideAreStoredAsTheirTargetsAndTheOthersLeftOut) {
+  const fs::path outside = temp_.path() / "outside";
+  WriteFile(outside / "secret.txt", "not for the disc");
+  WriteFile(Root() / "Shared" / "Manual.txt", "the manual");
+  WriteFile(Root() / "Shared" / "deep" / "Part.txt", "a part");
+  fs::create_symlink(Root() / "Shared" / "Manual.txt", Root() / "Menu" / "docs" / "manual.txt");
+  fs::create_symlink("../../Shared", Root() / "Menu" / "docs" / "shared");
+  fs::create_symlink(outside / "secret.txt", Root() / "Menu" / "docs" / "secret.txt");
+  fs::create_symlink(outside, Root() / "Menu" / "docs" / "outside");
+  fs::create_symlink(Root() / "Menu" / "docs" / "gone.txt", Root() / "Menu" / "docs" / "dangling");
+  fs::create_symlink("..", Root() / "Menu" / "docs" / "up");  // a folder inside itself
+  const Ran ran = Run("iso " + Word(Root().u8string()) + " -o " + Word(Image().u8string()));
+  ASSERT_EQ(0, ran.exit_code) << ran.out << ran.err;
+
+  for (const char* how : {"-J", "-R"}) {
+    SCOPED_TRACE(how);
+    // Joliet's names carry the ";1" version, which readers drop.
+    std::map<std::string, std::string> listed;
+    for (const auto& [name, mode] : Listed(IsoInfo(std::string(how) + " -l").out)) {
+      std::string path = name;
+      if (path.size() > 2 && path.compare(path.size() - 2, 2, ";1") == 0)
+        path.resize(path.size() - 2);
+      listed[path] = mode;
+    }
+    struct Entry {
+      const char* path;
+      char kind;  // '-' a file, 'd' a folder, 0 left out
+    };
+    const Entry entries[] = {
+        {"Menu/docs/manual.txt", '-'},
+        {"Menu/docs/shared", 'd'},
+        {"Menu/docs/shared/Manual.txt", '-'},
+        {"Menu/docs/shared/deep/Part.txt", '-'},
+        {"Menu/docs/secret.txt", 0},
+        {"Menu/docs/outside", 0},
+        {"Menu/docs/dangling", 0},
+        {"Menu/docs/up", 0},
+    };
+    for (const Entry& e : entries) {
+      auto it = listed.find(e.path);
+      if (e.kind == 0) {
+        EXPECT_EQ(it, listed.end()) << e.path;
+      } else {
+        ASSERT_NE(it, listed.end()) << e.path;
+        EXPECT_EQ(it->second[0], e.kind) << e.path;
+      }
+    }
+    const std::string version = std::string(how) == "-J" ? ";1" : "";
+    EXPECT_EQ("the manual",
+              IsoInfo(std::string(how) + " -x " + Word("/Menu/docs/manual.txt" + version)).out);
+    EXPECT_EQ(
+        "a part",
+        IsoInfo(std::string(how) + " -x " + Word("/Menu/docs/shared/deep/Part.txt" + version)).out);
+  }
 }
 
 TEST_F(Iso, ErrorsRefuseTheImageUnlessForced) {
