@@ -657,7 +657,7 @@ void MeasureLongMenus(Table& table, const std::string& folder, int runs) {
       if (shown < 0) {
         failure = std::string("the menu of ") + kinds[k] + " did not show";
       } else {
-        WaitForInputIdle(p.pi.hProcess, 5000);
+        WaitForInputIdle(p.pi.hProcess, static_cast<DWORD>(kTimeoutMs));
         peak[k].push_back(PeakWorkingSetKb(p.pi.hProcess));
       }
       Stop(p);
