@@ -569,7 +569,23 @@ MessageBoxInfo ReadMessageBox(HWND box) {
       // while its pixels are read, then put it back in its layer.
       SetWindowPos(box, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
       RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-      WaitFor([&] { return (seen = WhichIcon(icon)) != BoxIcon::Unknown; });
+      // Until a known icon shows, or until what shows has stayed the same
+      // for a while: an icon this process does not draw alike (one scaled
+      // for another dpi) stays Unknown, and needs no minute to say so.
+      std::vector<DWORD> last;
+      int unchanged = 0;
+      WaitFor([&] {
+        if ((seen = WhichIcon(icon)) != BoxIcon::Unknown) return true;
+        const RECT r = ClientRect(icon);
+        HDC screen = GetDC(nullptr);
+        std::vector<DWORD> now = Grab(screen, r.left, r.top, r.right - r.left, r.bottom - r.top);
+        ReleaseDC(nullptr, screen);
+        bool painted = false;
+        for (DWORD p : now) painted = painted || p != now.front();
+        unchanged = painted && now == last ? unchanged + 1 : 0;
+        last = std::move(now);
+        return unchanged >= 30;  // about half a second
+      });
       if (!was_topmost) {
         SetWindowPos(box, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
       }
