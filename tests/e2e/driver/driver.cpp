@@ -1,4 +1,5 @@
 #include "driver/driver.h"
+#include "driver/screen_dpi.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -746,6 +747,10 @@ namespace internal {
 int RunCases(int argc, char** argv) {
   setvbuf(stdout, nullptr, _IONBF, 0);
   EndProgramsWithTheTest();
+  // A dpi test stopped at its time-out never put the prefix's dpi back; the
+  // tests after it would all see its screen. Tests that change the dpi run
+  // alone, so no other test's setting is undone here.
+  SetLogPixels(96);
   RunState& st = State();
   std::vector<std::string> filters;
   for (int i = 1; i < argc; ++i) {
