@@ -224,6 +224,11 @@ class Designer {
   void SetPreviewOuter(PixelSize outer);
   // The placeholder's notice, while it is the picture shown.
   void SetPlaceholderNotice(const PlaceholderNotice& notice);
+  // The preview at the dpi at which the player shows the picture on the
+  // window's monitor: laid out again there when that dpi changes.
+  void FitPreviewToMonitor();
+  // The whole preview laid out again at preview_.dpi.
+  void ShowPreviewAtDpi();
   void SetButtonPosition(int index, double left, double top);
   // Button `index` shown where its stored place and size put it at the
   // preview's dpi.

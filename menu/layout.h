@@ -80,6 +80,11 @@ int MulDivRound(int number, int numerator, int denominator);
 int ScaleForDpi(int value, int dpi);
 // Both sides, each by ScaleForDpi.
 PixelSize ScaleForDpi(PixelSize size, int dpi);
+// Left, top, width and height, each by ScaleForDpi on its own: a
+// rectangle's right edge is its scaled left plus its scaled width, as the
+// menu is laid out at 96 dpi first (the player's buttons, the preview's,
+// the designer's panel).
+PixelRect ScaledRect(const PixelRect& stored, int dpi);
 
 // Outer left and top of a window of outer size w x h on a screen of sw x sh:
 // 1 top-left, 2 top-right, 3 bottom-left, 4 bottom-right, anything else the

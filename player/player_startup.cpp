@@ -32,9 +32,10 @@ AfterEvent Player::Start() {
   std::string content;
   if (!desktop_.files.Read(menu_path, &content)) content.clear();
   // The menu's pixels are 96-dpi pixels: the window shows them at its
-  // screen's scale, from the first button on.
-  const int dpi = window_.Dpi();
-  dpi_ = dpi > 0 ? dpi : kBaseDpi;
+  // screen's scale, from the first button on, and at a smaller one once the
+  // menu's size shows that the window would not fit its monitor.
+  monitor_ = window_.Monitor();
+  dpi_ = monitor_.dpi > 0 ? monitor_.dpi : kBaseDpi;
   window_.SetDpi(dpi_);
   ApplyHeader(MenuText(DecodeMenuBytes(content, desktop_.code_page).utf8));
   if (ApplyButtonList() == AfterEvent::kEndProgram) return AfterEvent::kEndProgram;
@@ -42,16 +43,24 @@ AfterEvent Player::Start() {
   // it is then sized to its buttons.
   if (!desktop_.files.Exists(picture_path_)) {
     ShowMessage("Logo Image \"" + picture_path_ + "\" is missing, Exiting...", MessageIcon::kNone);
-    CloseMenu();
-    return AfterEvent::kEndProgram;
+    CloseMenu(AfterEvent::kEndProgram);
+    return AfterEvent::kKeepRunning;
   }
   LoadPicture();
   SizeAndPlaceWindow();
-  desktop_.events.RunPending();
+  // Shown once the window has taken its size and place.
+  ThenIfOpen([this] { return ShowMenu(); });
+  return AfterEvent::kKeepRunning;
+}
+
+AfterEvent Player::ShowMenu() {
   window_.SetTopmost(true);
   window_.FocusButton(0);
-  desktop_.events.RunPending();
-  PlayIfPresent("start.wav", SoundMode::kAsync);
+  // The start sound once the menu shows.
+  ThenIfOpen([this] {
+    PlayIfPresent("start.wav", SoundMode::kAsync);
+    return AfterEvent::kKeepRunning;
+  });
   return AfterEvent::kKeepRunning;
 }
 
