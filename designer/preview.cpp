@@ -194,7 +194,7 @@ void Designer::FitPreviewToMonitor() {
 
 void Designer::OnPreviewDpiChanged(int dpi) {
   preview_.monitor = preview_view_.Monitor();
-  preview_.monitor.dpi = dpi > 0 ? dpi : kBaseDpi;
+  preview_.monitor.dpi = KnownDpi(dpi);
   preview_.dpi = EffectiveDpi(preview_.picture, preview_.monitor);
   ShowPreviewAtDpi();
 }

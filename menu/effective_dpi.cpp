@@ -12,8 +12,8 @@ bool FitsWorkArea(PixelSize client, int dpi, const PixelRect& work_area) {
 }
 
 int EffectiveDpi(PixelSize client, const MenuMonitor& monitor) {
-  const int dpi = monitor.dpi > 0 ? monitor.dpi : kBaseDpi;
-  const int lowest = monitor.own_size_dpi > 0 ? monitor.own_size_dpi : kBaseDpi;
+  const int dpi = KnownDpi(monitor.dpi);
+  const int lowest = KnownDpi(monitor.own_size_dpi);
   const bool unknown_area = monitor.work_area.width <= 0 || monitor.work_area.height <= 0;
   if (unknown_area || dpi <= lowest || FitsWorkArea(client, dpi, monitor.work_area)) return dpi;
   // A scaled length never shrinks as the dpi grows: the first dpi from the

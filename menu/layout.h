@@ -9,6 +9,12 @@ namespace lumo {
 // The menu file's numbers are pixels at this many dots per inch (100 %).
 inline constexpr int kBaseDpi = 96;
 
+// A dpi as the programs take it: one the system cannot tell (0 or less)
+// counts as 96.
+inline int KnownDpi(int dpi) {
+  return dpi > 0 ? dpi : kBaseDpi;
+}
+
 // The menu window's thin border, on each side: the window is its picture
 // plus this frame.
 inline constexpr int kMenuWindowBorder = 1;

@@ -164,7 +164,7 @@ void Player::OnDpiChanged(int dpi, ScreenPlace suggested) {
   // the menu must fit.
   window_.MoveTo(suggested.left, suggested.top);
   monitor_ = window_.Monitor();
-  monitor_.dpi = dpi > 0 ? dpi : kBaseDpi;
+  monitor_.dpi = KnownDpi(dpi);
   ShowAtDpi(EffectiveDpi(MenuClientSize(), monitor_));
   SizeWindow();
 }

@@ -35,7 +35,7 @@ AfterEvent Player::Start() {
   // screen's scale, from the first button on, and at a smaller one once the
   // menu's size shows that the window would not fit its monitor.
   monitor_ = window_.Monitor();
-  dpi_ = monitor_.dpi > 0 ? monitor_.dpi : kBaseDpi;
+  dpi_ = KnownDpi(monitor_.dpi);
   window_.SetDpi(dpi_);
   ApplyHeader(MenuText(DecodeMenuBytes(content, desktop_.code_page).utf8));
   if (ApplyButtonList() == AfterEvent::kEndProgram) return AfterEvent::kEndProgram;

@@ -3,7 +3,6 @@
 #include <pango/pango.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "desktop/gtk/exact_layout.h"
 #include "desktop/gtk/picture.h"
@@ -20,47 +19,12 @@ constexpr const char* kIndexKey = "lumo-button-index";
 // but never paints (a frame clock the window manager holds back).
 constexpr guint kFrameWaitMs = 500;
 
-// The surface's device pixels as premultiplied 0xAARRGGBB values, the
-// layout cairo's ARGB32 has in memory.
-Pixels PixelsOf(cairo_surface_t* surface) {
-  Pixels p;
-  cairo_surface_flush(surface);
-  p.width = cairo_image_surface_get_width(surface);
-  p.height = cairo_image_surface_get_height(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  if (data == nullptr || p.width <= 0 || p.height <= 0) return {};
-  p.bgra.resize(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height));
-  for (int y = 0; y < p.height; ++y)
-    std::memcpy(p.bgra.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width),
-                data + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride),
-                static_cast<std::size_t>(p.width) * 4);
-  return p;
-}
-
 // `source` (device pixels for a window of `scale`) resampled smoothly to
 // `shown` window pixels; null when it cannot be made.
 cairo_surface_t* Resampled(cairo_surface_t* source, PixelSize shown, int scale) {
-  const Pixels resampled = ResampleSmooth(PixelsOf(source), shown.width * scale,
-                                          shown.height * scale);
-  if (resampled.bgra.empty()) return nullptr;
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, resampled.width, resampled.height);
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surface);
-    return nullptr;
-  }
-  cairo_surface_flush(surface);
-  unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < resampled.height; ++y)
-    std::memcpy(data + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride),
-                resampled.bgra.data() +
-                    static_cast<std::size_t>(y) * static_cast<std::size_t>(resampled.width),
-                static_cast<std::size_t>(resampled.width) * 4);
-  cairo_surface_mark_dirty(surface);
-  cairo_surface_set_device_scale(surface, scale, scale);
-  return surface;
+  const Pixels resampled =
+      ResampleSmooth(PixelsOf(source), shown.width * scale, shown.height * scale);
+  return resampled.bgra.empty() ? nullptr : SurfaceOf(resampled, scale);
 }
 
 }  // namespace
@@ -102,8 +66,8 @@ GtkWidget* GtkMenuWindow::NewButton(int index, const std::string& caption, bool 
   // Ahead of the theme's drawing, which runs on whenever the menu has no
   // style.
   g_signal_connect(button, "draw", G_CALLBACK(&GtkMenuWindow::OnDrawButton), this);
-  g_signal_connect(button, "state-flags-changed",
-                   G_CALLBACK(&GtkMenuWindow::OnButtonStateChanged), this);
+  g_signal_connect(button, "state-flags-changed", G_CALLBACK(&GtkMenuWindow::OnButtonStateChanged),
+                   this);
   const auto i = static_cast<std::size_t>(index);
   buttons_[i] = button;
   struck_[i] = struck;
@@ -165,9 +129,8 @@ MenuMonitor GtkMenuWindow::Monitor() {
 }
 
 void GtkMenuWindow::SetDpi(int dpi) {
-  dpi = dpi > 0 ? dpi : kBaseDpi;
-  if (dpi == dpi_) return;
-  dpi_ = dpi;
+  if (KnownDpi(dpi) == dpi_) return;
+  dpi_ = KnownDpi(dpi);
   ShowPicture();
   for (int i = 0; i < kSlots; ++i) StyleLabel(i);
   RedrawButtons();
@@ -190,8 +153,8 @@ void GtkMenuWindow::RenewPictureStandIn() {
   if (window_ == nullptr) return;
   if (stand_in_ != nullptr) cairo_surface_destroy(stand_in_);
   PixelSize size;
-  stand_in_ = NewPictureStandIn(ThemeBackground(window_), gtk_widget_get_scale_factor(window_),
-                                &size);
+  stand_in_ =
+      NewPictureStandIn(ThemeBackground(window_), gtk_widget_get_scale_factor(window_), &size);
   if (picture_ == nullptr) {
     natural_ = stand_in_ != nullptr ? size : PixelSize{};
     ShowPicture();
@@ -394,8 +357,8 @@ void GtkMenuWindow::SchedulePosted() {
     return;
   }
   awaited_clock_ = clock;
-  after_paint_ = g_signal_connect(clock, "after-paint", G_CALLBACK(&GtkMenuWindow::OnFramePainted),
-                                  this);
+  after_paint_ =
+      g_signal_connect(clock, "after-paint", G_CALLBACK(&GtkMenuWindow::OnFramePainted), this);
   gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_AFTER_PAINT);
   overdue_ = g_timeout_add(kFrameWaitMs, &GtkMenuWindow::OnFrameOverdue, this);
 }
@@ -428,7 +391,7 @@ gboolean GtkMenuWindow::OnRunPosted(gpointer self) {
   w->idle_ = 0;
   if (w->posted_.empty()) return G_SOURCE_REMOVE;
   std::function<void()> next = std::move(w->posted_.front());
-  w->posted_.pop_front();
+  w->posted_.erase(w->posted_.begin());
   if (!w->posted_.empty()) w->SchedulePosted();
   next();
   return G_SOURCE_REMOVE;

@@ -21,10 +21,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "desktop/gtk/test_report.h"
 #include "desktop/menu_window.h"
@@ -74,7 +74,9 @@ class GtkMenuWindow : public virtual MenuWindow {
   // window, where it is shown, has painted its next frame; continuations
   // run in the order posted, and none once the window is gone.
   void Post(std::function<void()> continuation);
-  const std::string& caption(int index) const { return captions_.at(static_cast<std::size_t>(index)); }
+  const std::string& caption(int index) const {
+    return captions_.at(static_cast<std::size_t>(index));
+  }
 
   // What the window shows, as lines of the test report: a window line of
   // `kind` (with what `add_fields` adds), its client area and picture, and
@@ -106,8 +108,7 @@ class GtkMenuWindow : public virtual MenuWindow {
   // placeholder): a surface for a window of integer `scale` over the
   // window's background colour, and its size in the menu's pixels; null
   // for none.
-  virtual cairo_surface_t* NewPictureStandIn(std::uint32_t background, int scale,
-                                             PixelSize* size) {
+  virtual cairo_surface_t* NewPictureStandIn(std::uint32_t background, int scale, PixelSize* size) {
     (void)background, (void)scale, (void)size;
     return nullptr;
   }
@@ -161,7 +162,7 @@ class GtkMenuWindow : public virtual MenuWindow {
   cairo_surface_t* picture_ = nullptr;
   cairo_surface_t* stand_in_ = nullptr;
   PixelSize natural_;  // the picture's (or the stand-in's) size in the menu's pixels
-  std::deque<std::function<void()>> posted_;
+  std::vector<std::function<void()>> posted_;  // the first runs next
   GdkFrameClock* awaited_clock_ = nullptr;
   gulong after_paint_ = 0;
   guint overdue_ = 0;

@@ -52,13 +52,13 @@ bool Win32MenuWindow::CreateWindowAndFirstButton(HINSTANCE instance) {
 
 HWND Win32MenuWindow::NewButton(int index, const std::string& caption, const PixelRect& rect,
                                 bool visible) {
-  HWND button = CreateWindowExW(
-      0, L"BUTTON", Widen(caption).c_str(),
-      WS_CHILD | WS_TABSTOP | kind_.button_styles | ButtonType(styled()) |
-          (visible ? WS_VISIBLE : 0),
-      rect.left, rect.top, std::max(rect.width, 0), std::max(rect.height, 0), hwnd_,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kind_.first_button_id + index)), instance_,
-      nullptr);
+  HWND button =
+      CreateWindowExW(0, L"BUTTON", Widen(caption).c_str(),
+                      WS_CHILD | WS_TABSTOP | kind_.button_styles | ButtonType(styled()) |
+                          (visible ? WS_VISIBLE : 0),
+                      rect.left, rect.top, std::max(rect.width, 0), std::max(rect.height, 0), hwnd_,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kind_.first_button_id + index)),
+                      instance_, nullptr);
   if (button == nullptr) return nullptr;
   SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(index)), FALSE);
   // Replaced directly (GWLP_WNDPROC): under Wine the common controls'
@@ -117,9 +117,8 @@ MenuMonitor Win32MenuWindow::Monitor() {
 }
 
 void Win32MenuWindow::SetDpi(int dpi) {
-  dpi = dpi > 0 ? dpi : kBaseDpi;
-  if (dpi == dpi_) return;
-  dpi_ = dpi;
+  if (KnownDpi(dpi) == dpi_) return;
+  dpi_ = KnownDpi(dpi);
   MakeFonts();
   RepaintPicture();
 }
@@ -213,8 +212,8 @@ void Win32MenuWindow::SetButtonRect(int index, const PixelRect& rect) {
   if (now == rect) return;
   now = rect;
   // A negative size from a damaged file is an empty button, not a fault.
-  SetWindowPos(b, nullptr, rect.left, rect.top, std::max(rect.width, 0),
-               std::max(rect.height, 0), SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(b, nullptr, rect.left, rect.top, std::max(rect.width, 0), std::max(rect.height, 0),
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32MenuWindow::SetButtonVisible(int index, bool visible) {
@@ -254,7 +253,7 @@ void Win32MenuWindow::RunPosted() {
   RedrawWindow(hwnd_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   GdiFlush();
   std::function<void()> next = std::move(posted_.front());
-  posted_.pop_front();
+  posted_.erase(posted_.begin());
   next();
 }
 
@@ -295,11 +294,10 @@ void Win32MenuWindow::DrawButton(const DRAWITEMSTRUCT& item) {
   if (index < 0) return;
   const ButtonLook look =
       LookFor(*style_, system_look_, StateOf(item, index == hover_), HasFocus(item), dpi_);
-  DrawStyledItem(item, look, is_struck_[static_cast<std::size_t>(index)],
-                 [&](HDC dc, POINT place) {
-                   PaintClient(dc, place.x, place.y, item.rcItem.right - item.rcItem.left,
-                               item.rcItem.bottom - item.rcItem.top);
-                 });
+  DrawStyledItem(item, look, is_struck_[static_cast<std::size_t>(index)], [&](HDC dc, POINT place) {
+    PaintClient(dc, place.x, place.y, item.rcItem.right - item.rcItem.left,
+                item.rcItem.bottom - item.rcItem.top);
+  });
 }
 
 void Win32MenuWindow::TrackHover(HWND button, int index, LPARAM at) {

@@ -12,10 +12,10 @@
 #include <windows.h>
 
 #include <array>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "desktop/menu_window.h"
 #include "desktop/win32/scaled_picture.h"
@@ -147,11 +147,11 @@ class Win32MenuWindow : public virtual MenuWindow {
   std::array<bool, kSlots> is_struck_{};
   // Where each button stands, so that a layout moves only those that move.
   std::array<PixelRect, kSlots> button_rects_{};
-  std::optional<ButtonStyle> style_;  // none: the system's push buttons
-  SystemLook system_look_;            // read when a style is set and when it changes
-  int hover_ = -1;                    // the styled button under the mouse
-  WNDPROC button_proc_ = nullptr;     // the system's, behind ButtonProc
-  std::deque<std::function<void()>> posted_;
+  std::optional<ButtonStyle> style_;           // none: the system's push buttons
+  SystemLook system_look_;                     // read when a style is set and when it changes
+  int hover_ = -1;                             // the styled button under the mouse
+  WNDPROC button_proc_ = nullptr;              // the system's, behind ButtonProc
+  std::vector<std::function<void()>> posted_;  // the first runs next
 };
 
 }  // namespace lumo::win32

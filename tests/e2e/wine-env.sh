@@ -4,6 +4,7 @@
 #   wine-env.sh start <dir>   Xvfb + prefix in <dir>/prefix, drive R: -> <dir>/rdrive,
 #                             settings in <dir>/env (sourced by wine-run.sh)
 #   wine-env.sh stop <dir>    ends wineserver and Xvfb, removes the prefix
+# The screen is 1024x768x24, or LUMO_XVFB_SCREEN (the benchmarks' larger one).
 set -uo pipefail
 
 cmd=${1:-}
@@ -52,7 +53,7 @@ start_xvfb() {
   for n in $(seq 91 120); do
     [ -e "/tmp/.X$n-lock" ] && continue
     [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >>"$log" 2>&1 </dev/null &
+    Xvfb ":$n" -screen 0 "${LUMO_XVFB_SCREEN:-1024x768x24}" -nolisten tcp >>"$log" 2>&1 </dev/null &
     local pid=$!
     # Ours only if it is still alive: a server that lost the race for the
     # number ends, while the winner answers xdpyinfo.

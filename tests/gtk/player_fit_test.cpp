@@ -57,8 +57,8 @@ TEST(PlayerFitTest, AtScaleTwoTheWholeWindowFitsTheScreen) {
     SCOPED_TRACE(c.name);
     MenuFolder f("fit-scale2");
     f.Write("quadrants.bmp", Quadrants(c.width, c.height));
-    WriteMenu(f, "lumoplay.ini", Menu({{"&One", ""}, {"&Two", ""}, {"T&hree", ""}},
-                                      "quadrants.bmp"));
+    WriteMenu(f, "lumoplay.ini",
+              Menu({{"&One", ""}, {"&Two", ""}, {"T&hree", ""}}, "quadrants.bmp"));
     App app;
     ASSERT_TRUE(app.Start(f.player, {}, {"GDK_SCALE=2"}));
     Report r;

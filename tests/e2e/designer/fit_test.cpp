@@ -39,9 +39,9 @@ COLORREF Ref(std::uint32_t rgb) {
 // Three buttons 100 x 25 in a column from (30, 40), gap 5, at position
 // `code`.
 std::string Menu(const std::string& code) {
-  return designer_e2e::Lines({"quadrants.bmp", code, "5", "100", "25", "40", "30", "0", "0", "",
-                              "", "&One", "%one.txt", "T&wo", "%two.txt", "&Three", "%three.txt",
-                              "", ""});
+  return designer_e2e::Lines({"quadrants.bmp", code, "5", "100", "25", "40", "30", "0", "0", "", "",
+                              "&One", "%one.txt", "T&wo", "%two.txt", "&Three", "%three.txt", "",
+                              ""});
 }
 
 std::string Folder(const std::string& name) {
