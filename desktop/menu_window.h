@@ -16,11 +16,23 @@
 #include "menu/button_style.h"
 #include "menu/effective_dpi.h"
 #include "menu/layout.h"
+#include "menu/menu_definition.h"
 
 namespace lumo {
 
+// A menu window as it is created, hidden: its client area, and button 0 at
+// the client's corner with its caption.
+struct MenuWindowStart {
+  PixelSize client;
+  const char* caption;
+  PixelSize button;
+};
+
 class MenuWindow {
  public:
+  // Buttons 0 to 20: the player's slot 20 only holds a 21st caption.
+  static constexpr int kButtonSlots = kLinkSlots;
+
   virtual ~MenuWindow() = default;
 
   // The monitor the window stands on: its dpi and its work area, from which

@@ -18,9 +18,7 @@ constexpr gtk::MenuWindowKind kPreviewKind = {
     "",
     // Shown without taking the keyboard from the panel.
     false,
-    kPreviewFirstClient,
-    kBlankCaption,
-    kFirstButtonSize,
+    {kPreviewFirstClient, kBlankCaption, kFirstButtonSize},
 };
 
 }  // namespace

@@ -33,8 +33,7 @@ class GtkPreviewView : public PreviewView, public gtk::GtkMenuWindow {
 
  private:
   void OnButtonMade(GtkWidget* button, int index) override;
-  cairo_surface_t* NewPictureStandIn(std::uint32_t background, int scale,
-                                     PixelSize* size) override;
+  cairo_surface_t* NewPictureStandIn(std::uint32_t background, int scale, PixelSize* size) override;
   static gboolean OnButtonEvent(GtkWidget* button, GdkEvent* event, gpointer self);
   static void OnClicked(GtkButton* button, gpointer self);
   static gboolean OnPendingClick(gpointer self);

@@ -23,9 +23,7 @@ constexpr win32::MenuWindowKind kPreviewKind = {
     WS_CLIPSIBLINGS,
     // Every move of a button repaints a part of the picture.
     ScaledPicture::Repaints::kOften,
-    kPreviewFirstClient,
-    kBlankCaption,
-    kFirstButtonSize,
+    {kPreviewFirstClient, kBlankCaption, kFirstButtonSize},
 };
 
 }  // namespace

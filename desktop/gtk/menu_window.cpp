@@ -40,13 +40,13 @@ void GtkMenuWindow::CreateWindowAndFirstButton() {
   window_ = NewMenuWindow(kind_.title, icon_, icon_size_);
   gtk_window_set_focus_on_map(GTK_WINDOW(window_), kind_.focus_on_map ? TRUE : FALSE);
   layout_ = NewExactLayout();
-  SetClientSize(layout_, kind_.first_client.width, kind_.first_client.height);
+  SetClientSize(layout_, kind_.start.client.width, kind_.start.client.height);
   gtk_container_add(GTK_CONTAINER(window_), layout_);
   gtk_widget_show(layout_);
   RenewPictureStandIn();
 
-  buttons_[0] = NewButton(0, kind_.first_caption, false);
-  PlaceExactly(layout_, buttons_[0], 0, 0, kind_.first_button.width, kind_.first_button.height);
+  buttons_[0] = NewButton(0, kind_.start.caption, false);
+  PlaceExactly(layout_, buttons_[0], 0, 0, kind_.start.button.width, kind_.start.button.height);
   gtk_widget_show(buttons_[0]);
 
   g_signal_connect(window_, "notify::mnemonics-visible",
@@ -77,7 +77,7 @@ GtkWidget* GtkMenuWindow::NewButton(int index, const std::string& caption, bool 
 }
 
 GtkWidget* GtkMenuWindow::Button(int index) const {
-  if (index < 0 || index >= kSlots) return nullptr;
+  if (index < 0 || index >= kButtonSlots) return nullptr;
   return buttons_[static_cast<std::size_t>(index)];
 }
 
@@ -90,7 +90,7 @@ int GtkMenuWindow::IndexOf(GtkWidget* button) const {
 int GtkMenuWindow::ButtonAt(int x, int y) const {
   if (window_ == nullptr) return -1;
   // The layout draws its children in the order they were put there.
-  for (int i = kSlots - 1; i >= 0; --i) {
+  for (int i = kButtonSlots - 1; i >= 0; --i) {
     GtkWidget* b = Button(i);
     if (b == nullptr || !gtk_widget_is_visible(b)) continue;
     int bx = 0;
@@ -132,7 +132,7 @@ void GtkMenuWindow::SetDpi(int dpi) {
   if (KnownDpi(dpi) == dpi_) return;
   dpi_ = KnownDpi(dpi);
   ShowPicture();
-  for (int i = 0; i < kSlots; ++i) StyleLabel(i);
+  for (int i = 0; i < kButtonSlots; ++i) StyleLabel(i);
   RedrawButtons();
 }
 
@@ -212,7 +212,8 @@ void GtkMenuWindow::Hide() {
 }
 
 void GtkMenuWindow::CreateButton(int index) {
-  if (index < 1 || index >= kSlots || Button(index) != nullptr || buttons_[0] == nullptr) return;
+  if (index < 1 || index >= kButtonSlots || Button(index) != nullptr || buttons_[0] == nullptr)
+    return;
   const GdkRectangle r = PlacedRect(buttons_[0]);
   GtkWidget* button = NewButton(index, captions_[0], struck_[0]);
   PlaceExactly(layout_, button, r.x, r.y, r.width, r.height);

@@ -29,7 +29,6 @@
 #include "desktop/gtk/test_report.h"
 #include "desktop/menu_window.h"
 #include "menu/button_look.h"
-#include "menu/menu_definition.h"
 
 namespace lumo::gtk {
 
@@ -39,16 +38,11 @@ struct MenuWindowKind {
   // Whether showing the window gives it the keyboard (the preview leaves
   // it with the panel).
   bool focus_on_map;
-  PixelSize first_client;  // the client area as created
-  const char* first_caption;
-  PixelSize first_button;  // button 0 as created, at the client's corner
+  MenuWindowStart start;
 };
 
 class GtkMenuWindow : public virtual MenuWindow {
  public:
-  // Buttons 0 to 20: the player's slot 20 only holds a 21st caption.
-  static constexpr int kSlots = kLinkSlots;
-
   GtkMenuWindow(const MenuWindowKind& kind, const unsigned char* icon, std::size_t icon_size)
       : kind_(kind), icon_(icon), icon_size_(icon_size) {}
   ~GtkMenuWindow() override;
@@ -84,22 +78,30 @@ class GtkMenuWindow : public virtual MenuWindow {
   void ReportLines(const std::string& kind, const std::function<void(ReportLine&)>& add_fields,
                    std::string* out) const;
 
-  // MenuWindow
-  MenuMonitor Monitor() override;
-  void SetDpi(int dpi) override;
-  std::optional<PixelSize> LoadPicture(const std::string& path) override;
-  void SetButtonStyle(const std::optional<ButtonStyle>& style) override;
-  void SetOuterSize(PixelSize outer) override;
-  void MoveTo(int left, int top) override;
-  void Show() override;
-  void Hide() override;
+  // MenuWindow: the buttons, GtkButtons in the exact layout, each caption
+  // with its "_" access key and, struck, a strikethrough attribute.
   void CreateButton(int index) override;
   void SetButtonCaption(int index, const std::string& caption) override;
+  void SetButtonStruck(int index, bool struck) override;
   void SetButtonRect(int index, const PixelRect& rect) override;
   void SetButtonVisible(int index, bool visible) override;
-  void SetButtonStruck(int index, bool struck) override;
   void FocusButton(int index) override;
   int FocusedButton() override;
+  // Drawn on the button's "draw" with a style; the theme's without.
+  void SetButtonStyle(const std::optional<ButtonStyle>& style) override;
+  // The monitor GDK finds the window on (the primary one before it is
+  // shown), with gdk_monitor_get_workarea; 96 dpi, and the picture's own
+  // size at 96 / the window's scale.
+  MenuMonitor Monitor() override;
+  // Captions scaled from the theme's font by dpi / 96; the picture
+  // resampled from the one loaded.
+  void SetDpi(int dpi) override;
+  std::optional<PixelSize> LoadPicture(const std::string& path) override;
+  // Without the keyboard when the kind says so (focus_on_map).
+  void Show() override;
+  void Hide() override;
+  void SetOuterSize(PixelSize outer) override;
+  void MoveTo(int left, int top) override;
 
  protected:
   // A new button: the program connects the signals it forwards.
@@ -151,9 +153,9 @@ class GtkMenuWindow : public virtual MenuWindow {
   std::size_t icon_size_;
   GtkWidget* window_ = nullptr;
   GtkWidget* layout_ = nullptr;  // the client area
-  std::array<GtkWidget*, kSlots> buttons_{};
-  std::array<std::string, kSlots> captions_;  // as the menu writes them
-  std::array<bool, kSlots> struck_{};
+  std::array<GtkWidget*, kButtonSlots> buttons_{};
+  std::array<std::string, kButtonSlots> captions_;  // as the menu writes them
+  std::array<bool, kButtonSlots> struck_{};
   std::optional<ButtonStyle> style_;  // none: the theme's buttons
   SystemLook system_look_;            // read when a style is set and when the theme changes
   int dpi_ = kBaseDpi;

@@ -37,7 +37,7 @@ bool Win32MenuWindow::CreateWindowAndFirstButton(HINSTANCE instance) {
   if (hwnd_ != nullptr) return true;
   instance_ = instance;
   if (!RegisterWindowClass(instance, kind_.class_name, &Win32MenuWindow::Proc, true)) return false;
-  const PixelSize outer = MenuWindowOuterSize(kind_.first_client);
+  const PixelSize outer = MenuWindowOuterSize(kind_.start.client);
   hwnd_ = CreateWindowExW(0, kind_.class_name, kind_.title, kMenuWindowStyle, 0, 0, outer.width,
                           outer.height, nullptr, nullptr, instance, this);
   if (hwnd_ == nullptr) return false;
@@ -45,8 +45,8 @@ bool Win32MenuWindow::CreateWindowAndFirstButton(HINSTANCE instance) {
   // window's own.
   dpi_ = WindowDpi(hwnd_);
   MakeFonts();
-  button_rects_[0] = {0, 0, kind_.first_button.width, kind_.first_button.height};
-  buttons_[0] = NewButton(0, kind_.first_caption, button_rects_[0], true);
+  button_rects_[0] = {0, 0, kind_.start.button.width, kind_.start.button.height};
+  buttons_[0] = NewButton(0, kind_.start.caption, button_rects_[0], true);
   return buttons_[0] != nullptr;
 }
 
@@ -72,7 +72,7 @@ HWND Win32MenuWindow::NewButton(int index, const std::string& caption, const Pix
 }
 
 HWND Win32MenuWindow::Button(int index) const {
-  if (index < 0 || index >= kSlots) return nullptr;
+  if (index < 0 || index >= kButtonSlots) return nullptr;
   return buttons_[static_cast<std::size_t>(index)];
 }
 
@@ -84,7 +84,8 @@ int Win32MenuWindow::IndexOf(HWND button) const {
 }
 
 HFONT Win32MenuWindow::FontFor(int index) const {
-  const bool struck = index >= 0 && index < kSlots && is_struck_[static_cast<std::size_t>(index)];
+  const bool struck =
+      index >= 0 && index < kButtonSlots && is_struck_[static_cast<std::size_t>(index)];
   HFONT font = struck ? struck_ : plain_;
   return font != nullptr ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
@@ -94,7 +95,7 @@ void Win32MenuWindow::MakeFonts() {
   HFONT old_struck = struck_;
   plain_ = DefaultFontFor(dpi_, false);
   struck_ = DefaultFontFor(dpi_, true);
-  for (int i = 0; i < kSlots; ++i)
+  for (int i = 0; i < kButtonSlots; ++i)
     if (HWND b = Button(i)) SendMessageW(b, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(i)), TRUE);
   if (old_plain != nullptr) DeleteObject(old_plain);
   if (old_struck != nullptr) DeleteObject(old_struck);
@@ -182,7 +183,8 @@ void Win32MenuWindow::Hide() {
 }
 
 void Win32MenuWindow::CreateButton(int index) {
-  if (index < 1 || index >= kSlots || Button(index) != nullptr || buttons_[0] == nullptr) return;
+  if (index < 1 || index >= kButtonSlots || Button(index) != nullptr || buttons_[0] == nullptr)
+    return;
   const auto i = static_cast<std::size_t>(index);
   is_struck_[i] = is_struck_[0];
   button_rects_[i] = button_rects_[0];

@@ -20,7 +20,6 @@
 #include "desktop/menu_window.h"
 #include "desktop/win32/scaled_picture.h"
 #include "menu/button_look.h"
-#include "menu/menu_definition.h"
 
 namespace lumo::win32 {
 
@@ -31,16 +30,11 @@ struct MenuWindowKind {
   int first_button_id;        // WM_COMMAND id of button 0; button i has this + i
   DWORD button_styles;        // added to every button's window styles
   ScaledPicture::Repaints repaints;
-  PixelSize first_client;  // the client area as created
-  const char* first_caption;
-  PixelSize first_button;  // button 0 as created, at the client's corner
+  MenuWindowStart start;
 };
 
 class Win32MenuWindow : public virtual MenuWindow {
  public:
-  // Buttons 0 to 20: the player's slot 20 only holds a 21st caption.
-  static constexpr int kSlots = kLinkSlots;
-
   explicit Win32MenuWindow(const MenuWindowKind& kind) : kind_(kind) {}
   ~Win32MenuWindow() override;
   Win32MenuWindow(const Win32MenuWindow&) = delete;
@@ -68,19 +62,27 @@ class Win32MenuWindow : public virtual MenuWindow {
   // `empty`'s (the preview's placeholder) at the dpi.
   PixelSize PictureShownSize(PixelSize empty) const;
 
-  // MenuWindow
+  // MenuWindow. The monitor MonitorFromWindow finds, with its rcWork, and
+  // the dpi GetDpiForWindow tells (the system's before Windows 10).
   MenuMonitor Monitor() override;
+  // DEFAULT_GUI_FONT at its size for the dpi; the picture resampled when it
+  // is next painted.
   void SetDpi(int dpi) override;
   std::optional<PixelSize> LoadPicture(const std::string& path) override;
+  // BS_OWNERDRAW with a style, BS_PUSHBUTTON without.
   void SetButtonStyle(const std::optional<ButtonStyle>& style) override;
   void SetOuterSize(PixelSize outer) override;
   void MoveTo(int left, int top) override;
+  // SW_SHOWNA: shown without taking the keyboard.
   void Show() override;
   void Hide() override;
+  // BUTTON windows, WM_COMMAND id first_button_id + index; moved only when
+  // their rectangle changes.
   void CreateButton(int index) override;
   void SetButtonCaption(int index, const std::string& caption) override;
   void SetButtonRect(int index, const PixelRect& rect) override;
   void SetButtonVisible(int index, bool visible) override;
+  // The struck font of the dpi.
   void SetButtonStruck(int index, bool struck) override;
   void FocusButton(int index) override;
   int FocusedButton() override;
@@ -143,10 +145,10 @@ class Win32MenuWindow : public virtual MenuWindow {
   int dpi_ = kBaseDpi;
   HFONT plain_ = nullptr;
   HFONT struck_ = nullptr;
-  std::array<HWND, kSlots> buttons_{};
-  std::array<bool, kSlots> is_struck_{};
+  std::array<HWND, kButtonSlots> buttons_{};
+  std::array<bool, kButtonSlots> is_struck_{};
   // Where each button stands, so that a layout moves only those that move.
-  std::array<PixelRect, kSlots> button_rects_{};
+  std::array<PixelRect, kButtonSlots> button_rects_{};
   std::optional<ButtonStyle> style_;           // none: the system's push buttons
   SystemLook system_look_;                     // read when a style is set and when it changes
   int hover_ = -1;                             // the styled button under the mouse

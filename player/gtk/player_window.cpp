@@ -13,9 +13,7 @@ namespace {
 constexpr gtk::MenuWindowKind kPlayerKind = {
     "LUMOplay",  // only names the window in the task list
     true,
-    {0, 0},
-    "",
-    {100, 25},
+    {{0, 0}, "", {100, 25}},
 };
 
 struct PostedClick {
@@ -39,8 +37,7 @@ void GtkPlayerWindow::Create(const unsigned char* icon, std::size_t icon_size) {
   CreateWindowAndFirstButton();
   GtkWidget* window = widget();
   g_signal_connect(window, "key-press-event", G_CALLBACK(&GtkPlayerWindow::OnKeyPress), this);
-  g_signal_connect(window, "window-state-event", G_CALLBACK(&GtkPlayerWindow::OnWindowState),
-                   this);
+  g_signal_connect(window, "window-state-event", G_CALLBACK(&GtkPlayerWindow::OnWindowState), this);
   g_signal_connect(window, "focus-in-event", G_CALLBACK(&GtkPlayerWindow::OnFocusIn), this);
   g_signal_connect(window, "focus-out-event", G_CALLBACK(&GtkPlayerWindow::OnFocusOut), this);
   g_signal_connect(window, "delete-event", G_CALLBACK(&GtkPlayerWindow::OnDelete), this);

@@ -17,9 +17,7 @@ constexpr win32::MenuWindowKind kPlayerKind = {
     Win32PlayerWindow::kFirstButtonId,
     0,
     ScaledPicture::Repaints::kSeldom,
-    {100, 100},
-    "",
-    {100, 25},
+    {{100, 100}, "", {100, 25}},
 };
 
 }  // namespace
@@ -45,8 +43,7 @@ void Win32PlayerWindow::PostClick(int index) {
 }
 
 void Win32PlayerWindow::Post(std::function<AfterEvent()> continuation) {
-  Win32MenuWindow::Post(
-      [this, continuation = std::move(continuation)] { Carry(continuation()); });
+  Win32MenuWindow::Post([this, continuation = std::move(continuation)] { Carry(continuation()); });
 }
 
 void Win32PlayerWindow::RestoreNormal() {
