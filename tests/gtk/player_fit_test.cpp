@@ -93,7 +93,7 @@ TEST(PlayerFitTest, AtScaleTwoTheWholeWindowFitsTheScreen) {
         const int x = 2 * (left + S(qx == 0 ? 10 : c.width * 3 / 4, c.dpi));
         const int y = 2 * (top + S(c.height / 4 + qy * c.height / 2, c.dpi));
         if (x < 0 || y < 0 || x >= 1024 || y >= 768) continue;  // off the screen
-        EXPECT_TRUE(WaitFor([&] { return ScreenPixel(x, y) == kQuadrants[qy][qx]; }, 5000))
+        EXPECT_TRUE(WaitFor([&] { return ScreenPixel(x, y) == kQuadrants[qy][qx]; }))
             << "quadrant " << qx << "," << qy << " at " << x << "," << y;
       }
     }

@@ -74,3 +74,36 @@ TEST_F(WindowEventsTest, FocusReturnsToTheButtonThatHadIt) {
 
 }  // namespace
 }  // namespace lumo
+
+namespace lumo {
+namespace {
+
+// No handler lets other events run inside it: what must follow a repaint
+// is posted, and runs once the handler has returned.
+TEST(HandlersTest, NoHandlerRunsTheWaitingEventsInsideIt) {
+  PlayerRig r;
+  int inside = 0;
+  r.desktop.on_pending = [&inside] { ++inside; };
+  r.AddFile("start.wav");
+  r.AddFile("click.wav");
+  r.AddFile("exit.wav");
+  MenuDefinition m = SimpleMenu(4);
+  m.buttons[0].link = "lumo2.ini";
+  m.buttons[1].link = "x.exe";
+  m.buttons[2].link = "";
+  r.AddMenu("lumo2.ini", SimpleMenu(3));
+  r.StartWith(m);
+  r.player.OnButtonClicked(1);
+  r.RunClick(1);
+  r.player.OnDeactivated();
+  r.player.OnWindowFocused();
+  r.player.OnDpiChanged(144, {0, 0});
+  r.RunClick(0);
+  r.player.OnCloseRequest();
+  EXPECT_EQ(inside, 0);
+  // Each step that waits for the window ran as a continuation of its own.
+  EXPECT_EQ(r.window.continuations, 2 + 2 + 2);
+}
+
+}  // namespace
+}  // namespace lumo
