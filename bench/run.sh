@@ -45,13 +45,14 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 targets=(lumo_bench)
 known=$(cmake --build "$build" --target help 2>/dev/null)
-for t in LUMOplay LUMOedit; do
+for t in LUMOplay LUMOedit lumo; do
   grep -qE "^\.\.\. $t\$" <<<"$known" && targets+=("$t")
 done
 cmake --build "$build" --target "${targets[@]}" >/dev/null || exit 2
 exe_of() { [ -f "$build/$1" ] && echo "$build/$1"; }
 player=$(exe_of player/win32/LUMOplay.exe)
 designer=$(exe_of designer/win32/LUMOedit.exe)
+disc_tool=$(exe_of disc/win32/lumo.exe)
 
 # ---- the menu folders ----------------------------------------------------------
 work=$build/bench-work
@@ -153,6 +154,7 @@ footprint() {  # footprint <figure> <exe> <limit KB>
 {
   footprint "LUMOplay.exe size, stripped" "$player" 256
   footprint "LUMOedit.exe size, stripped" "$designer" 384
+  footprint "lumo.exe size, stripped" "$disc_tool" 400
 } >>"$rows"
 
 # ---- the table -----------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "disc/autorun.h"
 
+#include <vector>
+
 #include "disc/names.h"
 #include "disc/players.h"
 #include "menu/utf8.h"
@@ -47,6 +49,83 @@ std::string Utf16LeWithMark(std::string_view utf8) {
     }
   }
   return out;
+}
+
+namespace {
+
+// UTF-16 LE bytes as UTF-8; a lone surrogate becomes U+FFFD.
+std::string Utf8FromUtf16Le(std::string_view bytes) {
+  std::string out;
+  auto unit = [&bytes](std::size_t i) {
+    return static_cast<char32_t>(static_cast<unsigned char>(bytes[i]) |
+                                 static_cast<unsigned char>(bytes[i + 1]) << 8);
+  };
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    char32_t c = unit(i);
+    if (c >= 0xD800 && c < 0xDC00 && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 &&
+        unit(i + 2) < 0xE000) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+      i += 2;
+    } else if (c >= 0xD800 && c < 0xE000) {
+      c = 0xFFFD;
+    }
+    AppendUtf8(&out, c);
+  }
+  return out;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+// The lines of a text, each without its end (CR LF, LF or CR).
+std::vector<std::string_view> LinesOf(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != '\r' && text[i] != '\n') continue;
+    lines.push_back(text.substr(start, i - start));
+    if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadAutorunLabel(std::string_view bytes,
+                                            const EightBitCodePage& code_page) {
+  std::string text;
+  if (bytes.substr(0, 2) == "\xFF\xFE") {
+    text = Utf8FromUtf16Le(bytes.substr(2));
+  } else if (bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark) {
+    text = ReplaceInvalidUtf8(bytes.substr(kUtf8Mark.size()));
+  } else {
+    text = code_page.ToUtf8(bytes);
+  }
+  bool in_autorun = false;
+  for (const std::string_view raw : LinesOf(text)) {
+    const std::string_view line = Trimmed(raw);
+    if (line.empty() || line.front() == ';') continue;
+    if (line.front() == '[') {
+      const std::size_t close = line.find(']');
+      in_autorun = close != std::string_view::npos &&
+                   FoldCase(Trimmed(line.substr(1, close - 1))) == "autorun";
+      continue;
+    }
+    const std::size_t equals = line.find('=');
+    if (!in_autorun || equals == std::string_view::npos ||
+        FoldCase(Trimmed(line.substr(0, equals))) != "label")
+      continue;
+    std::string_view value = Trimmed(line.substr(equals + 1));
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+      value = value.substr(1, value.size() - 2);
+    if (value.empty()) return std::nullopt;
+    return std::string(value);
+  }
+  return std::nullopt;
 }
 
 std::string ShellQuoted(std::string_view text) {

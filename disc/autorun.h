@@ -2,8 +2,11 @@
 // "autorun.sh" for Linux desktops.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "menu/text_encoding.h"
 
 namespace lumo::disc {
 
@@ -23,6 +26,16 @@ std::string AutorunInfText(std::string_view player, std::string_view label);
 
 // UTF-8 as UTF-16 LE bytes after the byte-order mark.
 std::string Utf16LeWithMark(std::string_view utf8);
+
+// The medium's label as an "autorun.inf" gives it, as UTF-8: the "label=" of
+// its [autorun] section, read as Windows reads the file (the section's name
+// and the key in any case, spaces around them and quotes around the value
+// dropped, the first of several). The bytes are UTF-16 LE after its mark (as
+// MakeAutorunFiles writes a label beyond ASCII), UTF-8 after its mark, or
+// 8-bit text in `code_page`. nullopt when the file gives no label or an
+// empty one.
+std::optional<std::string> ReadAutorunLabel(std::string_view bytes,
+                                            const EightBitCodePage& code_page);
 
 // Text as one word of the shell: in single quotes, each quote written '\''.
 std::string ShellQuoted(std::string_view text);

@@ -12,8 +12,6 @@
 
 namespace lumo::disc {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 std::string Quoted(const std::string& text) {

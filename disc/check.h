@@ -2,10 +2,10 @@
 // played from its medium, found before the disc is burned.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "disc/file_system.h"
 #include "disc/medium.h"
 #include "disc/report.h"
 #include "menu/text_encoding.h"

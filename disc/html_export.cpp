@@ -10,8 +10,6 @@
 
 namespace lumo::disc {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 // The buttons' look: a plain raised push button, its caption centred.

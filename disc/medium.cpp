@@ -9,8 +9,6 @@
 
 namespace lumo::disc {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 bool HoldsAutorunFile(const fs::path& folder) {

@@ -3,12 +3,12 @@
 // or stick), and what a menu's links name on it by the player's rules.
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "disc/file_system.h"
 #include "menu/menu_paths.h"
 
 namespace lumo::disc {
@@ -17,8 +17,8 @@ namespace lumo::disc {
 inline constexpr char kAutorunFileName[] = "autorun.inf";
 
 struct Medium {
-  std::filesystem::path root;    // canonical
-  std::filesystem::path folder;  // the player's folder, canonical, at or below the root
+  fs::path root;    // canonical
+  fs::path folder;  // the player's folder, canonical, at or below the root
   // The player's view of its folder, with "/" as the separator on every
   // platform (the platforms' file calls take it).
   ProgramFolder program_folder;
@@ -27,14 +27,14 @@ struct Medium {
 // The medium's root for a player's folder: `explicit_root` when given;
 // otherwise the nearest folder at or above it that holds an "autorun.inf";
 // otherwise `mount_point`, the mount point (or drive) that holds it.
-std::filesystem::path FindMediumRoot(const std::filesystem::path& folder,
-                                     const std::optional<std::filesystem::path>& explicit_root,
-                                     const std::filesystem::path& mount_point);
+fs::path FindMediumRoot(const fs::path& folder,
+                                     const std::optional<fs::path>& explicit_root,
+                                     const fs::path& mount_point);
 
 // The medium of a player's folder; nullopt, with the reason, when the folder
 // is no folder or does not lie inside the root.
-std::optional<Medium> OpenMedium(const std::filesystem::path& folder,
-                                 const std::filesystem::path& root, std::string* why);
+std::optional<Medium> OpenMedium(const fs::path& folder,
+                                 const fs::path& root, std::string* why);
 
 enum class LinkKind {
   kCloseMenu,    // empty: closes the menu
@@ -60,6 +60,6 @@ LinkTarget ClassifyLink(std::string_view link, const ProgramFolder& program_fold
 bool IsDrivePath(std::string_view link);
 
 // A path relative to `base` with "/" between its parts, from real paths.
-std::string RelativeName(const std::filesystem::path& path, const std::filesystem::path& base);
+std::string RelativeName(const fs::path& path, const fs::path& base);
 
 }  // namespace lumo::disc

@@ -1,13 +1,11 @@
 #include "disc/medium_tree.h"
 
-#include <fstream>
+#include <cstdio>
 #include <system_error>
 
 #include "disc/names.h"
 
 namespace lumo::disc {
-
-namespace fs = std::filesystem;
 
 struct MediumTree::Listing {
   std::vector<FolderEntry> entries;
@@ -121,12 +119,13 @@ bool ReadWholeFile(const fs::path& path, std::size_t max_bytes, std::string* con
   if (!fs::is_regular_file(path, ec)) return false;
   const std::uintmax_t size = fs::file_size(path, ec);
   if (ec || size > max_bytes) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  std::FILE* file = OpenFile(path, "rb");
+  if (!file) return false;
   std::string bytes(static_cast<std::size_t>(size), '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  if (in.bad()) return false;
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) return false;
   *content = std::move(bytes);
   return true;
 }

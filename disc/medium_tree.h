@@ -5,11 +5,12 @@
 // is searched.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "disc/file_system.h"
 
 namespace lumo::disc {
 
@@ -25,7 +26,7 @@ struct Found {
   EntryKind kind = EntryKind::kMissing;
   // Where it is when found: the real path, every link resolved, so one
   // file has one path however it was named.
-  std::filesystem::path path;
+  fs::path path;
   // The names walked as they are on the medium, "/" between them.
   std::string actual;
   bool case_mismatch = false;  // some part matched only in another case
@@ -34,7 +35,7 @@ struct Found {
 
 struct FolderEntry {
   std::string name;                           // UTF-8 (on Linux the name's own bytes)
-  std::filesystem::path::string_type native;  // the name in the platform's form
+  fs::path::string_type native;  // the name in the platform's form
   bool symlink = false;
   bool folder = false;   // a folder itself, not a link to one
   bool regular = false;  // a regular file itself, not a link to one
@@ -43,35 +44,35 @@ struct FolderEntry {
 class MediumTree {
  public:
   // `root` is the medium's root; it is made canonical.
-  explicit MediumTree(const std::filesystem::path& root);
+  explicit MediumTree(const fs::path& root);
   ~MediumTree();
   MediumTree(const MediumTree&) = delete;
   MediumTree& operator=(const MediumTree&) = delete;
 
-  const std::filesystem::path& root() const { return root_; }
+  const fs::path& root() const { return root_; }
 
   // The name `parts` (as NameParts gives them) from `start`, a canonical
   // folder on the medium. ".." goes up, never above the root.
-  Found Find(const std::filesystem::path& start, const std::vector<std::string>& parts);
+  Found Find(const fs::path& start, const std::vector<std::string>& parts);
 
   // The entries of a folder, listed once; empty for one that cannot be read.
-  const std::vector<FolderEntry>& List(const std::filesystem::path& folder);
+  const std::vector<FolderEntry>& List(const fs::path& folder);
 
   // Whether a canonical path lies on the medium (the root itself included).
-  bool OnMedium(const std::filesystem::path& canonical) const;
+  bool OnMedium(const fs::path& canonical) const;
 
  private:
-  using Native = std::filesystem::path::string_type;
+  using Native = fs::path::string_type;
   struct Listing;
   const Listing& ListingOf(const Native& folder);
 
-  std::filesystem::path root_;
+  fs::path root_;
   std::unordered_map<Native, std::unique_ptr<Listing>> listings_;
 };
 
 // The whole content of a regular file, at most `max_bytes`; false when it
 // cannot be read or is larger.
-bool ReadWholeFile(const std::filesystem::path& path, std::size_t max_bytes, std::string* content);
+bool ReadWholeFile(const fs::path& path, std::size_t max_bytes, std::string* content);
 
 // Menu files and pictures above this size are not read: no player reads them.
 inline constexpr std::size_t kMaxReadBytes = 64u * 1024 * 1024;

@@ -9,8 +9,6 @@
 
 namespace lumo::disc {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 // The folder's own parts from the root, before the parts of a name in it.

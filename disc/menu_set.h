@@ -3,11 +3,11 @@
 // by the player's rules, with what each of its names finds on the medium.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "desktop/picture_format.h"
+#include "disc/file_system.h"
 #include "disc/medium.h"
 #include "disc/medium_tree.h"
 #include "menu/menu_text.h"
@@ -30,7 +30,7 @@ struct LinkFinding {
 
 struct MenuFile {
   std::string name;  // relative to the player's folder, "/" between parts, as on the medium
-  std::filesystem::path path;
+  fs::path path;
   std::string text;  // UTF-8, line ends kept
   MenuEncoding encoding = MenuEncoding::EightBit;
   MenuText lines;

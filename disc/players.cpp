@@ -9,8 +9,6 @@
 
 namespace lumo::disc {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 // Calls `visit(folder, names)` for `root` and every folder under it, with

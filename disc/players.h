@@ -2,9 +2,10 @@
 // hold a menu and a player.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "disc/file_system.h"
 
 namespace lumo::disc {
 
@@ -14,10 +15,10 @@ inline constexpr char kLinuxPlayerName[] = "lumoplay";
 // Every "LUMOplay.exe" (in any case) under `root`, as paths relative to it
 // with "/" between their parts, sorted. Symbolic links to folders are not
 // followed.
-std::vector<std::string> FindWindowsPlayers(const std::filesystem::path& root);
+std::vector<std::string> FindWindowsPlayers(const fs::path& root);
 
 // Every folder at or under `root` that holds "lumoplay.ini" and a player
 // ("LUMOplay.exe" or "lumoplay"), names in any case, sorted.
-std::vector<std::filesystem::path> FindPlayerFolders(const std::filesystem::path& root);
+std::vector<fs::path> FindPlayerFolders(const fs::path& root);
 
 }  // namespace lumo::disc

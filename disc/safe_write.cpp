@@ -1,12 +1,10 @@
 #include "disc/safe_write.h"
 
 #include <chrono>
-#include <fstream>
+#include <cstdio>
 #include <system_error>
 
 namespace lumo::disc {
-
-namespace fs = std::filesystem;
 
 fs::path TemporaryBeside(const fs::path& path) {
   const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
@@ -44,15 +42,9 @@ bool WriteFileSafely(const fs::path& path, std::string_view content, WriteMode m
   }
   const fs::path temporary = TemporaryBeside(path);
   bool ok = false;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (out) {
-      out.write(content.data(), static_cast<std::streamsize>(content.size()));
-      out.flush();
-      ok = static_cast<bool>(out);
-    }
-    out.close();
-    ok = ok && !out.fail();
+  if (std::FILE* out = OpenFile(temporary, "wb")) {
+    ok = std::fwrite(content.data(), 1, content.size(), out) == content.size();
+    ok = std::fclose(out) == 0 && ok;
   }
   if (ok) {
     const fs::perms perms = mode.executable ? fs::perms::owner_all | fs::perms::group_read |

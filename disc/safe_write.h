@@ -5,9 +5,10 @@
 // was and no temporary file is left. A read-only file is not replaced.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "disc/file_system.h"
 
 namespace lumo::disc {
 
@@ -16,15 +17,15 @@ struct WriteMode {
 };
 
 // False, with the reason in `error`, when the file could not be written.
-bool WriteFileSafely(const std::filesystem::path& path, std::string_view content, WriteMode mode,
+bool WriteFileSafely(const fs::path& path, std::string_view content, WriteMode mode,
                      std::string* error);
 
 // The name of a temporary file beside `path` that does not exist yet.
-std::filesystem::path TemporaryBeside(const std::filesystem::path& path);
+fs::path TemporaryBeside(const fs::path& path);
 
 // Moves a complete temporary file over `path` (the last step of a safe
 // write); removes the temporary file when that fails.
-bool ReplaceWith(const std::filesystem::path& temporary, const std::filesystem::path& path,
+bool ReplaceWith(const fs::path& temporary, const fs::path& path,
                  std::string* error);
 
 }  // namespace lumo::disc

@@ -61,6 +61,10 @@ class Player {
   // The system asks the window to close (Alt+F4, the end of the session):
   // the exit sound plays while the menu is still shown, then it goes.
   void OnCloseRequest();
+  // The session ends: the program ends once this returns, so the menu closes
+  // at once, as the Unload closes it (the exit sound to its end, then the
+  // window goes), nothing posted. A close under way finishes so.
+  void OnSessionEnd();
   // The window is now on a screen of `dpi` (moved to another monitor, or
   // the monitor's scale changed): the window's outer top-left corner goes
   // to `suggested`, where the system puts it on that screen, and the menu is
@@ -121,6 +125,8 @@ class Player {
   // the window shows its last state), posted; `after` is the end of the
   // program the close carries out then. A second close does nothing.
   void CloseMenu(AfterEvent after);
+  // The Unload's sound, once: "exit.wav" to its end.
+  void Unload();
 
   PlayerWindow& window_;
   Desktop desktop_;
@@ -139,6 +145,7 @@ class Player {
   // The menu has closed (its Unload under way or done): nothing of it runs
   // any more, whatever event or continuation comes after.
   bool closed_ = false;
+  bool unloaded_ = false;  // the exit sound has had its turn
 };
 
 }  // namespace lumo

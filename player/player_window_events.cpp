@@ -50,6 +50,18 @@ void Player::OnCloseRequest() {
   CloseMenu(AfterEvent::kKeepRunning);
 }
 
+void Player::OnSessionEnd() {
+  closed_ = true;
+  Unload();
+  window_.Destroy();
+}
+
+void Player::Unload() {
+  if (unloaded_) return;
+  unloaded_ = true;
+  PlayIfPresent("exit.wav", SoundMode::kSync);
+}
+
 void Player::ThenIfOpen(std::function<AfterEvent()> step) {
   window_.Post(
       [this, step = std::move(step)] { return closed_ ? AfterEvent::kKeepRunning : step(); });
@@ -61,7 +73,7 @@ void Player::CloseMenu(AfterEvent after) {
   // The exit sound plays while the menu is still on the screen as it was
   // last drawn; synchronous, so the window closes only once it has ended.
   window_.Post([this, after] {
-    PlayIfPresent("exit.wav", SoundMode::kSync);
+    Unload();
     // What came in while the sound played runs first, and finds the menu
     // closed.
     window_.Post([this, after] {

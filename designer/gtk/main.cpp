@@ -11,6 +11,7 @@
 #include "designer/gtk/panel_view.h"
 #include "designer/gtk/preview_view.h"
 #include "desktop/gtk/gtk_desktop.h"
+#include "desktop/gtk/session_end.h"
 #include "desktop/gtk/test_report.h"
 
 namespace lumo::embedded {
@@ -35,6 +36,9 @@ int main(int argc, char** argv) {
   lumo::Designer designer(desktop.services(), panel, preview);
   panel.Connect(&designer);
   preview.Connect(&designer);
+  // The end of the session ends the designer as Windows does: no question
+  // about an unsaved design holds it.
+  lumo::gtk::EndProgramAtSessionEnd({});
 
   lumo::gtk::TestReport report;
   report.Start(

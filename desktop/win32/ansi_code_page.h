@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "desktop/win32/wide_text.h"
 #include "menu/text_encoding.h"
 
 namespace lumo::win32 {
@@ -20,28 +21,6 @@ class AnsiCodePage final : public EightBitCodePage {
  public:
   std::string ToUtf8(std::string_view bytes) const override;
   std::optional<std::string> FromUtf8(std::string_view utf8) const override;
-};
-
-// A UTF-16 text for the wide calls, always ended by a NUL. Held in a
-// vector rather than a std::wstring: the library's wide string costs the
-// programs some 35 KB.
-class WideText {
- public:
-  WideText() : chars_(1, L'\0') {}
-  // `chars` without the ending NUL.
-  explicit WideText(std::vector<wchar_t> chars) : chars_(std::move(chars)) {
-    chars_.push_back(L'\0');
-  }
-  const wchar_t* c_str() const { return chars_.data(); }
-  wchar_t* data() { return chars_.data(); }  // for calls that take a writable buffer
-  std::size_t size() const { return chars_.size() - 1; }
-  bool empty() const { return size() == 0; }
-  std::wstring_view view() const { return {chars_.data(), size()}; }
-  bool operator==(const WideText& o) const { return view() == o.view(); }
-  bool operator!=(const WideText& o) const { return !(*this == o); }
-
- private:
-  std::vector<wchar_t> chars_;
 };
 
 // UTF-8 to UTF-16 and back; an invalid sequence or a lone surrogate

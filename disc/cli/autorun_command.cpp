@@ -10,8 +10,6 @@
 
 namespace lumo::disc {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 // The files already there under the name in any case.

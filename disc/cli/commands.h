@@ -1,7 +1,6 @@
 // The subcommands of `lumo`, each in its own file, and what they share.
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "disc/cli/arguments.h"
 #include "disc/cli/lumo_cli.h"
 #include "disc/cli/platform.h"
+#include "disc/file_system.h"
 #include "disc/medium.h"
 
 namespace lumo::disc {

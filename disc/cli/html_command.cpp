@@ -9,8 +9,6 @@
 
 namespace lumo::disc {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 // A file there that this tool did not write, which it keeps unless forced.

@@ -1,6 +1,7 @@
 // lumo iso DIR -o FILE.iso [--label TEXT] [--force]
 #include <system_error>
 
+#include "disc/autorun.h"
 #include "disc/check.h"
 #include "disc/cli/commands.h"
 #include "disc/medium_tree.h"
@@ -8,9 +9,21 @@
 
 namespace lumo::disc {
 
-namespace fs = std::filesystem;
-
 namespace {
+
+// The label the medium's autorun.inf gives (its name in any case), else the
+// root folder's own name.
+std::string DefaultLabel(const fs::path& root, const EightBitCodePage& code_page) {
+  MediumTree tree(root);
+  const Found inf = tree.Find(tree.root(), {kAutorunFileName});
+  std::string bytes;
+  // A label is short; an autorun.inf of more than this is no autorun.inf.
+  constexpr std::size_t kMaxAutorunBytes = 64 * 1024;
+  if (inf.kind == EntryKind::kFile && ReadWholeFile(inf.path, kMaxAutorunBytes, &bytes)) {
+    if (std::optional<std::string> label = ReadAutorunLabel(bytes, code_page)) return *label;
+  }
+  return root.filename().u8string();
+}
 
 CommandResult RunIso(const Arguments& args, const Platform& platform) {
   std::string why_not;
@@ -58,7 +71,8 @@ CommandResult RunIso(const Arguments& args, const Platform& platform) {
         "it all the same)\n";
     return result;
   }
-  const std::string label = args.Value("--label").value_or(root.filename().u8string());
+  const std::optional<std::string> given_label = args.Value("--label");
+  const std::string label = given_label ? *given_label : DefaultLabel(root, platform.CodePage());
   std::string error;
   if (!platform.WriteImage(root, image, label, &error)) {
     result.exit_code = 2;
@@ -82,7 +96,8 @@ const Command kIsoCommand = {
     "case, the execute bit of autorun.sh and of the Linux player).\n"
     "\n"
     "  -o FILE.iso    the image to write (outside DIR)\n"
-    "  --label TEXT   the volume's label (default: DIR's own name)\n"
+    "  --label TEXT   the volume's label (default: the label of DIR's autorun.inf,\n"
+    "                 else DIR's own name)\n"
     "  --force        write the image even when the check finds errors\n"
     "\n"
     "Exit status: 0 written, 1 errors found (no image), 2 the image cannot be\n"

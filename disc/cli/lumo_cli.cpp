@@ -4,8 +4,6 @@
 
 namespace lumo::disc {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 const Command* const kCommands[] = {&kCheckCommand, &kAutorunCommand, &kIsoCommand, &kHtmlCommand};

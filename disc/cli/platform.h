@@ -2,9 +2,9 @@
 // gives its own (disc/linux/, disc/win32/), the tests a fake.
 #pragma once
 
-#include <filesystem>
 #include <string>
 
+#include "disc/file_system.h"
 #include "menu/text_encoding.h"
 
 namespace lumo::disc {
@@ -17,7 +17,7 @@ class Platform {
   virtual const EightBitCodePage& CodePage() const = 0;
 
   // The mount point (Linux) or drive (Windows) that holds an existing path.
-  virtual std::filesystem::path MountPointOf(const std::filesystem::path& path) const = 0;
+  virtual fs::path MountPointOf(const fs::path& path) const = 0;
 
   // Whether this build writes disc images; when not, why ("... is not
   // available on Windows").
@@ -25,7 +25,7 @@ class Platform {
 
   // Writes an ISO 9660 image with Joliet and Rock Ridge of `root`'s tree to
   // `output` (completely or not at all); false with the reason.
-  virtual bool WriteImage(const std::filesystem::path& root, const std::filesystem::path& output,
+  virtual bool WriteImage(const fs::path& root, const fs::path& output,
                           const std::string& label, std::string* error) const = 0;
 };
 

@@ -18,12 +18,12 @@ class Win32Platform final : public Platform {
  public:
   const EightBitCodePage& CodePage() const override { return code_page_; }
 
-  std::filesystem::path MountPointOf(const std::filesystem::path& path) const override {
+  fs::path MountPointOf(const fs::path& path) const override {
     std::error_code ec;
-    const std::wstring full = std::filesystem::absolute(path, ec).wstring();
+    const fs::path full = fs::absolute(path, ec);
     wchar_t volume[MAX_PATH + 1] = {};
-    if (GetVolumePathNameW(full.c_str(), volume, MAX_PATH)) return volume;
-    return std::filesystem::path(full).root_path();
+    if (GetVolumePathNameW(full.c_str(), volume, MAX_PATH)) return fs::path(volume);
+    return full.root_path();
   }
 
   bool WritesImages(std::string* why_not) const override {
@@ -31,7 +31,7 @@ class Win32Platform final : public Platform {
     return false;
   }
 
-  bool WriteImage(const std::filesystem::path&, const std::filesystem::path&, const std::string&,
+  bool WriteImage(const fs::path&, const fs::path&, const std::string&,
                   std::string* error) const override {
     return WritesImages(error);
   }

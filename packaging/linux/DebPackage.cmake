@@ -7,6 +7,10 @@ include(GNUInstallDirs)
 set(LUMO_DEB_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(LUMO_DEB_BUILD ${CMAKE_CURRENT_BINARY_DIR}/deb)
 file(MAKE_DIRECTORY ${LUMO_DEB_BUILD})
+# The project's own values, used by the package's fields, the metainfo,
+# the copyright file and the changelog.
+set(LUMO_MAINTAINER "LUMOmenu developers <lumomenu@lumomenu.org>")
+set(LUMO_APPSTREAM_ID org.lumomenu.LUMOmenu)
 set_property(GLOBAL PROPERTY LUMO_DEB_LAUNCHABLES "")
 set_property(GLOBAL PROPERTY LUMO_DEB_BINARIES "")
 
@@ -26,6 +30,7 @@ endfunction()
 
 # The program and its manual page (linux/<program>.1).
 function(lumo_deb_program program)
+  add_dependencies(lumo_linux ${program})
   install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   set_property(GLOBAL APPEND PROPERTY LUMO_DEB_BINARIES "    <binary>${program}</binary>")
   configure_file(${LUMO_DEB_DIR}/${program}.1 ${LUMO_DEB_BUILD}/${program}.1 @ONLY)
@@ -61,6 +66,17 @@ function(lumo_deb_icon program ico)
   add_dependencies(lumo_deb_files lumo_deb_icon_${program})
 endfunction()
 
+# The authors' guide and the kit's README, which the manual pages name,
+# with the screenshots the README shows, under /usr/share/doc/lumomenu. Not
+# compressed: "View Readme File" and the desktop's text viewer open them as
+# they are.
+function(lumo_deb_guide guide readme screenshots)
+  set(doc ${CMAKE_INSTALL_DATADIR}/doc/lumomenu)
+  configure_file(${guide} ${LUMO_DEB_BUILD}/lumoread.txt @ONLY NEWLINE_STYLE UNIX)
+  install(FILES ${LUMO_DEB_BUILD}/lumoread.txt ${readme} DESTINATION ${doc})
+  install(DIRECTORY ${screenshots}/ DESTINATION ${doc}/docs/screenshots FILES_MATCHING PATTERN "*.png")
+endfunction()
+
 # What the whole package holds once: metainfo, copyright, changelog, and
 # the package's fields.
 function(lumo_deb_finish)
@@ -68,14 +84,16 @@ function(lumo_deb_finish)
   list(JOIN launchables "\n" LUMO_DEB_LAUNCHABLE_LINES)
   get_property(binaries GLOBAL PROPERTY LUMO_DEB_BINARIES)
   list(JOIN binaries "\n" LUMO_DEB_BINARY_LINES)
-  set(metainfo ${LUMO_DEB_BUILD}/io.github.lumomenu.lumomenu.metainfo.xml)
+  set(metainfo ${LUMO_DEB_BUILD}/${LUMO_APPSTREAM_ID}.metainfo.xml)
   configure_file(${LUMO_DEB_DIR}/lumomenu.metainfo.xml.in ${metainfo} @ONLY)
   install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
   set(doc ${CMAKE_INSTALL_DATADIR}/doc/lumomenu)
-  install(FILES ${LUMO_DEB_DIR}/copyright DESTINATION ${doc})
+  configure_file(${LUMO_DEB_DIR}/copyright ${LUMO_DEB_BUILD}/copyright @ONLY)
+  install(FILES ${LUMO_DEB_BUILD}/copyright DESTINATION ${doc})
+  configure_file(${LUMO_DEB_DIR}/changelog ${LUMO_DEB_BUILD}/changelog @ONLY)
   set(changelog ${LUMO_DEB_BUILD}/changelog.gz)
-  lumo_deb_gzip(${LUMO_DEB_DIR}/changelog ${changelog})
+  lumo_deb_gzip(${LUMO_DEB_BUILD}/changelog ${changelog})
   add_custom_target(lumo_deb_changelog DEPENDS ${changelog})
   add_dependencies(lumo_deb_files lumo_deb_changelog)
   install(FILES ${changelog} DESTINATION ${doc})
@@ -86,8 +104,7 @@ function(lumo_deb_finish)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON PARENT_SCOPE)
   set(CPACK_DEBIAN_PACKAGE_SECTION utils PARENT_SCOPE)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional PARENT_SCOPE)
-  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "LUMOmenu maintainers <maintainers@lumomenu.example.org>"
-      PARENT_SCOPE)
+  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LUMO_MAINTAINER}" PARENT_SCOPE)
   # Loaded when present: sounds (libcanberra) and WMF pictures.
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra0" PARENT_SCOPE)
   set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libwmf-0.2-7-gtk, wine" PARENT_SCOPE)
@@ -98,10 +115,14 @@ function(lumo_deb_finish)
       "another menu or close it. The menu is one plain-text file, lumoplay.ini,\n"
       "which the Windows and the Linux players show alike.\n"
       ".\n"
-      "lumoplay is the Linux player: copy it beside a menu, on a disc next to\n"
-      "LUMOplay.exe, and start it there. lumoedit is the designer: copy it into\n"
-      "the menu's folder and start it there to set the picture and the buttons\n"
-      "and write lumoplay.ini.")
+      "lumoplay is the Linux player: it shows the menu of the folder or menu file\n"
+      "it is given, and copied onto a disc next to LUMOplay.exe the menu beside it.\n"
+      "lumoedit, LUMOmenu Programmer in the applications menu, is the designer: it\n"
+      "sets the picture and the buttons of a menu and writes lumoplay.ini. lumo is\n"
+      "the disc tool: it checks a menu folder before the disc is burned, writes\n"
+      "autorun.inf and autorun.sh, builds the disc image and a browser copy.\n"
+      ".\n"
+      "The authors' guide is /usr/share/doc/lumomenu/lumoread.txt.")
   set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${description}"
       PARENT_SCOPE)
 endfunction()

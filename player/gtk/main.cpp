@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "desktop/gtk/gtk_desktop.h"
+#include "desktop/gtk/session_end.h"
 #include "desktop/gtk/test_report.h"
 #include "player/gtk/player_window.h"
 #include "player/player.h"
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
   window.Create(lumo::embedded::program_icon, lumo::embedded::program_icon_size);
   lumo::Player player(window, desktop.services());
   window.Attach(&player);
+  // The end of the session closes the menu at once, with its exit sound.
+  lumo::gtk::EndProgramAtSessionEnd([&player] { player.OnSessionEnd(); });
 
   lumo::gtk::TestReport report;
   report.Start([&window](std::string* out) { window.ReportLines(out); }, &desktop.dialogs(),

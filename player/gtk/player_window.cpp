@@ -1,7 +1,5 @@
 #include "player/gtk/player_window.h"
 
-#include <glib-unix.h>
-
 #include "desktop/gtk/exact_layout.h"
 #include "desktop/gtk/gtk_desktop.h"
 #include "player/player.h"
@@ -41,9 +39,6 @@ void GtkPlayerWindow::Create(const unsigned char* icon, std::size_t icon_size) {
   g_signal_connect(window, "focus-in-event", G_CALLBACK(&GtkPlayerWindow::OnFocusIn), this);
   g_signal_connect(window, "focus-out-event", G_CALLBACK(&GtkPlayerWindow::OnFocusOut), this);
   g_signal_connect(window, "delete-event", G_CALLBACK(&GtkPlayerWindow::OnDelete), this);
-  // The end of the session closes the menu like any other system close.
-  g_unix_signal_add(SIGTERM, &GtkPlayerWindow::OnSessionEnd, this);
-  g_unix_signal_add(SIGHUP, &GtkPlayerWindow::OnSessionEnd, this);
 }
 
 void GtkPlayerWindow::OnButtonMade(GtkWidget* button, int) {
@@ -136,12 +131,6 @@ gboolean GtkPlayerWindow::OnDelete(GtkWidget*, GdkEvent*, gpointer self) {
   auto* w = static_cast<GtkPlayerWindow*>(self);
   if (w->player_ != nullptr) w->player_->OnCloseRequest();
   return TRUE;  // the player closes the window itself
-}
-
-gboolean GtkPlayerWindow::OnSessionEnd(gpointer self) {
-  auto* w = static_cast<GtkPlayerWindow*>(self);
-  if (w->player_ != nullptr) w->player_->OnCloseRequest();
-  return G_SOURCE_CONTINUE;
 }
 
 void GtkPlayerWindow::ReportLines(std::string* out) const {

@@ -51,7 +51,6 @@ class GtkPlayerWindow : public PlayerWindow, public gtk::GtkMenuWindow {
   static gboolean OnFocusIn(GtkWidget*, GdkEvent*, gpointer self);
   static gboolean OnFocusOut(GtkWidget*, GdkEvent*, gpointer self);
   static gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer self);
-  static gboolean OnSessionEnd(gpointer self);
   static gboolean RunPostedClick(gpointer posted);
   // Carries out a handler's end of the program.
   void Carry(AfterEvent after);

@@ -93,8 +93,9 @@ bool Win32PlayerWindow::OnWindowMessage(UINT message, WPARAM wparam, LPARAM lpar
       return true;
     }
     case WM_ENDSESSION:
-      // The end of the session closes the menu like any other system close.
-      if (wparam) player_->OnCloseRequest();
+      // The program ends once this returns: the menu closes at once, with
+      // its exit sound.
+      if (wparam) player_->OnSessionEnd();
       return true;
   }
   return false;

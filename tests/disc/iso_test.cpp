@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "menu/utf8.h"
 #include "tests/disc/tool_runner.h"
 
 namespace lumo::disc::testing {
@@ -76,6 +77,26 @@ class Iso : public ::testing::Test {
     return bits;
   }
 
+  // The volume's label as Windows shows it: the identifier of the Joliet
+  // volume descriptor (type 2, sectors from 16 on), UCS-2 big-endian.
+  std::string JolietLabel() {
+    const std::string image = ReadFile(Image());
+    for (std::size_t at = 16 * 2048; at + 2048 <= image.size(); at += 2048) {
+      const unsigned char type = static_cast<unsigned char>(image[at]);
+      if (type == 255) break;
+      if (type != 2) continue;
+      std::string label;
+      for (std::size_t i = 0; i < 32; i += 2) {
+        const char32_t c = static_cast<unsigned char>(image[at + 40 + i]) << 8 |
+                           static_cast<unsigned char>(image[at + 41 + i]);
+        AppendUtf8(&label, c);
+      }
+      while (!label.empty() && label.back() == ' ') label.pop_back();
+      return label;
+    }
+    return "(no Joliet descriptor)";
+  }
+
   // isoinfo's "ls -lR" form: path -> mode string.
   std::map<std::string, std::string> Listed(const std::string& listing) {
     std::map<std::string, std::string> files;
@@ -134,6 +155,45 @@ TEST_F(Iso, EveryFileWithItsNameCaseAndModes) {
   EXPECT_EQ(names, joliet);
 
   EXPECT_NE(std::string::npos, IsoInfo("-d").out.find("Volume id: TEST_DISC"));
+}
+
+TEST_F(Iso, TheLabelOfTheMediumsAutorunInfUnlessOneIsGiven) {
+  struct Row {
+    const char* name;
+    std::string autorun;  // the options of lumo autorun, or an autorun.inf's bytes
+    bool by_hand;
+    std::string iso_options;
+    std::string joliet;
+    std::string primary;
+  } rows[] = {
+      {"written by lumo autorun, ASCII", "--label 'Summer 26'", false, "", "Summer 26",
+       "SUMMER_26"},
+      {"written by lumo autorun, UTF-16",
+       "--label 'Sommer \xCE\x9C\xCE\xB5\xCE\xBD\xCE\xBF\xCF\x8D'", false, "",
+       "Sommer \xCE\x9C\xCE\xB5\xCE\xBD\xCE\xBF\xCF\x8D", "SOMMER______"},
+      {"by hand, 8-bit, the name in capitals",
+       "[AutoRun]\r\nopen=Menu\\LUMOplay.exe\r\nLABEL=Caf\xE9\r\n", true, "", "Caf\xC3\xA9",
+       "CAF_"},
+      {"no label in it: the folder's name", "[autorun]\r\nopen=Menu\\LUMOplay.exe\r\n", true, "",
+       "Disc", "DISC"},
+      {"--label wins", "--label 'Summer 26'", false, " --label Given", "Given", "GIVEN"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    fs::remove(Root() / "autorun.inf");
+    fs::remove(Root() / "AUTORUN.INF");
+    fs::remove(Image());
+    if (row.by_hand) {
+      WriteFile(Root() / "AUTORUN.INF", row.autorun);
+    } else {
+      ASSERT_EQ(0, Run("autorun --force " + Word(Root().u8string()) + " " + row.autorun).exit_code);
+    }
+    const Ran ran =
+        Run("iso " + Word(Root().u8string()) + " -o " + Word(Image().u8string()) + row.iso_options);
+    ASSERT_EQ(0, ran.exit_code) << ran.out << ran.err;
+    EXPECT_EQ(row.joliet, JolietLabel());
+    EXPECT_NE(std::string::npos, IsoInfo("-d").out.find("Volume id: " + row.primary + "\n"));
+  }
 }
 
 TEST_F(Iso, TheImageChecksAsTheFolderDoes) {

@@ -39,6 +39,49 @@ TEST(AutorunInf, EightBitWhenAsciiElseUtf16WithItsMark) {
   EXPECT_NE(std::string::npos, inf.find(std::string("\xE9\0 \0\x3C\xD8\xB5\xDF\r\0\n\0", 12)));
 }
 
+TEST(AutorunInf, LabelReadBackInEveryEncodingItIsWrittenIn) {
+  const Windows1252CodePage code_page;
+  // The files this tool writes, 8-bit and UTF-16, give their label back.
+  for (const char* label : {"Demo", "Sommer 2026", "Caf\xC3\xA9 \xF0\x9F\x8E\xB5",
+                            "\xCE\x9C\xCE\xB5\xCE\xBD\xCE\xBF\xCF\x8D \xE6\x97\xA5\xE6\x9C\xAC"}) {
+    SCOPED_TRACE(label);
+    EXPECT_EQ(label, ReadAutorunLabel(MakeAutorunFiles("m/LUMOplay.exe", label).inf, code_page));
+  }
+  EXPECT_EQ(std::nullopt, ReadAutorunLabel(MakeAutorunFiles("m/LUMOplay.exe", "").inf, code_page));
+}
+
+TEST(AutorunInf, LabelAsWindowsReadsTheFile) {
+  const Windows1252CodePage code_page;
+  struct Row {
+    const char* name;
+    std::string bytes;
+    std::optional<std::string> label;
+  } rows[] = {
+      {"written by hand, LF lines", "[autorun]\nopen=m\\LUMOplay.exe\nlabel=Hand\n", "Hand"},
+      {"CR lines", "[autorun]\ropen=x\rlabel=Old Mac\r", "Old Mac"},
+      {"key and section in any case, spaces around", "[AutoRun]\r\n  LABEL  =  Spaced Out  \r\n",
+       "Spaced Out"},
+      {"quotes dropped", "[autorun]\r\nlabel=\"Quoted Disc\"\r\n", "Quoted Disc"},
+      {"8-bit in the code page", "[autorun]\r\nlabel=Caf\xE9\r\n", "Caf\xC3\xA9"},
+      {"UTF-8 after its mark", "\xEF\xBB\xBF[autorun]\r\nlabel=\xC3\x9C-Bahn\r\n", "\xC3\x9C-Bahn"},
+      {"the first of two", "[autorun]\r\nlabel=One\r\nlabel=Two\r\n", "One"},
+      {"another section's label", "[other]\r\nlabel=No\r\n[autorun]\r\nopen=x\r\n", std::nullopt},
+      {"a comment", "[autorun]\r\n;label=No\r\n", std::nullopt},
+      {"no label", "[autorun]\r\nopen=x\r\n", std::nullopt},
+      {"an empty label", "[autorun]\r\nlabel=\r\n", std::nullopt},
+      {"no section at all", "label=No\r\n", std::nullopt},
+      {"nothing", "", std::nullopt},
+      {"an odd UTF-16 byte and a lone surrogate",
+       std::string("\xFF\xFE[\0a\0u\0t\0o\0r\0u\0n\0]\0\n\0l\0a\0b\0e\0l\0=\0X\0\x00\xD8Y\0\n\0Z",
+                   43),
+       "X\xEF\xBF\xBDY"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(row.label, ReadAutorunLabel(row.bytes, code_page));
+  }
+}
+
 TEST(AutorunSh, ShellScriptWithLfLines) {
   const std::string sh = MakeAutorunFiles("my menu/LUMOplay.exe", "x").sh;
   EXPECT_EQ(0u, sh.rfind("#!/bin/sh\n", 0));

@@ -107,3 +107,32 @@ TEST(HandlersTest, NoHandlerRunsTheWaitingEventsInsideIt) {
 
 }  // namespace
 }  // namespace lumo
+
+namespace lumo {
+namespace {
+
+// The end of the session: the program ends once the handler returns, so
+// the exit sound plays to its end inside it, then the window goes; nothing
+// is posted, and no later close or click does anything.
+TEST(SessionEndTest, TheMenuClosesAtOnceWithItsExitSound) {
+  for (bool with_sound : {false, true}) {
+    PlayerRig r;
+    if (with_sound) r.AddFile("exit.wav");
+    r.StartWith(SimpleMenu(2));
+    r.desktop.calls.clear();
+    const int posted = r.window.continuations;
+    r.player.OnSessionEnd();
+    r.player.OnCloseRequest();
+    r.player.OnButtonClicked(1);
+    std::vector<DesktopCall> expected;
+    if (with_sound) expected.push_back({"sound", InFolder("exit.wav"), "sync", ""});
+    expected.push_back({"close", "", "", ""});
+    EXPECT_EQ(r.desktop.calls, expected) << with_sound;
+    EXPECT_EQ(r.window.continuations, posted);
+    EXPECT_TRUE(r.window.posted_clicks.empty());
+    EXPECT_FALSE(r.ended);
+  }
+}
+
+}  // namespace
+}  // namespace lumo
