@@ -333,6 +333,8 @@ LRESULT CALLBACK Win32MenuWindow::ButtonProc(HWND button, UINT message, WPARAM w
                                              LPARAM lparam) {
   auto* self = reinterpret_cast<Win32MenuWindow*>(GetWindowLongPtrW(button, GWLP_USERDATA));
   const int index = self->IndexOf(button);
+  // A button on its way out is the system's alone.
+  if (index < 0) return self->CallButtonProc(button, message, wparam, lparam);
   if (self->styled()) {
     switch (message) {
       case WM_MOUSEMOVE:
