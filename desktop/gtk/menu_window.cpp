@@ -354,9 +354,10 @@ void GtkMenuWindow::SchedulePosted() {
                         (gdk_window_get_state(gdk) & GDK_WINDOW_STATE_ICONIFIED) == 0;
   GdkFrameClock* clock = painting ? gtk_widget_get_frame_clock(window_) : nullptr;
   if (clock == nullptr) {
-    // Nothing of it to paint: as soon as the events waiting have run, ahead
-    // of the other windows' redraws.
-    idle_ = g_idle_add_full(G_PRIORITY_HIGH_IDLE, &GtkMenuWindow::OnRunPosted, this, nullptr);
+    // Nothing of it to paint, nothing to wait for: at the loop's next turn,
+    // ahead of its other sources (a test report asked for meanwhile then
+    // finds the window as the continuation leaves it).
+    idle_ = g_idle_add_full(G_PRIORITY_HIGH, &GtkMenuWindow::OnRunPosted, this, nullptr);
     return;
   }
   awaited_clock_ = clock;
