@@ -59,9 +59,11 @@ cp "$work/play/alpha.bmp" "$work/play/beta.bmp" "$work/styled/"
 menu "$work/styled/lumoplay.ini" alpha.bmp Alpha lumo2.ini "$style"
 menu "$work/styled/lumo2.ini" beta.bmp Beta lumoplay.ini "$style"
 
+bash "$root/bench/make-long-menus.sh" "$work/long" "$build/player/gtk/lumoplay" || exit 2
+
 rows=$work/rows.md
 "$build/bench/gtk/bench_gtk_timer" "$work/play" "$build/bench/gtk/bench_gtk_floor" "$runs" "$rows" \
-  "$work/styled" >/dev/null
+  "$work/styled" "$work/long" >/dev/null
 status=$?
 stripped=$work/lumoplay.stripped
 strip -o "$stripped" "$build/player/gtk/lumoplay"

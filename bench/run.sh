@@ -91,6 +91,7 @@ menu "$work/fit/lumoplay.ini" large.bmp 30 Alpha '%readme.txt'
 menu "$work/styled/lumoplay.ini" alpha.bmp 30 Alpha lumo2.ini \
   'lumo-style: face=#1E2A44; text=#FFFFFF; hover=#2E4A7A; pressed=#FFCC66; border=#FFFFFF; radius=6; font=Tahoma; size=10; bold=1'
 printf 'benchmark\r\n' >"$work/edit/LUMOedit.ini"
+bash "$root/bench/make-long-menus.sh" "$work/long" "$player" || exit 2
 
 # ---- run the timer under Wine ----------------------------------------------------
 own_env=
@@ -103,7 +104,7 @@ winpath() { local p=${1//\//\\}; printf 'Z:%s' "$p"; }
 rows=$work/rows.md
 bash "$root/tests/e2e/wine-run.sh" "$wine_env" "$build/bench/win32/bench_timer.exe" \
   "$(winpath "$work/play")" "$(winpath "$work/edit")" "$runs" "$(winpath "$rows")" \
-  "$(winpath "$work/png")" "$(winpath "$work/styled")"
+  "$(winpath "$work/png")" "$(winpath "$work/styled")" "$(winpath "$work/long")"
 timer_status=$?
 [ -n "$own_env" ] && { bash "$root/tests/e2e/wine-env.sh" stop "$own_env" >/dev/null; rm -rf "$own_env"; }
 if [ $timer_status -ne 0 ] || [ ! -s "$rows" ]; then

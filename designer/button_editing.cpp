@@ -4,7 +4,10 @@
 #include <limits>
 
 #include "designer/designer.h"
+#include "designer/designer_state.h"
+#include "designer/preview_view.h"
 #include "designer/screen_scale.h"
+#include "desktop/desktop.h"
 
 namespace lumo {
 namespace {
@@ -67,15 +70,17 @@ void Designer::OnPreviewPointerMoved(int index, int x, int y) {
   if (!preview_.button_held) return;
   if (preview_.moves_since_release <= kDragAfterMoves) return;
   preview_.dragged = true;
-  // The centre follows the pointer, vertical first. An odd size leaves half
-  // a pixel, which is kept: the file holds fractions on its position lines.
-  // The pointer's distance from the middle of the button as shown comes
-  // back in stored pixels, so a drag moves button 0 as far on the menu as
-  // the mouse went on the screen.
+  // The centre goes to the stored point under the pointer, vertical first.
+  // Taken from where the pointer is, never added up from move to move, so
+  // a drag ends on the same stored place whatever the number of events
+  // that brought it there. An odd size leaves half a pixel, which is kept:
+  // the file holds fractions on its position lines.
   PreviewButton& b = preview_.buttons[0];
-  const PixelRect shown = ButtonOnScreen(b.left, b.top, b.width, b.height, preview_.dpi);
-  SetButtonPosition(0, b.left, b.top + StoredOffsetFromMiddle(y, shown.height, preview_.dpi));
-  SetButtonPosition(0, b.left + StoredOffsetFromMiddle(x, shown.width, preview_.dpi), b.top);
+  const PixelRect shown = ShownRect(0);
+  const int centre_left = StoredFromScreen(shown.left + x, preview_.dpi);
+  const int centre_top = StoredFromScreen(shown.top + y, preview_.dpi);
+  SetButtonPosition(0, b.left, centre_top - b.height / 2.0);
+  SetButtonPosition(0, centre_left - b.width / 2.0, b.top);
 }
 
 void Designer::OnPreviewButtonReleased(int index, MouseButton button) {

@@ -5,8 +5,20 @@
 #include <utility>
 
 #include "designer/designer.h"
+#include "designer/designer_state.h"
+#include "designer/preview_view.h"
 
 namespace lumo {
+
+std::string HexOf(std::uint32_t rgb) {
+  std::string text = "#";
+  for (int shift = 20; shift >= 0; shift -= 4) text += "0123456789ABCDEF"[(rgb >> shift) & 0xF];
+  return text;
+}
+
+std::string FontSummary(const StyleFont& font) {
+  return font.family + ", " + std::to_string(font.points) + " pt" + (font.bold ? ", bold" : "");
+}
 
 StyleShown ShownFor(const std::optional<ButtonStyle>& style, const SystemLook& system) {
   StyleShown shown;
@@ -23,8 +35,7 @@ StyleShown ShownFor(const std::optional<ButtonStyle>& style, const SystemLook& s
   set(StyleColour::kFace, normal.fill);
   set(StyleColour::kText, normal.text);
   set(StyleColour::kHover, LookFor(filled, system, ButtonState::kHover, false, kBaseDpi).fill);
-  set(StyleColour::kPressed,
-      LookFor(filled, system, ButtonState::kPressed, false, kBaseDpi).fill);
+  set(StyleColour::kPressed, LookFor(filled, system, ButtonState::kPressed, false, kBaseDpi).fill);
   set(StyleColour::kBorder, normal.border);
   shown.font = {normal.font_family, normal.font_points, normal.bold};
   shown.radius = s.radius.value_or(kMinButtonRadius);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,33 @@ enum class StyleColour { kFace, kText, kHover, kPressed, kBorder };
 inline constexpr StyleColour kAllStyleColours[] = {StyleColour::kFace, StyleColour::kText,
                                                    StyleColour::kHover, StyleColour::kPressed,
                                                    StyleColour::kBorder};
+inline constexpr int kStyleColourCount = static_cast<int>(std::size(kAllStyleColours));
+
+// What the dialog writes on its controls, the same on every platform; "&"
+// marks an access key.
+inline constexpr char kStyleDialogTitle[] = "Button Style";
+struct StyleColourTexts {
+  const char* caption;  // its button
+  const char* name;     // the colour dialog's title, the swatch's accessible name
+  const char* role;     // its name in the test report
+};
+inline constexpr StyleColourTexts kStyleColourTexts[kStyleColourCount] = {
+    {"&Face colour...", "Face colour", "face"},
+    {"&Text colour...", "Text colour", "text"},
+    {"&Hover colour...", "Hover colour", "hover"},
+    {"&Pressed colour...", "Pressed colour", "pressed"},
+    {"&Border colour...", "Border colour", "border"},
+};
+inline constexpr const StyleColourTexts& TextsOf(StyleColour c) {
+  return kStyleColourTexts[static_cast<int>(c)];
+}
+inline constexpr char kStyleFontCaption[] = "F&ont...";
+inline constexpr char kStyleFontDialogTitle[] = "Font";
+inline constexpr char kStyleRadiusCaption[] = "Corner &radius (0 to 20):";
+static_assert(kMinButtonRadius == 0 && kMaxButtonRadius == 20, "the radius caption says 0 to 20");
+inline constexpr char kStyleTransparentCaption[] = "Tr&ansparent (no fill)";
+inline constexpr char kStyleSystemNote[] = "The menu shows the system's buttons.";
+inline constexpr char kStyleSystemButtonsCaption[] = "&System buttons";
 
 // What the font dialog gives back.
 struct StyleFont {
@@ -33,12 +61,17 @@ struct StyleFont {
   bool bold = false;
 };
 
+// A colour as the dialog writes it beside its swatch: "#RRGGBB".
+std::string HexOf(std::uint32_t rgb);
+// The font as the dialog writes it: "Arial, 9 pt", with ", bold" when bold.
+std::string FontSummary(const StyleFont& font);
+
 // What each control of the dialog shows: the style's own values where it
 // gives them, else the look that the defaults give on this system, so that
 // a colour or font dialog opens at what the buttons show.
 struct StyleShown {
-  bool system_buttons = true;     // no style: the system's own buttons
-  std::uint32_t colours[5] = {};  // 0xRRGGBB, by StyleColour
+  bool system_buttons = true;                     // no style: the system's own buttons
+  std::uint32_t colours[kStyleColourCount] = {};  // 0xRRGGBB, by StyleColour
   StyleFont font;
   int radius = 0;
   bool transparent = false;

@@ -1,19 +1,32 @@
 // The Designer's start values and the helpers every part of it uses.
 #include "designer/designer.h"
 
+#include "designer/designer_state.h"
+#include "desktop/desktop.h"
+
 namespace lumo {
 
+struct Designer::State {
+  Desktop desktop;
+  PanelState panel;
+  PreviewState preview;
+};
+
 PanelState::PanelState() {
-  for (Slider s : kAllSliders) {
-    slider_values[SliderIndex(s)] = RangeOf(s).start;
-    value_labels[SliderIndex(s)] = std::to_string(RangeOf(s).start);
-  }
+  for (Slider s : kAllSliders) slider_values[SliderIndex(s)] = RangeOf(s).start;
 }
 
 Designer::Designer(const Desktop& desktop, PanelView& panel, PreviewView& preview)
-    : desktop_(desktop), panel_view_(panel), preview_view_(preview) {
+    : state_(new State{desktop, {}, {}}),
+      desktop_(state_->desktop),
+      panel_view_(panel),
+      preview_view_(preview),
+      panel_(state_->panel),
+      preview_(state_->preview) {
   preview_.buttons[0].visible = true;
 }
+
+Designer::~Designer() = default;
 
 std::string Designer::InProgramFolder(const std::string& name) const {
   return InFolder(desktop_.environment.ProgramLocation(), name);

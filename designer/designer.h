@@ -17,8 +17,9 @@
 // On a screen of another dpi the preview shows the menu as the player does:
 // laid out in the file's 96-dpi pixels, then each place and size scaled
 // (screen_scale.h); the window's outer size is the picture's scaled size, so
-// the thin border stays one pixel as in the player. A drag's pointer comes
-// back in stored pixels, and a nudge step is one stored pixel.
+// the thin border stays one pixel as in the player. A drag puts button 0's
+// centre on the stored pixel under the pointer, and a nudge step is one
+// stored pixel.
 //
 // Choices where the behaviour leaves room:
 // - A dragged button 0 keeps the half pixel of an odd size; the file holds
@@ -37,21 +38,40 @@
 //   program folder itself).
 // - The nudge counter stops at 32767 and still counts as a later tick; the
 //   move counter of button 0 is 64 bits wide and stops at its top.
+//
+// This header names the handlers and little else, so that a file which
+// calls them is not rebuilt for every change of the menu's geometry or the
+// designer's state: the state lives in designer_state.h, the views in
+// panel_view.h and preview_view.h, which the Designer's own files include.
 #pragma once
 
+#include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "designer/designer_state.h"
-#include "designer/file_drop.h"
 #include "designer/mouse_rules.h"
-#include "designer/panel_view.h"
-#include "designer/preview_view.h"
-#include "desktop/desktop.h"
-#include "menu/button_style.h"
+#include "designer/panel_values.h"
+#include "desktop/after_event.h"
 
 namespace lumo {
+
+class PanelView;
+class PreviewView;
+struct ButtonStyle;
+struct Desktop;
+struct DropTarget;
+struct PanelState;
+struct PreviewState;
+struct PixelRect;
+struct PixelSize;
+struct PlaceholderText;
+struct ScreenPlace;
+enum class MessageIcon;
+enum class MessageAnswer;
+// As placeholder.h has it.
+using PlaceholderNotice = std::array<PlaceholderText, 5>;
 
 // What a slider was asked to do, as scroll bars report it.
 enum class ScrollAction {
@@ -72,6 +92,7 @@ class Designer {
  public:
   Designer(const Desktop& desktop, PanelView& panel, PreviewView& preview);
 
+  ~Designer();
   Designer(const Designer&) = delete;
   Designer& operator=(const Designer&) = delete;
 
@@ -193,7 +214,7 @@ class Designer {
   // Events.
   void SliderChanged(Slider slider);
   void PositionOptionChanged();
-  void OrientationOptionChanged(int index);
+  void OrientationOptionChanged();
   void BitmapNameChanged();
   void DefaultNameChanged();
   void PreviewLoaded();
@@ -202,12 +223,22 @@ class Designer {
   void DropFiles(DropTarget target, const std::vector<std::string>& paths);
   void PictureFileDropped(const std::string& path);
   void LinkFileDropped(int index, const std::string& path);
+  // Shows why one of `names` (of the dropped `path`) cannot be a name of
+  // the menu, when one cannot; true then.
+  bool RefusedName(const std::string& path, const std::vector<std::string>& names);
   // Asks whether `path` may be copied into the menu's folder as `name`,
   // and whether a file of that name there may be replaced.
   bool AgreeToCopy(const char* head, const std::string& path, const std::string& name);
 
   // Start-up pieces.
   void ReadMenuIntoPanel(const std::string& path);
+  // The panel's scale for a screen of `screen_dpi`: the largest at which it
+  // fits its work area (panel_place.h).
+  int FittedPanelDpiFor(int screen_dpi);
+  // The panel at the edge of its work area that leaves the preview's place
+  // free; moved only when that edge changes, so a panel the author moved
+  // stays where it is.
+  void PlacePanel(bool first);
   void FirstUseNotice();
 
   std::string InProgramFolder(const std::string& name) const;
@@ -217,7 +248,7 @@ class Designer {
   // Preview pieces.
   std::string BitmapPath() const;
   bool BitmapExists();
-  int ValueLabelNumber(Slider slider) const;
+  int SliderValue(Slider slider) const;
   void ChainButtons(bool set_height);
   void PlacePreview(int position_code);
   // The window's outer size, in the menu's pixels, shown scaled.
@@ -230,16 +261,22 @@ class Designer {
   // The whole preview laid out again at preview_.dpi.
   void ShowPreviewAtDpi();
   void SetButtonPosition(int index, double left, double top);
-  // Button `index` shown where its stored place and size put it at the
-  // preview's dpi.
+  // Where button `index` stands on the screen: its stored place and size
+  // at the preview's dpi, as the view was last told.
+  PixelRect ShownRect(int index) const;
+  // Button `index` shown at ShownRect.
   void PushButtonRect(int index);
   void SetButtonStruck(int index);
 
-  Desktop desktop_;
+  // The desktop and the settings, held here (designer.cpp) so that this
+  // header needs neither; the references below name them.
+  struct State;
+  std::unique_ptr<State> state_;
+  Desktop& desktop_;
   PanelView& panel_view_;
   PreviewView& preview_view_;
-  PanelState panel_;
-  PreviewState preview_;
+  PanelState& panel_;
+  PreviewState& preview_;
   bool load_returned_ = false;
   PressRules preview_presses_;
   PressRules nudge_presses_;

@@ -9,6 +9,7 @@
 
 #include "designer/nudge_pad.h"
 #include "designer/panel_layout.h"
+#include "designer/panel_place.h"
 #include "designer/placeholder.h"
 #include "designer/preview_layout.h"
 #include "designer/screen_scale.h"
@@ -25,29 +26,33 @@ struct PanelState {
   PanelState();
 
   // The sliders' values, by SliderIndex; their ranges are the layout's.
+  // Each value label shows its slider's value in decimal (value_label):
+  // the view is told before the redraw that the value's change brings.
   std::array<int, kSliderKinds> slider_values;
-  // The value labels' texts: each its slider's value in decimal, set before
-  // the redraw that the value's change brings.
-  std::array<std::string, kSliderKinds> value_labels;
 
   std::string bitmap_name = kStartBitmapName;
   std::string menu_name = kDefaultMenuFileName;
   bool menu_name_enabled = true;
   int position_code = kStartPositionCode;  // the selected position option
-  std::optional<int> orientation_option;   // the selected orientation option
-  int exit_after_launch = 0;               // 0 unchecked, 1 checked, 2 greyed
-  bool default_name = false;               // "Default": write as lumoplay.ini
+  // "Exit when any button is clicked"; line 9 of the file.
+  CheckState exit_after_launch = CheckState::kUnchecked;
+  bool default_name = false;  // "Default": write as lumoplay.ini
   bool information_shown = false;
   int information_left = kInformationFrameAtStart.left;
   int information_top = kInformationFrameAtStart.top;
   int left = 0;  // outer place on the screen
   int top = 0;
-  // The screen's dpi as the last change of it reported; until one comes the
-  // view lays itself out for the screen it starts on.
+  // The edge of the work area it was put at, to leave room for the preview.
+  PanelSide side = PanelSide::kLeft;
+  // The scale the panel is laid out at: its screen's dpi, or less where the
+  // panel would not fit its work area there.
   int dpi = kBaseDpi;
 
-  std::optional<int> orientation;  // the chain's direction; unset counts as 0
-  bool dirty = false;              // changed since read or written
+  // The selected orientation option, which is the chain's direction (0 a
+  // column, 1 a row): none until the author or the menu file picks one,
+  // which counts as 0 and is written as an empty line 8.
+  std::optional<int> orientation;
+  bool dirty = false;  // changed since read or written
   std::array<std::string, kLinkSlots> links;
   // The two reserved lines, kept from the file read; empty when none was.
   // The first may hold the menu's button style (button_style_editing.h).
@@ -62,7 +67,11 @@ struct PanelState {
   NudgePadState nudge;
 
   int slider_value(Slider s) const { return slider_values[SliderIndex(s)]; }
-  const std::string& value_label(Slider s) const { return value_labels[SliderIndex(s)]; }
+  std::string value_label(Slider s) const { return std::to_string(slider_value(s)); }
+  std::array<std::string, kSliderKinds> value_labels() const {
+    return {value_label(Slider::kCount), value_label(Slider::kGap), value_label(Slider::kWidth),
+            value_label(Slider::kHeight)};
+  }
 };
 
 // One button of the preview, in the menu's pixels (96 dpi).

@@ -3,10 +3,14 @@
 // are copied into the menu's folder first.
 #include "designer/file_drop.h"
 
-#include <cctype>
-
 #include "designer/designer.h"
+#include "designer/designer_state.h"
+#include "designer/panel_view.h"
+#include "designer/preview_view.h"
+#include "desktop/desktop.h"
 #include "desktop/picture_format.h"
+#include "menu/name_fold.h"
+#include "menu/windows_names.h"
 
 namespace lumo {
 namespace {
@@ -22,6 +26,8 @@ constexpr char kNotPictureTail[] =
     "\r\n\r\nDrop a BMP, JPEG, GIF, PNG, EMF or WMF picture here, or drop the file on a\r\n"
     "button of the preview to make it that button's link.";
 constexpr char kUnreadableHead[] = "LUMOedit cannot read this file:\r\n";
+constexpr char kUnnamableHead[] = "A menu cannot name this file:\r\n";
+constexpr char kUnnamableTail[] = ".\r\n\r\nRename it and drop it again.";
 
 constexpr char kCopyTitle[] = "Copy File";
 constexpr char kPictureOutsideHead[] =
@@ -39,33 +45,62 @@ bool IsSeparator(char c, char separator) {
   return c == separator || (separator == '\\' && c == '/');
 }
 
-bool SameName(char a, char b, char separator) {
-  if (IsSeparator(a, separator) && IsSeparator(b, separator)) return true;
-  if (separator != '\\') return a == b;
-  return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+// Where `path` goes on past the folder `base` (a path that ends with its
+// separator), or npos when it does not lie in that folder. On Windows names
+// compare as Windows compares them, on Linux byte for byte.
+std::size_t PastFolder(const std::string& path, const std::string& base, char separator) {
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (j < base.size()) {
+    if (IsSeparator(base[j], separator)) {
+      if (i >= path.size() || !IsSeparator(path[i], separator)) return std::string::npos;
+      ++i;
+      ++j;
+      continue;
+    }
+    const std::size_t base_start = j;
+    const std::size_t path_start = i;
+    while (j < base.size() && !IsSeparator(base[j], separator)) ++j;
+    while (i < path.size() && !IsSeparator(path[i], separator)) ++i;
+    const std::string_view base_part(base.data() + base_start, j - base_start);
+    const std::string_view path_part(path.data() + path_start, i - path_start);
+    if (separator == '\\' ? !SameName(base_part, path_part) : base_part != path_part)
+      return std::string::npos;
+  }
+  return i;
 }
 
 }  // namespace
 
-std::optional<std::string> PathInFolder(const ProgramFolder& folder, const std::string& path) {
+std::optional<std::vector<std::string>> NamesBelowFolder(const ProgramFolder& folder,
+                                                         const std::string& path) {
   std::string base = FolderPath(folder);
   const char sep = folder.separator;
   // A root's path ends with its separator; the others get one here.
   if (base.empty() || !IsSeparator(base.back(), sep)) base += sep;
-  if (path.size() <= base.size()) return std::nullopt;
-  for (std::size_t i = 0; i < base.size(); ++i)
-    if (!SameName(path[i], base[i], sep)) return std::nullopt;
-  std::string rest;
-  for (std::size_t i = base.size(); i < path.size(); ++i) {
-    const char c = path[i];
-    if (!IsSeparator(c, sep)) {
-      rest += c;
-    } else if (!rest.empty() && rest.back() != '\\') {
-      rest += '\\';
+  const std::size_t start = PastFolder(path, base, sep);
+  if (start == std::string::npos) return std::nullopt;
+  std::vector<std::string> names(1);
+  for (std::size_t i = start; i < path.size(); ++i) {
+    if (!IsSeparator(path[i], sep)) {
+      names.back() += path[i];
+    } else if (!names.back().empty()) {
+      names.emplace_back();
     }
   }
-  if (rest.empty() || rest.back() == '\\') return std::nullopt;
-  return rest;
+  if (names.back().empty()) return std::nullopt;
+  // "docs\..\..\x" would name a file outside while looking inside.
+  for (const std::string& name : names)
+    if (name == "." || name == "..") return std::nullopt;
+  return names;
+}
+
+std::optional<std::string> PathInFolder(const ProgramFolder& folder, const std::string& path) {
+  const std::optional<std::vector<std::string>> names = NamesBelowFolder(folder, path);
+  if (!names) return std::nullopt;
+  std::string joined;
+  for (const std::string& name : *names) joined += (joined.empty() ? "" : "\\") + name;
+  return joined;
 }
 
 std::string FileNameOf(const std::string& path, char separator) {
@@ -98,6 +133,9 @@ void Designer::DropFiles(DropTarget target, const std::vector<std::string>& path
     ShowMessage(std::string(kFolderHead) + kAccepted, MessageIcon::kInformation, kDropTitle);
     return;
   }
+  // The copy takes the file's own name: it must be one name of the menu.
+  const char separator = desktop_.environment.ProgramLocation().separator;
+  if (RefusedName(path, {FileNameOf(path, separator)})) return;
   if (target.place == DropTarget::Place::kPreviewButton) {
     LinkFileDropped(target.button, path);
   } else {
@@ -143,8 +181,10 @@ void Designer::PictureFileDropped(const std::string& path) {
 void Designer::LinkFileDropped(int index, const std::string& path) {
   const ProgramFolder folder = desktop_.environment.ProgramLocation();
   std::string link;
-  if (std::optional<std::string> inside = PathInFolder(folder, path)) {
-    link = "%" + *inside;
+  if (std::optional<std::vector<std::string>> below = NamesBelowFolder(folder, path)) {
+    // The link names the folders below too.
+    if (RefusedName(path, *below)) return;
+    link = "%" + *PathInFolder(folder, path);
   } else {
     const std::string name = FileNameOf(path, folder.separator);
     const std::string copy = InFolder(folder, name);
@@ -159,6 +199,17 @@ void Designer::LinkFileDropped(int index, const std::string& path) {
   panel_.links[index] = link;
   panel_.dirty = true;
   SetButtonStruck(index);
+}
+
+bool Designer::RefusedName(const std::string& path, const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    const std::string why = WhyNotOneName(name);
+    if (why.empty()) continue;
+    ShowMessage(kUnnamableHead + path + "\r\n\r\nThe name \"" + name + "\" " + why + kUnnamableTail,
+                MessageIcon::kExclamation, kDropTitle);
+    return true;
+  }
+  return false;
 }
 
 bool Designer::AgreeToCopy(const char* head, const std::string& path, const std::string& name) {

@@ -5,11 +5,14 @@
 // becomes the menu's picture; any file dropped on a preview button becomes
 // that button's link, a "%" link relative to the folder. A file from
 // elsewhere is copied into the folder once the user agrees, and a file of
-// the same name there is replaced only after a second question.
+// the same name there is replaced only after a second question. The copy is
+// always a file directly in the folder, under the dropped file's own name:
+// a name the menu cannot hold as one name is refused, never taken as a path.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "menu/menu_paths.h"
 
@@ -26,10 +29,17 @@ struct DropTarget {
   static DropTarget PreviewButton(int index) { return {Place::kPreviewButton, index}; }
 };
 
+// The names of `path` below `folder`, each as the platform holds it:
+// {"docs", "a.txt"}; nullopt when `path` is not inside the folder, is the
+// folder itself, or walks through "." or "..". On Windows (separator "\")
+// names compare without regard to case and "/" separates as well; on Linux
+// a "\" is part of a name.
+std::optional<std::vector<std::string>> NamesBelowFolder(const ProgramFolder& folder,
+                                                         const std::string& path);
+
 // The part of `path` below `folder`, in the menu's form (backslashes
-// between its names): "logo.bmp", "docs\a.txt"; nullopt when `path` is not
-// inside the folder or is the folder itself. On Windows (separator "\")
-// names compare without regard to case and "/" separates as well.
+// between its names): "logo.bmp", "docs\a.txt"; nullopt as for
+// NamesBelowFolder.
 std::optional<std::string> PathInFolder(const ProgramFolder& folder, const std::string& path);
 
 // The last name of `path`: the text after its last separator (on Windows

@@ -8,7 +8,10 @@
 #include <utility>
 
 #include "designer/designer.h"
+#include "designer/designer_state.h"
+#include "designer/panel_view.h"
 #include "designer/screen_scale.h"
+#include "desktop/desktop.h"
 #include "menu/layout.h"  // ScaleForDpi
 
 namespace lumo {
@@ -184,6 +187,13 @@ PixelRect NudgeCell(int index) {
   static constexpr int kSize[3] = {17, 16, 16};
   const int col = index % 3, row = index / 3;
   return {kStart[col], kStart[row], kSize[col], kSize[row]};
+}
+
+PixelRect NudgeCellAt(int index, int dpi) {
+  const PixelRect cell = NudgeCell(index);
+  const int left = ScaleForDpi(cell.left, dpi), top = ScaleForDpi(cell.top, dpi);
+  return {left, top, ScaleForDpi(cell.left + cell.width, dpi) - left,
+          ScaleForDpi(cell.top + cell.height, dpi) - top};
 }
 
 int NudgePadSideAt(int dpi) {

@@ -37,6 +37,11 @@ PixelRect NudgeCell(int index);
 // `index` shows the part from the scaled corner of its NudgeCell.
 int NudgePadSideAt(int dpi);
 std::vector<Colour> NudgePadPixels(int dpi = kBaseDpi);
+// The part of that picture key `index` shows, and its place inside the pad:
+// its cell's edges scaled, so that the nine parts tile the picture without
+// a gap or an overlap at every dpi (each length scaled on its own would
+// overlap a neighbour by a pixel where halves round up on both).
+PixelRect NudgeCellAt(int index, int dpi);
 
 // One step of key `index`: -1 up or left, 1 down or right, 0 not in that
 // direction. The centre and any index outside the pad make no step.

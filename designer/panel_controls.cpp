@@ -4,6 +4,10 @@
 #include <algorithm>
 
 #include "designer/designer.h"
+#include "designer/designer_state.h"
+#include "designer/panel_view.h"
+#include "designer/preview_view.h"
+#include "desktop/desktop.h"
 
 namespace lumo {
 namespace {
@@ -52,10 +56,10 @@ void Designer::SelectPositionOption(int code) {
 
 void Designer::SelectOrientationOption(int index) {
   if (index < 0 || index >= kOrientationOptions) return;
-  if (panel_.orientation_option == index) return;
-  panel_.orientation_option = index;
+  if (panel_.orientation == index) return;
+  panel_.orientation = index;
   panel_view_.SetOrientationSelected(index);
-  OrientationOptionChanged(index);
+  OrientationOptionChanged();
 }
 
 void Designer::SetBitmapName(const std::string& text) {
@@ -69,10 +73,8 @@ void Designer::SetBitmapName(const std::string& text) {
 // ---- Events of the panel's controls ----
 
 void Designer::SliderChanged(Slider slider) {
-  // The label first: the redraw reads the label, not the slider.
-  std::string& label = panel_.value_labels[SliderIndex(slider)];
-  label = std::to_string(panel_.slider_value(slider));
-  panel_view_.SetValueLabel(slider, label);
+  // The label first: it shows the new value before the redraw does.
+  panel_view_.SetValueLabel(slider, panel_.value_label(slider));
   RefreshPreview();
 }
 
@@ -80,8 +82,7 @@ void Designer::PositionOptionChanged() {
   RefreshPreview();
 }
 
-void Designer::OrientationOptionChanged(int index) {
-  panel_.orientation = index;
+void Designer::OrientationOptionChanged() {
   RefreshPreview();
 }
 
@@ -132,7 +133,9 @@ void Designer::OnOrientationOptionClicked(int index) {
 }
 
 void Designer::OnExitAfterLaunchClicked() {
-  panel_.exit_after_launch = panel_.exit_after_launch == 1 ? 0 : 1;
+  panel_.exit_after_launch = panel_.exit_after_launch == CheckState::kChecked
+                                 ? CheckState::kUnchecked
+                                 : CheckState::kChecked;
   panel_view_.SetExitAfterLaunch(panel_.exit_after_launch);
 }
 
@@ -195,13 +198,17 @@ AfterEvent Designer::OnPanelCloseRequested() {
 }
 
 void Designer::OnPanelDpiChanged(int dpi, ScreenPlace suggested) {
-  panel_.dpi = dpi > 0 ? dpi : kBaseDpi;
+  // At the largest scale that fits that screen's work area.
+  panel_.dpi = FittedPanelDpiFor(dpi > 0 ? dpi : kBaseDpi);
   panel_view_.LayOut(panel_.dpi);
   // The layout puts every control at its table's place; the information
   // frame stands where the start-up moved it.
   panel_view_.MoveInformation(panel_.information_left, panel_.information_top);
-  panel_.left = suggested.left;
-  panel_.top = suggested.top;
+  // Where the system puts it, its title bar kept inside the work area.
+  const ScreenPlace place =
+      InsideWorkArea(suggested, panel_view_.OuterSize(), panel_view_.WorkArea());
+  panel_.left = place.left;
+  panel_.top = place.top;
   panel_view_.MoveTo(panel_.left, panel_.top);
 }
 

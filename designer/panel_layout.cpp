@@ -210,4 +210,11 @@ std::vector<LayoutRow> PanelLayout() {
   return rows;
 }
 
+PixelRect PlaceAt(const LayoutRow& row, int dpi) {
+  if (row.kind != ControlKind::kNudgeKey) return ScaledRect(row.place, dpi);
+  const PixelRect part = NudgeCellAt(row.index, dpi);
+  return {ScaleForDpi(kNudgePadLeft, dpi) + part.left, ScaleForDpi(kNudgePadTop, dpi) + part.top,
+          part.width, part.height};
+}
+
 }  // namespace lumo

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "designer/geometry.h"
+#include "designer/panel_values.h"
 #include "menu/layout.h"
 
 namespace lumo {
@@ -19,43 +20,6 @@ namespace lumo {
 inline constexpr char kPanelTitle[] = "LUMOmenu Programmer";
 // The panel's client area; the border and the title bar come on top.
 inline constexpr PixelSize kPanelClientSize{209, 513};
-
-// The four sliders, top to bottom: the number of buttons, the gap between
-// them, their width and their height. Each shows its value in a label.
-enum class Slider { kCount, kGap, kWidth, kHeight };
-inline constexpr int kSliderKinds = 4;
-inline constexpr std::array<Slider, kSliderKinds> kAllSliders{Slider::kCount, Slider::kGap,
-                                                              Slider::kWidth, Slider::kHeight};
-inline constexpr int SliderIndex(Slider slider) {
-  return static_cast<int>(slider);
-}
-
-struct SliderRange {
-  int min;
-  int max;
-  int large_step;  // a click on the track; the arrows step by 1
-  int start;
-};
-inline constexpr std::array<SliderRange, kSliderKinds> kSliderRanges{{
-    {1, 20, 2, 1},       // count
-    {0, 100, 5, 5},      // gap
-    {20, 500, 20, 100},  // width
-    {15, 100, 5, 25},    // height
-}};
-inline constexpr const SliderRange& RangeOf(Slider slider) {
-  return kSliderRanges[SliderIndex(slider)];
-}
-
-// The two file-name boxes. The menu-file box starts with
-// kDefaultMenuFileName (menu/menu_definition.h).
-enum class NameBox { kBitmap, kMenuFile };
-inline constexpr char kStartBitmapName[] = "logo.bmp";
-
-// The position picker's five option buttons (index = position code) and the
-// two orientation options (0 "Horizontal", 1 "Vertical", none at start).
-inline constexpr int kPositionOptions = 5;
-inline constexpr int kOrientationOptions = 2;
-inline constexpr int kStartPositionCode = 0;
 
 // The information frame lies beside the panel's controls until the
 // start-up moves it onto the panel's left margin.
@@ -153,5 +117,12 @@ struct LayoutRow {
 // it holds, and in each frame and on the panel the earlier control above
 // the later one where they overlap.
 std::vector<LayoutRow> PanelLayout();
+
+// Where a row's control stands on a screen of `dpi`, inside its frame or the
+// panel: each of its place's values scaled on its own (ScaledRect), except a
+// nudge key, which stands at the pad's scaled corner plus its part of the
+// pad's picture (NudgeCellAt), so that the keys touch as the picture's cells
+// do.
+PixelRect PlaceAt(const LayoutRow& row, int dpi);
 
 }  // namespace lumo

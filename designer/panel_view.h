@@ -30,6 +30,14 @@ class PanelView {
 
   // The panel's outer size, border and title bar included.
   virtual PixelSize OuterSize() = 0;
+  // What it would be when laid out at `dpi` (LayOut).
+  virtual PixelSize OuterSizeAt(int dpi) = 0;
+  // The dots per inch of the screen the panel is on (96 is 100 %), which
+  // its layout starts at.
+  virtual int Dpi() = 0;
+  // The work area of the monitor the panel is on (its screen without the
+  // taskbar or docks), in the pixels windows are placed in.
+  virtual PixelRect WorkArea() = 0;
   // Moves the panel's outer top-left corner to (left, top) on the screen.
   virtual void MoveTo(int left, int top) = 0;
   // Puts a maximised panel back to its normal size.
@@ -58,8 +66,8 @@ class PanelView {
   // is shown selected.
   virtual void SetOrientationSelected(int index) = 0;
 
-  // "Exit when any button is clicked": 0 unchecked, 1 checked, 2 greyed.
-  virtual void SetExitAfterLaunch(int value) = 0;
+  // "Exit when any button is clicked": unchecked, checked or greyed.
+  virtual void SetExitAfterLaunch(CheckState state) = 0;
   // "Default": checked or not.
   virtual void SetDefaultName(bool checked) = 0;
 

@@ -1,10 +1,13 @@
 // The preview's placeholder picture, which it shows until a bitmap has been
-// loaded. A front end draws it from this description: a striped area with a
-// black frame, and two grey boxes with orange borders holding black text.
-// Outside the frame it paints nothing.
+// loaded: a striped area with a black frame, and two grey boxes with orange
+// borders holding black text. Outside the frame it paints nothing. Described
+// here once, with its shapes as pixels and its text as lines at any dpi
+// (placeholder.cpp); a front end puts the pixels on the screen and writes
+// the lines in its own fonts.
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "designer/geometry.h"
 #include "menu/layout.h"
@@ -79,5 +82,31 @@ inline constexpr bool IsStripeOrangeAt(int x, int y, int dpi) {
   const long long along = (static_cast<long long>(x) + y) * 96;
   return ((along % period) + period) % period < kStripeOrangeRun * d;
 }
+
+// The placeholder's shapes drawn for a screen of `dpi`, as pixels: the
+// striped area with its frame and the two boxes, each by the scaled edges of
+// its stored pixels and each pixel wholly one colour. `area` is where they
+// stand (ScaledCorners of kStripedArea); `pixels` its pixels row by row
+// from the top. The picture paints nothing outside the area.
+struct PlaceholderShapes {
+  PixelCorners area;
+  int width = 0;
+  int height = 0;
+  std::vector<Colour> pixels;
+};
+PlaceholderShapes PlaceholderShapesAt(int dpi);
+
+// A line of the placeholder's black "Arial" text at `dpi`: its size in
+// pixels, its weight and the start of its baseline, scaled; drawn without a
+// background over the shapes.
+struct PlaceholderLine {
+  const char* text;
+  int pixels;
+  bool bold;
+  int x;
+  int baseline;
+};
+// The heading, then the notice's lines.
+std::vector<PlaceholderLine> PlaceholderLinesAt(const PlaceholderNotice& notice, int dpi);
 
 }  // namespace lumo

@@ -3,12 +3,19 @@
 #include <cmath>
 
 #include "designer/designer.h"
+#include "designer/designer_state.h"
+#include "designer/panel_view.h"
+#include "designer/preview_view.h"
 #include "designer/screen_scale.h"
+#include "desktop/desktop.h"
 #include "menu/layout.h"
 
 namespace lumo {
 namespace {
 
+// A place far off the preview was most likely counted in twips (1/1440
+// inch, 15 to a pixel at 96 dpi) rather than in pixels: dividing by 15
+// brings such a place back.
 constexpr double kFitDivisor = 15;
 
 constexpr char kFitText[] =
@@ -43,8 +50,7 @@ bool Designer::BitmapExists() {
   return !panel_.bitmap_name.empty() && desktop_.files.Exists(BitmapPath());
 }
 
-int Designer::ValueLabelNumber(Slider slider) const {
-  // The label always shows its slider's value.
+int Designer::SliderValue(Slider slider) const {
   return panel_.slider_value(slider);
 }
 
@@ -57,10 +63,13 @@ void Designer::BitmapNameChanged() {
   panel_view_.FocusBitmapName();
 }
 
-void Designer::PushButtonRect(int index) {
+PixelRect Designer::ShownRect(int index) const {
   const PreviewButton& b = preview_.buttons[index];
-  preview_view_.SetButtonRect(index,
-                              ButtonOnScreen(b.left, b.top, b.width, b.height, preview_.dpi));
+  return ButtonOnScreen(b.left, b.top, b.width, b.height, preview_.dpi);
+}
+
+void Designer::PushButtonRect(int index) {
+  preview_view_.SetButtonRect(index, ShownRect(index));
 }
 
 void Designer::SetPreviewOuter(PixelSize outer) {
@@ -89,10 +98,10 @@ void Designer::SetButtonStruck(int index) {
 }
 
 void Designer::ChainButtons(bool set_height) {
-  const int count = ValueLabelNumber(Slider::kCount);
-  const int gap = ValueLabelNumber(Slider::kGap);
-  const int width = ValueLabelNumber(Slider::kWidth);
-  const int height = ValueLabelNumber(Slider::kHeight);
+  const int count = SliderValue(Slider::kCount);
+  const int gap = SliderValue(Slider::kGap);
+  const int width = SliderValue(Slider::kWidth);
+  const int height = SliderValue(Slider::kHeight);
   const int align = panel_.orientation.value_or(0);
   for (int i = 1; i < kMaxButtons; ++i) {
     PreviewButton& b = preview_.buttons[i];
@@ -126,13 +135,13 @@ void Designer::PlacePreview(int position_code) {
   preview_.left = place.left;
   preview_.top = place.top;
   preview_view_.MoveTo(place.left, place.top);
+  PlacePanel(false);
 }
 
 void Designer::RefreshPreview() {
   const bool exists = BitmapExists();
   if (!exists) SetPlaceholderNotice(kMissingFileNotice);
   if (!exists && !panel_.reload_bitmap) {
-    desktop_.events.RunPending();
     for (int i = 0; i < kMaxButtons; ++i) {
       preview_.buttons[i].visible = false;
       preview_view_.SetButtonVisible(i, false);
@@ -146,7 +155,6 @@ void Designer::RefreshPreview() {
       preview_.picture_loaded = true;
       FitPreviewToMonitor();
       SetPreviewOuter(*size);
-      desktop_.events.RunPending();
       panel_.reload_bitmap = false;
     } else {
       // A file that is no picture leaves the old picture and the window's
@@ -157,8 +165,8 @@ void Designer::RefreshPreview() {
   }
 
   PreviewButton& first = preview_.buttons[0];
-  first.width = ValueLabelNumber(Slider::kWidth);
-  first.height = ValueLabelNumber(Slider::kHeight);
+  first.width = SliderValue(Slider::kWidth);
+  first.height = SliderValue(Slider::kHeight);
   PushButtonRect(0);
   first.visible = true;
   preview_view_.SetButtonVisible(0, true);
@@ -175,7 +183,7 @@ void Designer::RelayoutPreview() {
   SetPreviewOuter(preview_.picture);
 
   PreviewButton& first = preview_.buttons[0];
-  first.width = ValueLabelNumber(Slider::kWidth);
+  first.width = SliderValue(Slider::kWidth);
   PushButtonRect(0);
   SetButtonStruck(0);
 

@@ -26,14 +26,14 @@ PixelRect ButtonOnScreen(double left, double top, int width, int height, int dpi
   return ScaledRect({FloorToPixel(left), FloorToPixel(top), width, height}, dpi);
 }
 
-double StoredOffsetFromMiddle(int pointer, int screen_length, int dpi) {
-  // In half pixels on both sides, so that the middle of an odd length is
-  // exact before and after the conversion.
-  const long long twice = 2LL * pointer - screen_length;
-  const int clamped = static_cast<int>(
-      std::max<long long>(std::min<long long>(twice, std::numeric_limits<int>::max() / 2),
-                          -(std::numeric_limits<int>::max() / 2)));
-  return MulDivRound(clamped, kBaseDpi, DpiOrStored(dpi)) / 2.0;
+int StoredFromScreen(int on_screen, int dpi) {
+  // 96 / dpi never enlarges above 96 dpi; below it the quotient may leave
+  // the range of int, where it saturates.
+  const int d = DpiOrStored(dpi);
+  const long long most = std::numeric_limits<int>::max();
+  const long long stored =
+      (static_cast<long long>(on_screen) * kBaseDpi + (on_screen < 0 ? -d / 2 : d / 2)) / d;
+  return static_cast<int>(std::clamp(stored, -most, most));
 }
 
 PixelCorners ScaledCorners(const PixelCorners& stored, int dpi) {

@@ -19,11 +19,11 @@ namespace lumo {
 // below is scaled, as the player scales what it reads.
 PixelRect ButtonOnScreen(double left, double top, int width, int height, int dpi);
 
-// How far the pointer, `pointer` screen pixels from a button's edge, stands
-// from the middle of the button's `screen_length` pixels, in stored pixels:
-// the screen distance brought back by MulDiv's rounding, to the half pixel
-// (an odd stored size has its middle on one).
-double StoredOffsetFromMiddle(int pointer, int screen_length, int dpi);
+// The stored pixel under screen pixel `on_screen` (a coordinate inside the
+// preview's client area): MulDiv(on_screen, 96, dpi), the way back of
+// ScaleForDpi. A dpi of 0 or less counts as 96; far off the window the
+// result saturates at the range of int.
+int StoredFromScreen(int on_screen, int dpi);
 
 // The stored pixels `first` to `last` (both included) on the screen: from
 // the scaled edge of the first to the scaled edge after the last, so that

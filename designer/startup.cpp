@@ -1,6 +1,10 @@
 // The start-up: the command line, the preview's creation, the panel's place,
 // reading the menu file into the panel, and the first-use notice.
 #include "designer/designer.h"
+#include "designer/designer_state.h"
+#include "designer/panel_view.h"
+#include "designer/preview_view.h"
+#include "desktop/desktop.h"
 #include "menu/menu_text.h"
 
 namespace lumo {
@@ -22,6 +26,27 @@ constexpr char kFirstUseText[] =
     "\r\n"
     "Remember you can click \"More Info\" (the blue text) to bring\r\n"
     "the Information Screen up again";
+
+// The lines the designer reads: the header, 20 buttons and the 21st link,
+// which slot 20 takes.
+constexpr int kDesignerMenuLines = kHeaderLines + 2 * kLinkSlots;
+
+// What the designer says of captions longer than any button shows, which
+// it keeps cut; `buttons` counts from 0.
+std::string CutCaptionsText(const std::vector<int>& buttons) {
+  std::string which;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    if (i > 0) which += i + 1 == buttons.size() ? " and " : ", ";
+    which += std::to_string(buttons[i] + 1);
+  }
+  const bool one = buttons.size() == 1;
+  return std::string(one ? "The caption of button " : "The captions of buttons ") + which +
+         (one ? " is" : " are") +
+         " longer than 1,024 characters, more than any button can show.\r\n"
+         "LUMOedit keeps the first 1,024 characters" +
+         (one ? "" : " of each") + ", as the players show them; WRITE saves the shortened " +
+         (one ? "caption." : "captions.");
+}
 
 }  // namespace
 
@@ -51,10 +76,12 @@ void Designer::OnPanelLoad() {
   preview_.shown = false;
   preview_view_.Hide();
 
-  PixelSize outer = panel_view_.OuterSize();
-  panel_.left = 0;
-  panel_.top = (desktop_.environment.Screen().height - outer.height) / 2;
-  panel_view_.MoveTo(panel_.left, panel_.top);
+  // Laid out at the largest scale at which it fits its monitor's work area,
+  // title bar included; then at that area's left edge, centred vertically.
+  const int screen_dpi = panel_view_.Dpi();
+  panel_.dpi = FittedPanelDpiFor(screen_dpi);
+  if (panel_.dpi != screen_dpi) panel_view_.LayOut(panel_.dpi);
+  PlacePanel(true);
 
   panel_view_.SetTopmost(true);
 
@@ -66,19 +93,42 @@ void Designer::OnPanelLoad() {
   FitButtonsOnPreview();
   RefreshPreview();
   FirstUseNotice();
-  desktop_.events.RunPending();
+  // The events that came meanwhile run after the load, as every other
+  // event does: a change made then counts as one.
   panel_.dirty = false;
   load_returned_ = true;
 }
 
+int Designer::FittedPanelDpiFor(int screen_dpi) {
+  return FittedPanelDpi(screen_dpi, panel_view_.WorkArea(),
+                        [this](int dpi) { return panel_view_.OuterSizeAt(dpi); });
+}
+
+void Designer::PlacePanel(bool first) {
+  const PixelSize outer = panel_view_.OuterSize();
+  const PixelRect work = panel_view_.WorkArea();
+  // Until the preview is placed, nothing stands in the way.
+  std::optional<PixelRect> preview;
+  if (!first) {
+    const PixelSize shown = ScaleForDpi(preview_.outer, preview_.dpi);
+    preview = PixelRect{preview_.left, preview_.top, shown.width, shown.height};
+  }
+  const PanelSide side = PanelSideFor(outer, work, preview);
+  if (!first && side == panel_.side) return;
+  panel_.side = side;
+  const ScreenPlace place = PanelPlace(outer, work, side);
+  panel_.left = place.left;
+  panel_.top = place.top;
+  panel_view_.MoveTo(panel_.left, panel_.top);
+}
+
 void Designer::ReadMenuIntoPanel(const std::string& path) {
-  std::string content;
   // A file that cannot be opened fails every read: each line's step is
   // skipped, but the orientation step and the last step still run.
-  if (!desktop_.files.Read(path, &content)) content.clear();
-  const DecodedText decoded = DecodeMenuBytes(content, desktop_.code_page);
-  panel_.file_encoding = decoded.encoding;
-  const MenuText text(decoded.utf8);
+  MenuTextReader::Result read =
+      ReadMenuFile(desktop_.files, path, desktop_.code_page, kDesignerMenuLines);
+  panel_.file_encoding = read.encoding;
+  const MenuText& text = read.text;
   // A line past the end of the file, or one that holds no number, leaves
   // its setting as it is.
   auto whole = [&text](int line) { return text.Number(line).Whole(); };
@@ -91,12 +141,13 @@ void Designer::ReadMenuIntoPanel(const std::string& path) {
   if (auto v = whole(kHeightLine)) SetSlider(Slider::kHeight, *v);
   if (auto v = whole(kFirstTopLine)) SetButtonPosition(0, first.left, *v);
   if (auto v = whole(kFirstLeftLine)) SetButtonPosition(0, *v, first.top);
-  if (auto v = whole(kOrientationLine)) panel_.orientation = *v;
-  // An unset orientation counts as 0.
-  SelectOrientationOption(panel_.orientation.value_or(0) == 0 ? 0 : 1);
+  // Line 8 picks the option: 0 the column, any other number the row; no
+  // number keeps the one selected, an unset one counting as 0.
+  const int align = whole(kOrientationLine).value_or(panel_.orientation.value_or(0));
+  SelectOrientationOption(align == 0 ? 0 : 1);
   if (auto v = text.Number(kExitAfterLaunchLine).Rounded(); v && *v >= 0 && *v <= 2) {
-    panel_.exit_after_launch = *v;
-    panel_view_.SetExitAfterLaunch(*v);
+    panel_.exit_after_launch = static_cast<CheckState>(*v);
+    panel_view_.SetExitAfterLaunch(panel_.exit_after_launch);
   }
   if (text.HasLine(kReserved1Line)) panel_.reserved1 = text.Line(kReserved1Line);
   if (text.HasLine(kReserved2Line)) panel_.reserved2 = text.Line(kReserved2Line);
@@ -118,6 +169,11 @@ void Designer::ReadMenuIntoPanel(const std::string& path) {
     preview_view_.SetButtonCaption(i - 1, kBlankCaption);
   }
   SetSlider(Slider::kCount, i - 1);
+  // The entry made blank above is no caption of the menu.
+  std::vector<int> cut;
+  for (int b = 0; b < i - 1 && b < kMaxButtons; ++b)
+    if (text.IsCutCaption(kFirstEntryLine + 2 * b)) cut.push_back(b);
+  if (!cut.empty()) ShowMessage(CutCaptionsText(cut), MessageIcon::kExclamation, "");
 }
 
 void Designer::FirstUseNotice() {

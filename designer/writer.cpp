@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "designer/designer.h"
+#include "designer/designer_state.h"
+#include "desktop/desktop.h"
 #include "menu/menu_writer.h"
 #include "menu/text_encoding.h"
 
@@ -17,16 +19,16 @@ void Designer::OnWriteClicked() {
   MenuDefinition menu;
   menu.picture = panel_.bitmap_name;
   menu.position_code = panel_.position_code;
-  menu.button_gap = ValueLabelNumber(Slider::kGap);
-  menu.button_width = ValueLabelNumber(Slider::kWidth);
-  menu.button_height = ValueLabelNumber(Slider::kHeight);
+  menu.button_gap = SliderValue(Slider::kGap);
+  menu.button_width = SliderValue(Slider::kWidth);
+  menu.button_height = SliderValue(Slider::kHeight);
   menu.first_top = static_cast<float>(preview_.buttons[0].top);
   menu.first_left = static_cast<float>(preview_.buttons[0].left);
   menu.orientation = panel_.orientation;
-  menu.exit_after_launch = panel_.exit_after_launch;
+  menu.exit_after_launch = static_cast<int>(panel_.exit_after_launch);
   menu.reserved1 = panel_.reserved1;
   menu.reserved2 = panel_.reserved2;
-  const int count = std::clamp(ValueLabelNumber(Slider::kCount), 0, kMaxButtons);
+  const int count = std::clamp(SliderValue(Slider::kCount), 0, kMaxButtons);
   for (int i = 0; i < count; ++i)
     menu.buttons.push_back({preview_.buttons[i].caption, panel_.links[i]});
 

@@ -3,7 +3,8 @@
 // so every edge stays crisp at every dpi, and the same geometry everywhere.
 //
 // A shape is returned as rectangles to fill (rows of equal extent merged),
-// in device pixels relative to the box's own origin.
+// in the device pixels of the box itself: a box at 10, 20 gives rectangles
+// from 10, 20 on.
 #pragma once
 
 #include <string>

@@ -4,7 +4,8 @@
 // file system keeps the author's case while the menu file may write the
 // name in any other. A path is therefore taken as written when it exists;
 // otherwise each of its components is matched against its folder's
-// entries: the exact name first, then a name equal without regard to case.
+// entries: the exact name first, then a name equal without regard to case,
+// as Windows compares names (menu/name_fold.h).
 #pragma once
 
 #include <string>
@@ -24,12 +25,6 @@ class DirectoryLister {
   // be listed.
   virtual std::vector<std::string> List(const std::string& folder) = 0;
 };
-
-// Whether two UTF-8 names are equal when case is ignored: ASCII and every
-// letter of Windows-1252, the Latin Extended-A, Greek and Cyrillic letters
-// fold to one case; any other character, an invalid byte included, must
-// be the same.
-bool SameNameIgnoringCase(std::string_view a, std::string_view b);
 
 // The path (with "/" separators, absolute or relative) as the file system
 // spells it: unchanged when it exists as written; otherwise each component

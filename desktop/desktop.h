@@ -9,6 +9,7 @@
 // decoder sees it.
 #pragma once
 
+#include "desktop/after_event.h"
 #include "desktop/dialogs.h"
 #include "desktop/environment.h"
 #include "desktop/event_loop.h"
@@ -30,14 +31,6 @@ struct Desktop {
   Environment& environment;
   EventLoop& events;
   const EightBitCodePage& code_page;
-};
-
-// What a handler tells its front end to do once it has returned. A handler
-// never ends the program itself: only the front end can end it at once
-// (no window's closing runs, nothing plays), so the tests can see it.
-enum class [[nodiscard]] AfterEvent{
-    kKeepRunning,
-    kEndProgram,
 };
 
 }  // namespace lumo

@@ -2,9 +2,18 @@
 // safely, and copying one in safely. Paths are in the platform's form (menu/menu_paths.h).
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
+
+#include "menu/menu_text.h"
 
 namespace lumo {
+
+// Whole files above this size are not read: no menu file, picture or sound
+// comes near it, and reading one costs its size in memory.
+inline constexpr std::size_t kMaxReadBytes = 64u * 1024 * 1024;
 
 class Files {
  public:
@@ -17,6 +26,15 @@ class Files {
 
   // The whole content of a file; false when it cannot be read.
   virtual bool Read(const std::string& path, std::string* content) = 0;
+
+  // True when `path` names a file larger than kMaxReadBytes, which Read
+  // refuses.
+  virtual bool TooLargeToRead(const std::string& path) = 0;
+  // The content of a file handed to `take` piece by piece, in order, never
+  // held whole; false when it cannot be read (or is larger than Read
+  // takes), after which `take` may have had a part of it.
+  virtual bool ReadPieces(const std::string& path,
+                          const std::function<void(std::string_view)>& take) = 0;
 
   // Writes the file completely or not at all: the content goes to a
   // temporary file in the same folder, which replaces the old file only
@@ -34,5 +52,17 @@ class Files {
   // True when `path` names a folder.
   virtual bool IsFolder(const std::string& path) = 0;
 };
+
+// A menu file read piece by piece into its text (menu/menu_text.h),
+// keeping its first `kept_lines` lines (all when 0). A file that cannot be
+// read counts as an empty one: every header step and the list then find
+// nothing.
+inline MenuTextReader::Result ReadMenuFile(Files& files, const std::string& path,
+                                           const EightBitCodePage& code_page, int kept_lines) {
+  MenuTextReader reader(kept_lines);
+  if (!files.ReadPieces(path, [&reader](std::string_view piece) { reader.Add(piece); }))
+    reader = MenuTextReader(kept_lines);
+  return reader.Finish(code_page);
+}
 
 }  // namespace lumo

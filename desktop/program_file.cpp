@@ -78,7 +78,8 @@ std::optional<ScriptInterpreter> ReadInterpreterLine(std::string_view head) {
   return interpreter;
 }
 
-StartRoute RouteFor(ProgramKind kind, bool executable) {
+StartRoute RouteFor(ProgramKind kind, bool executable, bool medium_forbids_programs) {
+  if (kind != ProgramKind::kDocument && medium_forbids_programs) return StartRoute::kRefused;
   switch (kind) {
     case ProgramKind::kElf:
       // Without the execute bit the start fails, and says so.

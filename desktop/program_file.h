@@ -35,7 +35,11 @@ enum class StartRoute {
   kRunDirectly,            // exec the file itself
   kRunThroughInterpreter,  // a script without the execute bit: its interpreter reads it
   kOpenWithApplication,    // a document: the desktop's default application
+  kRefused,                // a program on a medium that forbids running programs
 };
-StartRoute RouteFor(ProgramKind kind, bool executable);
+// `medium_forbids_programs`: the file's medium is mounted so that nothing
+// on it runs (noexec). The system refuses its programs; its scripts are
+// refused alike, not handed to an interpreter round the rule.
+StartRoute RouteFor(ProgramKind kind, bool executable, bool medium_forbids_programs = false);
 
 }  // namespace lumo

@@ -1,9 +1,11 @@
 #include "disc/autorun.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "disc/names.h"
 #include "disc/players.h"
+#include "menu/name_fold.h"
 #include "menu/utf8.h"
 
 namespace lumo::disc {
@@ -30,6 +32,28 @@ std::string AutorunInfText(std::string_view player, std::string_view label) {
   const std::string open = path.find(' ') == std::string::npos ? path : "\"" + path + "\"";
   return "[autorun]\r\nopen=" + open + "\r\nicon=" + path + "\r\nlabel=" + std::string(label) +
          "\r\naction=Start the menu\r\n";
+}
+
+std::string AutorunCannotHold(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const Utf8Char c = ReadUtf8Char(text, pos);
+    char named[48];
+    if (!c.valid) {
+      std::snprintf(named, sizeof named, "the byte 0x%02X, which is not UTF-8",
+                    static_cast<unsigned char>(text[pos]));
+      return named;
+    }
+    pos += c.size;
+    if (c.code_point == '\n') return "a line feed (LF)";
+    if (c.code_point == '\r') return "a carriage return (CR)";
+    if (c.code_point == '"') return "a double quote (\")";
+    if (c.code_point < 0x20 || (c.code_point >= 0x7F && c.code_point <= 0x9F)) {
+      std::snprintf(named, sizeof named, "the control character U+%04X",
+                    static_cast<unsigned>(c.code_point));
+      return named;
+    }
+  }
+  return "";
 }
 
 std::string Utf16LeWithMark(std::string_view utf8) {
@@ -112,12 +136,12 @@ std::optional<std::string> ReadAutorunLabel(std::string_view bytes,
     if (line.front() == '[') {
       const std::size_t close = line.find(']');
       in_autorun = close != std::string_view::npos &&
-                   FoldCase(Trimmed(line.substr(1, close - 1))) == "autorun";
+                   SameName(Trimmed(line.substr(1, close - 1)), "autorun");
       continue;
     }
     const std::size_t equals = line.find('=');
     if (!in_autorun || equals == std::string_view::npos ||
-        FoldCase(Trimmed(line.substr(0, equals))) != "label")
+        !SameName(Trimmed(line.substr(0, equals)), "label"))
       continue;
     std::string_view value = Trimmed(line.substr(equals + 1));
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"')

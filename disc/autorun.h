@@ -24,6 +24,14 @@ AutorunFiles MakeAutorunFiles(std::string_view player, std::string_view label);
 // The text of "autorun.inf", CR LF lines, as UTF-8.
 std::string AutorunInfText(std::string_view player, std::string_view label);
 
+// The first character of `text` (a player's path or a label) that
+// "autorun.inf" cannot hold, named for a message: "a line feed (LF)", "a
+// carriage return (CR)", "a double quote (\")", "the control character
+// U+001B", "the byte 0xE9, which is not UTF-8". Such a character would end
+// the line, and the next would be read as a line of its own, or end the
+// quoted value; empty when the text can be held.
+std::string AutorunCannotHold(std::string_view text);
+
 // UTF-8 as UTF-16 LE bytes after the byte-order mark.
 std::string Utf16LeWithMark(std::string_view utf8);
 

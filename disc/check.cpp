@@ -8,11 +8,17 @@
 #include "disc/names.h"
 #include "menu/layout.h"
 #include "menu/menu_definition.h"
+#include "menu/name_fold.h"
 #include "menu/utf8.h"
 
 namespace lumo::disc {
 
 namespace {
+
+// Both players find a name in another case, as Windows does; who does not.
+constexpr char kInAnotherCase[] =
+    ", in another case: both players find it, but a disc burned without Joliet and other programs "
+    "that open the name as written do not";
 
 std::string Quoted(const std::string& text) {
   return "\"" + text + "\"";
@@ -36,8 +42,8 @@ class Checker {
     const std::string start_name = set.menus.front().name;
     if (set.start_menu.case_mismatch)
       Add(start_name, 0, Severity::kWarning, "case-mismatch",
-          "the player looks for " + Quoted(kDefaultMenuFileName) + " and finds " +
-              Quoted(start_name) + " only where case does not matter (not on Linux)");
+          "the player looks for " + Quoted(kDefaultMenuFileName) + " and finds only " +
+              Quoted(start_name) + kInAnotherCase);
     if (medium_.folder == medium_.root)
       Add(start_name, 0, Severity::kError, "player-in-root",
           "the player's folder is the medium's root, and the player refuses to run there: "
@@ -117,8 +123,12 @@ class Checker {
         break;
       case EntryKind::kOutside:
         Add(kPictureLine, Severity::kError, "picture-missing",
-            "picture " + Quoted(menu.picture) +
-                " is a symbolic link that leads off the medium: the disc will not have it");
+            "picture " + Quoted(menu.picture) + " " + LeavesFolder() +
+                ": the disc will not have it");
+        return;
+      case EntryKind::kUnreadable:
+        Add(kPictureLine, Severity::kError, "picture-unreadable",
+            "picture " + Quoted(menu.picture) + " " + InUnreadableFolder(picture.found));
         return;
       default:
         Add(kPictureLine, Severity::kError, "picture-missing",
@@ -129,7 +139,7 @@ class Checker {
       CaseMismatch(kPictureLine, "picture", menu.picture, picture.found);
     if (!picture.readable) {
       Add(kPictureLine, Severity::kError, "picture-unreadable",
-          "picture " + Quoted(menu.picture) + " cannot be read");
+          "picture " + Quoted(menu.picture) + " " + WhyNotRead(picture.found.path));
     } else if (!picture.check.ok) {
       Add(kPictureLine, Severity::kError, "picture-unreadable",
           "picture " + Quoted(menu.picture) +
@@ -177,10 +187,15 @@ class Checker {
     for (int i = 0; i < count; ++i) {
       const PlayerMenuEntry& entry = menu.entries[i];
       if (!(last_hidden && i == count - 1)) Place(i, entry);
+      if (file_->lines.IsCutCaption(entry.caption_line))
+        Add(entry.caption_line, Severity::kWarning, "caption-too-long",
+            "the caption of button " + std::to_string(i + 1) + " is longer than " +
+                std::to_string(kMaxCaptionChars) + " characters: the players show only its first " +
+                std::to_string(kMaxCaptionChars) + ", and the designer keeps only those");
       if (std::optional<char32_t> key = AccessKeyOf(entry.caption)) {
         std::string text;
         AppendUtf8(&text, *key);
-        auto [it, first] = keys.emplace(FoldCase(text), entry.caption_line);
+        auto [it, first] = keys.emplace(FoldName(text), entry.caption_line);
         if (!first)
           Add(entry.caption_line, Severity::kWarning, "duplicate-access-key",
               "access key " + Quoted(text) + " of button " + Quoted(entry.caption) +
@@ -247,21 +262,30 @@ class Checker {
   void Menu(int line, const std::string& link, const LinkFinding& finding) {
     const Found& found = finding.found;
     std::string why;
+    const char* player_says = "That INI File does not exist...";
     if (found.kind == EntryKind::kOutside) {
-      why = "is a symbolic link that leads off the medium";
+      why = LeavesFolder();
+    } else if (found.kind == EntryKind::kUnreadable) {
+      why = InUnreadableFolder(found);
     } else if (found.kind != EntryKind::kFile) {
       why = "does not exist in the player's folder";
     } else if (finding.menu_index < 0) {
-      why = "cannot be read";
+      why = WhyNotRead(found.path);
+      if (OverReadLimit(found.path)) player_says = "That INI File is too large to read...";
     }
     if (!why.empty()) {
       Add(line, Severity::kError, "menu-missing",
-          "chained menu " + Quoted(link) + " " + why +
-              ": the player stops with \"That INI File does not exist...\" and the whole menu "
-              "closes");
+          "chained menu " + Quoted(link) + " " + why + ": the player stops with " +
+              Quoted(player_says) + " and the whole menu closes");
       return;
     }
     if (found.case_mismatch) CaseMismatch(line, "chained menu", link, found);
+    if (!MediumTree::Inside(medium_.folder, found.path))
+      Add(line, Severity::kWarning, "menu-outside-folder",
+          "chained menu " + Quoted(link) + " lies outside the player's folder, at " +
+              Quoted(RelativeName(found.path, medium_.root)) +
+              " on the medium: the player takes its picture and links from its own folder, and a "
+              "copy of that folder leaves the menu behind");
   }
 
   void Target(int line, const std::string& link, const Found& found) {
@@ -272,12 +296,16 @@ class Checker {
         return;
       case EntryKind::kOutside:
         Add(line, Severity::kError, "link-missing",
-            "link " + Quoted(link) + " is a symbolic link that leads off the medium: " +
-                "the disc will not have its target");
+            "link " + Quoted(link) + " " + LeavesFolder() + ": the disc will not have its target");
         return;
       case EntryKind::kOther:
         Add(line, Severity::kError, "link-missing",
             "link " + Quoted(link) + " names neither a file nor a folder");
+        return;
+      case EntryKind::kUnreadable:
+        Add(line, Severity::kError, "link-unreadable",
+            "link " + Quoted(link) + " " + InUnreadableFolder(found) +
+                ": the player says \"LUMOmenu could not open the file\"");
         return;
       case EntryKind::kMissing:
         Add(line, Severity::kError, "link-missing",
@@ -286,6 +314,34 @@ class Checker {
                 "file\"");
         return;
     }
+  }
+
+  // Where a name was looked for, when a folder on the way could not be
+  // listed (it lacks the permission, or its medium fails): it is not
+  // missing, it cannot be seen.
+  std::string InUnreadableFolder(const Found& found) const {
+    const std::string below = RelativeName(found.path, medium_.folder);
+    std::string folder;
+    if (below == "." || below.empty()) {
+      folder = "the player's folder";
+    } else if (MediumTree::Inside(medium_.folder, found.path)) {
+      folder = Quoted(below) + " in the player's folder";
+    } else {
+      folder = Quoted(RelativeName(found.path, medium_.root)) + " on the medium";
+    }
+    return "lies in " + folder + ", which cannot be read";
+  }
+
+  // Why a name reached through a symbolic link that leads out of the folder
+  // the disc is burned from counts as missing.
+  std::string LeavesFolder() const {
+    const std::string folder =
+        medium_.links_within == medium_.root
+            ? "the medium's root"
+            : "the player's folder (no medium's root is known: --root or an autorun.inf names "
+              "one)";
+    return "is a symbolic link that leaves " + folder +
+           "; a disc burned from it holds a link to nothing, and Windows never follows links";
   }
 
   // Where the target was looked for, as the author knows it.
@@ -300,7 +356,7 @@ class Checker {
   void CaseMismatch(int line, const char* what, const std::string& name, const Found& found) {
     Add(line, Severity::kWarning, "case-mismatch",
         std::string(what) + " " + Quoted(name) + " is found only as " + Quoted(found.actual) +
-            ", in another case: it works on Windows but not on Linux nor on some discs");
+            kInAnotherCase);
   }
 
   void PortableLink(int line, const std::string& link) {
@@ -322,19 +378,19 @@ class Checker {
       const Found found = tree_.Find(medium_.folder, {name});
       if (found.kind == EntryKind::kOutside) {
         Add(found.actual, 0, Severity::kWarning, "sound-unreadable",
-            "sound " + Quoted(found.actual) +
-                " is a symbolic link that leads off the medium: the disc will have no sound");
+            "sound " + Quoted(found.actual) + " " + LeavesFolder() +
+                ": the disc will have no sound");
         continue;
       }
       if (found.kind != EntryKind::kFile) continue;
       if (found.case_mismatch)
         Add(found.actual, 0, Severity::kWarning, "case-mismatch",
-            std::string("the player plays ") + Quoted(name) + " and finds " + Quoted(found.actual) +
-                " only where case does not matter (not on Linux)");
+            std::string("the player plays ") + Quoted(name) + " and finds only " +
+                Quoted(found.actual) + kInAnotherCase);
       std::string bytes;
       if (!ReadWholeFile(found.path, kMaxReadBytes, &bytes)) {
         Add(found.actual, 0, Severity::kWarning, "sound-unreadable",
-            "sound " + Quoted(found.actual) + " cannot be read");
+            "sound " + Quoted(found.actual) + " " + WhyNotRead(found.path));
         continue;
       }
       const WavCheck wav =
@@ -350,9 +406,8 @@ class Checker {
                                                  "lumoedit"};
     for (const FolderEntry& entry : tree_.List(medium_.folder)) {
       if (!entry.regular) continue;
-      const std::string folded = FoldCase(entry.name);
       for (const char* name : kDesignerFiles) {
-        if (folded == name)
+        if (SameName(entry.name, name))
           Add(entry.name, 0, Severity::kNote, "authoring-file",
               Quoted(entry.name) +
                   " is one of the designer's own files; the disc does not need it");
@@ -370,7 +425,7 @@ class Checker {
 
 CheckResult CheckPlayerFolder(const Medium& medium, const EightBitCodePage& code_page) {
   CheckResult result;
-  MediumTree tree(medium.root);
+  MediumTree tree(medium.root, medium.links_within);
   const MenuSet set = ReadMenuSet(medium, tree, code_page);
   if (!set.ok) {
     result.failure = set.failure;

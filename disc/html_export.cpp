@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <optional>
+#include <set>
 
 #include "disc/names.h"
 #include "menu/layout.h"
+#include "menu/name_fold.h"
 #include "menu/utf8.h"
 
 namespace lumo::disc {
@@ -60,18 +63,25 @@ std::vector<std::string> SplitSlash(const std::string& path) {
   return NameParts(path);
 }
 
-// `target` (parts from the medium's root) relative to the page's folder.
-std::string RelativeUrl(const Medium& medium, const std::string& page,
-                        const std::vector<std::string>& target, bool folder) {
-  fs::path base = medium.folder / fs::u8path(page);
-  base = base.parent_path().lexically_normal();
-  fs::path to = medium.root;
-  for (const std::string& part : target) to /= fs::u8path(part);
+// `to`, a path on the medium, relative to the page's folder; nullopt when
+// it lies above the medium's root, where no link of a page may lead.
+std::optional<std::string> UrlFromPage(const Medium& medium, const std::string& page, fs::path to,
+                                       bool folder) {
   to = to.lexically_normal();
+  if (!MediumTree::Inside(medium.root, to)) return std::nullopt;
+  const fs::path base = (medium.folder / fs::u8path(page)).parent_path().lexically_normal();
   std::string relative = to.lexically_relative(base).generic_u8string();
   std::string url = relative.empty() || relative == "." ? "./" : UrlOfParts(SplitSlash(relative));
   if (folder && url.back() != '/') url += '/';
   return url;
+}
+
+// `target` (parts from the medium's root) relative to the page's folder.
+std::optional<std::string> RelativeUrl(const Medium& medium, const std::string& page,
+                                       const std::vector<std::string>& target, bool folder) {
+  fs::path to = medium.root;
+  for (const std::string& part : target) to /= fs::u8path(part);
+  return UrlFromPage(medium, page, to, folder);
 }
 
 std::string FileUrl(const std::string& drive_path) {
@@ -86,32 +96,42 @@ struct Href {
   std::string title;  // why, for a disabled one
 };
 
-Href HrefOf(const Medium& medium, const MenuSet& set, const std::string& page,
-            const LinkFinding& finding, const std::string& link) {
+constexpr char kOffTheMedium[] = "it leads off the medium";
+
+Href Disabled(const std::optional<std::string>& url, std::string why) {
+  if (url) return {*url, ""};
+  return {"", std::move(why)};
+}
+
+Href HrefOf(const Medium& medium, const std::vector<std::string>& page_names,
+            const std::string& page, const LinkFinding& finding, const std::string& link) {
   switch (finding.target.kind) {
     case LinkKind::kCloseMenu:
       return {"", "closes the menu"};
     case LinkKind::kChainedMenu: {
       if (finding.menu_index < 0) return {"", "the menu " + link + " is missing"};
-      const std::string other =
-          PageName(set.menus[finding.menu_index].name, finding.menu_index == 0);
-      return {RelativeUrl(medium, page,
-                          NameParts(RelativeName(medium.folder / fs::u8path(other), medium.root)),
-                          false),
-              ""};
+      return Disabled(
+          UrlFromPage(medium, page, medium.folder / fs::u8path(page_names[finding.menu_index]),
+                      false),
+          kOffTheMedium);
     }
     case LinkKind::kOnMedium: {
       const std::vector<std::string> parts =
           finding.found.exists() ? NameParts(finding.found.actual) : finding.target.parts;
-      return {RelativeUrl(medium, page, parts, finding.found.kind == EntryKind::kFolder), ""};
+      return Disabled(RelativeUrl(medium, page, parts, finding.found.kind == EntryKind::kFolder),
+                      kOffTheMedium);
     }
     case LinkKind::kAddress:
       if (IsSafeAddress(link)) return {link, ""};
       return {"", "this kind of address is not opened from a page"};
     case LinkKind::kDrivePath:
       return {FileUrl(link), ""};
-    case LinkKind::kStartFolder:
-      return {UrlOfParts(NameParts(link)), ""};
+    case LinkKind::kStartFolder: {
+      // Found from where the page is, as from where the player started.
+      fs::path to = (medium.folder / fs::u8path(page)).parent_path();
+      for (const std::string& part : NameParts(link)) to /= fs::u8path(part);
+      return Disabled(UrlFromPage(medium, page, to, false), kOffTheMedium);
+    }
   }
   return {"", ""};
 }
@@ -128,10 +148,11 @@ PixelSize SizeWithoutPicture(const PlayerMenu& menu, int last_button) {
           static_cast<int>(std::clamp<long long>(bottom, 40, 16384))};
 }
 
-std::string MakePage(const Medium& medium, const MenuSet& set, std::size_t index) {
+std::string MakePage(const Medium& medium, const MenuSet& set,
+                     const std::vector<std::string>& page_names, std::size_t index) {
   const MenuFile& file = set.menus[index];
   const PlayerMenu& menu = file.menu;
-  const std::string page = PageName(file.name, index == 0);
+  const std::string& page = page_names[index];
   const int count = static_cast<int>(menu.entries.size());
   const bool has_picture = file.picture.readable && file.picture.check.ok;
   const PixelSize size = has_picture
@@ -143,11 +164,12 @@ std::string MakePage(const Medium& medium, const MenuSet& set, std::size_t index
                      HtmlText(file.name) + "</title>\n<style>\n" + kStyle + "</style>\n</head>\n" +
                      "<body>\n<main class=\"menu\" style=\"width:" + Px(size.width) +
                      ";height:" + Px(size.height) + "\">\n";
-  if (has_picture)
-    html += "<img src=\"" +
-            HtmlText(RelativeUrl(medium, page, NameParts(file.picture.found.actual), false)) +
-            "\" width=\"" + std::to_string(size.width) + "\" height=\"" +
-            std::to_string(size.height) + "\" alt=\"\">\n";
+  const std::optional<std::string> picture_url =
+      has_picture ? RelativeUrl(medium, page, NameParts(file.picture.found.actual), false)
+                  : std::nullopt;
+  if (picture_url)
+    html += "<img src=\"" + HtmlText(*picture_url) + "\" width=\"" + std::to_string(size.width) +
+            "\" height=\"" + std::to_string(size.height) + "\" alt=\"\">\n";
   // As in the player: a list that ends right after a link never shows its
   // last button, unless it is the only one.
   const int shown = menu.list_end == ListEnd::kEndOfFile && count > 1 ? count - 1 : count;
@@ -156,7 +178,7 @@ std::string MakePage(const Medium& medium, const MenuSet& set, std::size_t index
     const ButtonPlace<long long> place =
         ChainPlace<long long>({menu.first_left, menu.first_top}, i, menu.button_width,
                               menu.button_height, menu.button_gap, menu.orientation);
-    const Href href = HrefOf(medium, set, page, file.links[i], entry.link);
+    const Href href = HrefOf(medium, page_names, page, file.links[i], entry.link);
     html += "<a";
     if (href.url.empty()) {
       html += " class=\"off\" aria-disabled=\"true\" title=\"" + HtmlText(href.title) + "\"";
@@ -166,7 +188,7 @@ std::string MakePage(const Medium& medium, const MenuSet& set, std::size_t index
     if (std::optional<char32_t> key = AccessKeyOf(entry.caption)) {
       std::string text;
       AppendUtf8(&text, *key);
-      html += " accesskey=\"" + HtmlText(FoldCase(text)) + "\"";
+      html += " accesskey=\"" + HtmlText(LowerAscii(text)) + "\"";
     }
     html += " style=\"left:" + Px(place.left) + ";top:" + Px(place.top) +
             ";width:" + Px(menu.button_width) + ";height:" + Px(menu.button_height) + "\">" +
@@ -179,10 +201,32 @@ std::string MakePage(const Medium& medium, const MenuSet& set, std::size_t index
 }  // namespace
 
 std::vector<Page> MakePages(const Medium& medium, const MenuSet& set) {
+  const std::vector<std::string> names = PageNames(medium, set);
   std::vector<Page> pages;
   for (std::size_t i = 0; i < set.menus.size(); ++i)
-    pages.push_back({PageName(set.menus[i].name, i == 0), MakePage(medium, set, i)});
+    pages.push_back({names[i], MakePage(medium, set, names, i)});
   return pages;
+}
+
+std::vector<std::string> PageNames(const Medium& medium, const MenuSet& set) {
+  std::vector<std::string> names;
+  std::set<std::string> taken;  // folded: a disc read on Windows has no case
+  for (std::size_t i = 0; i < set.menus.size(); ++i) {
+    const fs::path& path = set.menus[i].path;
+    std::string name;
+    if (i == 0) {
+      name = PageName(set.menus[i].name, true);
+    } else if (MediumTree::Inside(medium.folder, path)) {
+      name = PageName(RelativeName(path, medium.folder), false);
+    } else {
+      name = PageName(path.filename().u8string(), false);
+    }
+    const std::string stem = name.substr(0, name.size() - 5);  // without ".html"
+    for (int n = 2; !taken.insert(FoldName(name)).second; ++n)
+      name = stem + "-" + std::to_string(n) + ".html";
+    names.push_back(std::move(name));
+  }
+  return names;
 }
 
 std::string PageName(const std::string& menu_name, bool start_menu) {
@@ -244,7 +288,7 @@ std::string UrlOfParts(const std::vector<std::string>& parts) {
 bool IsSafeAddress(std::string_view address) {
   const std::size_t colon = address.find(':');
   if (colon == std::string_view::npos) return false;
-  const std::string scheme = FoldCase(address.substr(0, colon));
+  const std::string scheme = LowerAscii(address.substr(0, colon));
   static const char* const kSafe[] = {"http", "https", "ftp", "mailto", "news", "tel", "file"};
   for (const char* safe : kSafe)
     if (scheme == safe) return true;

@@ -2,7 +2,8 @@
 // cannot run. One page per menu ("lumoplay.ini" gives "index.html",
 // "lumo2.ini" gives "lumo2.html"): the picture as a panel at its own pixel
 // size, centred in the window, and each button a link at exactly the
-// button's rectangle. No script.
+// button's rectangle. No script. Every page lies inside the player's folder
+// under a name of its own, and no link of a page leaves the medium's root.
 #pragma once
 
 #include <string>
@@ -26,6 +27,13 @@ std::vector<Page> MakePages(const Medium& medium, const MenuSet& set);
 
 // The page's name for a menu file's name: "lumo2.ini" gives "lumo2.html".
 std::string PageName(const std::string& menu_name, bool start_menu);
+
+// The page of each menu of the set, in its order: "index.html" for the
+// start menu; for a chained menu its own path inside the player's folder
+// as PageName gives it ("lumo/de.html"), or its file's name alone for one
+// that lies outside the folder. Two pages never share a name, not even in
+// another case: a taken name gets "-2", "-3"... before ".html".
+std::vector<std::string> PageNames(const Medium& medium, const MenuSet& set);
 
 // Text for HTML content and attribute values: & < > " ' escaped, invalid
 // UTF-8 as U+FFFD.

@@ -6,6 +6,7 @@
 #include "disc/medium_tree.h"
 #include "disc/names.h"
 #include "menu/link_rules.h"
+#include "menu/name_fold.h"
 
 namespace lumo::disc {
 
@@ -14,7 +15,7 @@ namespace {
 bool HoldsAutorunFile(const fs::path& folder) {
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (FoldCase(it->path().filename().u8string()) == kAutorunFileName && it->is_regular_file(ec))
+    if (SameName(it->path().filename().u8string(), kAutorunFileName) && it->is_regular_file(ec))
       return true;
   }
   return false;
@@ -22,21 +23,27 @@ bool HoldsAutorunFile(const fs::path& folder) {
 
 }  // namespace
 
-fs::path FindMediumRoot(const fs::path& folder, const std::optional<fs::path>& explicit_root,
-                        const fs::path& mount_point) {
-  if (explicit_root) return *explicit_root;
+MediumRoot FindMediumRoot(const fs::path& folder, const std::optional<fs::path>& explicit_root,
+                          const fs::path& mount_point) {
+  if (explicit_root) return {*explicit_root, true};
   std::error_code ec;
   const fs::path start = fs::canonical(folder, ec);
-  if (ec) return mount_point;
+  if (ec) return {mount_point, false};
   const fs::path mount = fs::canonical(mount_point, ec);
   for (fs::path at = start;; at = at.parent_path()) {
-    if (HoldsAutorunFile(at)) return at;
+    if (HoldsAutorunFile(at)) return {at, true};
     if ((!ec && at == mount) || at == at.parent_path()) break;
   }
-  return mount_point;
+  return {mount_point, false};
 }
 
 std::optional<Medium> OpenMedium(const fs::path& folder, const fs::path& root, std::string* why) {
+  return OpenMedium(folder, MediumRoot{root, true}, why);
+}
+
+std::optional<Medium> OpenMedium(const fs::path& folder, const MediumRoot& medium_root,
+                                 std::string* why) {
+  const fs::path& root = medium_root.path;
   std::error_code ec;
   Medium medium;
   medium.folder = fs::canonical(folder, ec);
@@ -55,6 +62,7 @@ std::optional<Medium> OpenMedium(const fs::path& folder, const fs::path& root, s
            "'";
     return std::nullopt;
   }
+  medium.links_within = medium_root.known ? medium.root : medium.folder;
   medium.program_folder =
       LinuxProgramFolder(medium.root.generic_u8string(), medium.folder.generic_u8string());
   return medium;

@@ -19,20 +19,36 @@ inline constexpr char kAutorunFileName[] = "autorun.inf";
 struct Medium {
   fs::path root;    // canonical
   fs::path folder;  // the player's folder, canonical, at or below the root
+  // Where the medium's symbolic links may lead, canonical: a disc burned
+  // from this folder by any tool holds what lies inside it, and a link that
+  // leaves it leads to nothing there (Windows never follows links at all).
+  // The root when it is known, else the player's folder.
+  fs::path links_within;
   // The player's view of its folder, with "/" as the separator on every
   // platform (the platforms' file calls take it).
   ProgramFolder program_folder;
 };
 
+struct MediumRoot {
+  fs::path path;
+  // Given, or the folder that holds "autorun.inf": the disc is burned from
+  // it. Otherwise only the mount point is known, and the disc may well be
+  // burned from the player's folder alone.
+  bool known = true;
+};
+
 // The medium's root for a player's folder: `explicit_root` when given;
 // otherwise the nearest folder at or above it that holds an "autorun.inf";
 // otherwise `mount_point`, the mount point (or drive) that holds it.
-fs::path FindMediumRoot(const fs::path& folder,
-                                     const std::optional<fs::path>& explicit_root,
-                                     const fs::path& mount_point);
+MediumRoot FindMediumRoot(const fs::path& folder,
+                          const std::optional<fs::path>& explicit_root,
+                          const fs::path& mount_point);
 
 // The medium of a player's folder; nullopt, with the reason, when the folder
 // is no folder or does not lie inside the root.
+std::optional<Medium> OpenMedium(const fs::path& folder, const MediumRoot& root,
+                                 std::string* why);
+// A root that is known.
 std::optional<Medium> OpenMedium(const fs::path& folder,
                                  const fs::path& root, std::string* why);
 

@@ -3,28 +3,42 @@
 #include <cstdio>
 #include <system_error>
 
-#include "disc/names.h"
+#include "menu/name_fold.h"
 
 namespace lumo::disc {
 
 struct MediumTree::Listing {
+  bool readable = false;
   std::vector<FolderEntry> entries;
   std::unordered_map<std::string, std::size_t> exact;
   std::unordered_map<std::string, std::size_t> folded;  // the first entry of each folded name
 };
 
-MediumTree::MediumTree(const fs::path& root) {
+namespace {
+
+fs::path CanonicalOrNormal(const fs::path& path) {
   std::error_code ec;
-  root_ = fs::canonical(root, ec);
-  if (ec) root_ = fs::absolute(root, ec).lexically_normal();
+  fs::path canonical = fs::canonical(path, ec);
+  if (ec) canonical = fs::absolute(path, ec).lexically_normal();
+  return canonical;
 }
+
+}  // namespace
+
+MediumTree::MediumTree(const fs::path& root, const fs::path& links_within)
+    : root_(CanonicalOrNormal(root)),
+      links_within_(links_within.empty() ? root_ : CanonicalOrNormal(links_within)) {}
 
 MediumTree::~MediumTree() = default;
 
 bool MediumTree::OnMedium(const fs::path& canonical) const {
-  auto r = root_.begin();
+  return Inside(root_, canonical);
+}
+
+bool MediumTree::Inside(const fs::path& folder, const fs::path& canonical) {
+  auto r = folder.begin();
   auto p = canonical.begin();
-  for (; r != root_.end(); ++r, ++p) {
+  for (; r != folder.end(); ++r, ++p) {
     if (r->empty()) continue;  // the empty last element of a root such as "C:\"
     if (p == canonical.end() || *p != *r) return false;
   }
@@ -37,6 +51,7 @@ const MediumTree::Listing& MediumTree::ListingOf(const Native& folder) {
   auto listing = std::make_unique<Listing>();
   std::error_code ec;
   fs::directory_iterator entries(fs::path(folder), ec);
+  listing->readable = !ec;
   if (!ec) {
     for (const fs::directory_entry& e : entries) {
       FolderEntry entry;
@@ -51,7 +66,7 @@ const MediumTree::Listing& MediumTree::ListingOf(const Native& folder) {
       }
       const std::size_t index = listing->entries.size();
       listing->exact.emplace(entry.name, index);
-      listing->folded.emplace(FoldCase(entry.name), index);
+      listing->folded.emplace(FoldName(entry.name), index);
       listing->entries.push_back(std::move(entry));
     }
   }
@@ -71,15 +86,20 @@ Found MediumTree::Find(const fs::path& start, const std::vector<std::string>& pa
   for (const std::string& part : parts) {
     if (kind != EntryKind::kFolder) return Found{};
     if (part == "..") {
-      if (fs::path(current) == root_) return Found{};  // above the medium's root
-      current = fs::path(current).parent_path().native();
+      if (fs::path(current) != root_) current = fs::path(current).parent_path().native();
       found.actual += found.actual.empty() ? ".." : "/..";
       continue;
     }
     const Listing& listing = ListingOf(current);
+    if (!listing.readable) {
+      // Not "missing": what lies below is unknown.
+      found.kind = EntryKind::kUnreadable;
+      found.path = fs::path(current);
+      return found;
+    }
     auto it = listing.exact.find(part);
     if (it == listing.exact.end()) {
-      it = listing.folded.find(FoldCase(part));
+      it = listing.folded.find(FoldName(part));
       if (it == listing.folded.end()) return Found{};
       found.case_mismatch = true;
     }
@@ -93,7 +113,7 @@ Found MediumTree::Find(const fs::path& start, const std::vector<std::string>& pa
       std::error_code ec;
       const fs::path real = fs::canonical(fs::path(current), ec);
       if (ec) return Found{};
-      if (!OnMedium(real)) {
+      if (!Inside(links_within_, real)) {
         found.kind = EntryKind::kOutside;
         return found;
       }
@@ -111,6 +131,31 @@ Found MediumTree::Find(const fs::path& start, const std::vector<std::string>& pa
   found.kind = kind;
   found.path = fs::path(current);
   return found;
+}
+
+namespace {
+
+std::uintmax_t RegularFileSize(const fs::path& path) {
+  std::error_code ec;
+  const std::uintmax_t size = fs::is_regular_file(path, ec) ? fs::file_size(path, ec) : 0;
+  return ec ? 0 : size;
+}
+
+}  // namespace
+
+bool OverReadLimit(const fs::path& path) {
+  return RegularFileSize(path) > kMaxReadBytes;
+}
+
+std::string WhyNotRead(const fs::path& path) {
+  const std::uintmax_t size = RegularFileSize(path);
+  if (size <= kMaxReadBytes) return "cannot be read";
+  constexpr double kMegabyte = 1024.0 * 1024.0;
+  char text[96];
+  std::snprintf(text, sizeof text, "is %.1f MB, over the %.0f MB that the players read",
+                static_cast<double>(size) / kMegabyte,
+                static_cast<double>(kMaxReadBytes) / kMegabyte);
+  return text;
 }
 
 bool ReadWholeFile(const fs::path& path, std::size_t max_bytes, std::string* content) {

@@ -1,8 +1,9 @@
 // The files of a medium as a player finds them: a name is looked up part by
-// part, first as written and then without regard to case (Windows and many
-// discs find it so; Linux does not), symbolic links are followed only while
-// they stay on the medium, and each folder is listed once however often it
-// is searched.
+// part, first as written and then without regard to case as Windows
+// compares names (menu/name_fold.h; many discs find it so, Linux does not),
+// symbolic links are followed only while they stay inside the folder the
+// disc is burned from, and each folder is listed once however often it is
+// searched.
 #pragma once
 
 #include <memory>
@@ -10,16 +11,18 @@
 #include <unordered_map>
 #include <vector>
 
+#include "desktop/files.h"
 #include "disc/file_system.h"
 
 namespace lumo::disc {
 
 enum class EntryKind {
   kMissing,  // no such name, a dangling link or a loop of links
-  kOutside,  // a symbolic link leads off the medium: missing on the disc
+  kOutside,  // a symbolic link leads out of the folder the disc is burned from: missing there
   kFile,
   kFolder,
-  kOther,  // a device, a pipe, a socket: nothing a player opens
+  kOther,       // a device, a pipe, a socket: nothing a player opens
+  kUnreadable,  // a folder on the way cannot be read: `path` is that folder
 };
 
 struct Found {
@@ -43,16 +46,21 @@ struct FolderEntry {
 
 class MediumTree {
  public:
-  // `root` is the medium's root; it is made canonical.
-  explicit MediumTree(const fs::path& root);
+  // `root` is the medium's root; symbolic links are followed while they
+  // stay inside `links_within` (the root when empty). Both are made
+  // canonical.
+  explicit MediumTree(const fs::path& root,
+                      const fs::path& links_within = {});
   ~MediumTree();
   MediumTree(const MediumTree&) = delete;
   MediumTree& operator=(const MediumTree&) = delete;
 
   const fs::path& root() const { return root_; }
+  const fs::path& links_within() const { return links_within_; }
 
   // The name `parts` (as NameParts gives them) from `start`, a canonical
-  // folder on the medium. ".." goes up, never above the root.
+  // folder on the medium. ".." goes up and stops at the root, as
+  // ClampToMediumRoot (menu/menu_paths.h) takes it.
   Found Find(const fs::path& start, const std::vector<std::string>& parts);
 
   // The entries of a folder, listed once; empty for one that cannot be read.
@@ -60,6 +68,9 @@ class MediumTree {
 
   // Whether a canonical path lies on the medium (the root itself included).
   bool OnMedium(const fs::path& canonical) const;
+  // Whether a canonical path lies inside `folder` (canonical; the folder
+  // itself included).
+  static bool Inside(const fs::path& folder, const fs::path& canonical);
 
  private:
   using Native = fs::path::string_type;
@@ -67,6 +78,7 @@ class MediumTree {
   const Listing& ListingOf(const Native& folder);
 
   fs::path root_;
+  fs::path links_within_;
   std::unordered_map<Native, std::unique_ptr<Listing>> listings_;
 };
 
@@ -74,7 +86,15 @@ class MediumTree {
 // cannot be read or is larger.
 bool ReadWholeFile(const fs::path& path, std::size_t max_bytes, std::string* content);
 
-// Menu files and pictures above this size are not read: no player reads them.
-inline constexpr std::size_t kMaxReadBytes = 64u * 1024 * 1024;
+// Whether `path` is a regular file larger than kMaxReadBytes.
+bool OverReadLimit(const fs::path& path);
+
+// Why a file that ReadWholeFile refused with kMaxReadBytes was not read, to
+// follow its name in a message: "is 70.0 MB, over the 64 MB that the
+// players read", else "cannot be read".
+std::string WhyNotRead(const fs::path& path);
+
+// Menu files and pictures above kMaxReadBytes (desktop/files.h) are not
+// read: no player reads them.
 
 }  // namespace lumo::disc

@@ -6,16 +6,16 @@
 
 #include "disc/names.h"
 #include "menu/menu_definition.h"
+#include "menu/menu_paths.h"
 
 namespace lumo::disc {
 
 namespace {
 
-// The folder's own parts from the root, before the parts of a name in it.
+// The parts from the root of a name in the player's folder, ".." stopping
+// at the root as the player's paths do.
 std::vector<std::string> InFolderParts(const Medium& medium, const std::string& name) {
-  std::vector<std::string> parts = NameParts(medium.program_folder.below);
-  for (std::string& part : NameParts(name)) parts.push_back(std::move(part));
-  return parts;
+  return NameParts(ClampToMediumRoot(medium.program_folder.below + "\\" + name));
 }
 
 // The name of a file found from the root, relative to the player's folder.
@@ -34,10 +34,18 @@ class Reader {
   MenuSet Read() {
     MenuSet set;
     set.start_menu = tree_.Find(tree_.root(), InFolderParts(medium_, kDefaultMenuFileName));
-    if (set.start_menu.kind != EntryKind::kFile ||
-        !AddMenu(set.start_menu, kDefaultMenuFileName, &set)) {
-      set.failure = "cannot read '" + std::string(kDefaultMenuFileName) + "' in '" +
-                    medium_.folder.u8string() + "'";
+    const std::string menu =
+        "'" + std::string(kDefaultMenuFileName) + "' in '" + medium_.folder.u8string() + "'";
+    if (set.start_menu.kind == EntryKind::kUnreadable) {
+      set.failure = "'" + set.start_menu.path.u8string() + "' is a folder that cannot be read";
+      return set;
+    }
+    if (set.start_menu.kind != EntryKind::kFile) {
+      set.failure = "no " + menu;
+      return set;
+    }
+    if (!AddMenu(set.start_menu, kDefaultMenuFileName, &set)) {
+      set.failure = menu + " " + WhyNotRead(set.start_menu.path);
       return set;
     }
     set.ok = true;
@@ -85,7 +93,9 @@ class Reader {
     DecodedText decoded = DecodeMenuBytes(bytes, code_page_);
     file.text = std::move(decoded.utf8);
     file.encoding = decoded.encoding;
-    file.lines = MenuText(file.text);
+    // The lines the player reads, and the one after them that the check
+    // looks at; the rest are counted.
+    file.lines = MenuText(file.text, kPlayerMenuLines + 1);
     file.menu = ReadPlayerMenu(file.lines);
     file.picture = FindPicture(file.menu.picture);
     set->menus.push_back(std::move(file));

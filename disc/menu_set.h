@@ -12,7 +12,7 @@
 #include "disc/medium_tree.h"
 #include "menu/menu_text.h"
 #include "menu/text_encoding.h"
-#include "player/player_menu.h"
+#include "menu/player_menu.h"
 
 namespace lumo::disc {
 

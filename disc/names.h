@@ -1,25 +1,18 @@
-// File names as the media and the systems that read them see them: names
-// that match without regard to case (as Windows and many discs find files),
-// and the names that do not survive the trip to a disc or to Windows.
+// File names as the media and the systems that read them see them: the
+// names that do not survive the trip to a disc or to Windows. Names are
+// compared by menu/name_fold.h, split into parts by menu/menu_paths.h.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "menu/menu_paths.h"  // NameParts
+
 namespace lumo::disc {
 
 // The longest name part a Joliet directory holds, in characters.
 inline constexpr std::size_t kJolietNameChars = 64;
-
-// The name with letters in one case, for comparing names as Windows does:
-// ASCII, Latin-1, Latin Extended-A, Greek and Cyrillic letters fold;
-// anything else stays as it is.
-std::string FoldCase(std::string_view utf8);
-
-// The parts of a menu path between its separators ("\" and "/"); empty
-// parts and "." are left out, ".." stays.
-std::vector<std::string> NameParts(std::string_view menu_path);
 
 // Why a name part does not work on every medium and system: too long for
 // Joliet, a character Windows forbids, a trailing dot or blank (which

@@ -4,8 +4,8 @@
 #include <set>
 #include <system_error>
 
-#include "disc/names.h"
 #include "menu/menu_definition.h"
+#include "menu/name_fold.h"
 
 namespace lumo::disc {
 
@@ -38,10 +38,9 @@ void WalkFolders(const fs::path& root, Visit visit) {
 
 std::vector<std::string> FindWindowsPlayers(const fs::path& root) {
   std::vector<std::string> players;
-  const std::string player = FoldCase(kWindowsPlayerName);
   WalkFolders(root, [&](const fs::path& folder, const std::vector<std::string>& files) {
     for (const std::string& name : files)
-      if (FoldCase(name) == player)
+      if (SameName(name, kWindowsPlayerName))
         players.push_back((folder / fs::u8path(name)).lexically_relative(root).generic_u8string());
   });
   std::sort(players.begin(), players.end());
@@ -52,9 +51,9 @@ std::vector<fs::path> FindPlayerFolders(const fs::path& root) {
   std::vector<fs::path> folders;
   WalkFolders(root, [&](const fs::path& folder, const std::vector<std::string>& files) {
     std::set<std::string> folded;
-    for (const std::string& name : files) folded.insert(FoldCase(name));
-    if (folded.count(kDefaultMenuFileName) &&
-        (folded.count(FoldCase(kWindowsPlayerName)) || folded.count(kLinuxPlayerName)))
+    for (const std::string& name : files) folded.insert(FoldName(name));
+    if (folded.count(FoldName(kDefaultMenuFileName)) &&
+        (folded.count(FoldName(kWindowsPlayerName)) || folded.count(FoldName(kLinuxPlayerName))))
       folders.push_back(folder);
   });
   std::sort(folders.begin(), folders.end());

@@ -40,8 +40,9 @@ Counts CountProblems(const std::vector<Problem>& problems) {
 std::string CompilerStyle(const std::vector<Problem>& problems) {
   std::string out;
   for (const Problem& p : problems) {
-    out += ReplaceInvalidUtf8(p.file) + ":" + std::to_string(p.line) + ": " +
-           SeverityName(p.severity) + ": " + ReplaceInvalidUtf8(p.message) + " [" + p.code + "]\n";
+    out += TerminalText(p.file, false) + ":" + std::to_string(p.line) + ": " +
+           SeverityName(p.severity) + ": " + TerminalText(p.message, false) + " [" +
+           TerminalText(p.code, false) + "]\n";
   }
   const Counts counts = CountProblems(problems);
   out += std::to_string(counts.errors) + " errors, " + std::to_string(counts.warnings) +
@@ -49,12 +50,53 @@ std::string CompilerStyle(const std::vector<Problem>& problems) {
   return out;
 }
 
+namespace {
+
+// The code point of the C1 control (U+0080 to U+009F) that begins at
+// `pos` of valid UTF-8, or 0.
+unsigned C1ControlAt(const std::string& text, std::size_t pos) {
+  if (static_cast<unsigned char>(text[pos]) != 0xC2 || pos + 1 >= text.size()) return 0;
+  const auto next = static_cast<unsigned char>(text[pos + 1]);
+  return next >= 0x80 && next <= 0x9F ? next : 0;
+}
+
+}  // namespace
+
+std::string TerminalText(std::string_view text, bool keep_line_ends) {
+  const std::string valid = ReplaceInvalidUtf8(text);
+  std::string out;
+  out.reserve(valid.size());
+  for (std::size_t i = 0; i < valid.size(); ++i) {
+    const auto b = static_cast<unsigned char>(valid[i]);
+    unsigned control = b < 0x20 || b == 0x7F ? b : C1ControlAt(valid, i);
+    if (control == 0 && b != 0) {
+      out += valid[i];
+      continue;
+    }
+    if (b == '\n' && keep_line_ends) {
+      out += '\n';
+      continue;
+    }
+    if (control >= 0x80) ++i;  // the second byte of a C1 control
+    char escaped[8];
+    std::snprintf(escaped, sizeof escaped, "\\x%02x", control);
+    out += escaped;
+  }
+  return out;
+}
+
 std::string JsonString(const std::string& text) {
   const std::string valid = ReplaceInvalidUtf8(text);
   std::string out = "\"";
-  for (char c : valid) {
+  for (std::size_t i = 0; i < valid.size(); ++i) {
+    const char c = valid[i];
     const auto b = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
+    if (const unsigned control = C1ControlAt(valid, i)) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", control);
+      out += escaped;
+      ++i;
+    } else if (c == '"' || c == '\\') {
       out += '\\';
       out += c;
     } else if (c == '\n') {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lumo::disc {
@@ -37,7 +38,14 @@ std::string CompilerStyle(const std::vector<Problem>& problems);
 // message), and a line end.
 std::string JsonArray(const std::vector<Problem>& problems);
 
-// Text as a JSON string, quotes included; invalid UTF-8 becomes U+FFFD.
+// Text as a JSON string, quotes included; invalid UTF-8 becomes U+FFFD,
+// control characters (C0, DEL and C1) "\u001b" escapes.
 std::string JsonString(const std::string& text);
+
+// Text safe to print on a terminal: invalid UTF-8 becomes U+FFFD and every
+// control character (C0, DEL and C1: ESC, BEL, CR, CSI...) a "\x1b" escape,
+// so that no name or caption can move the cursor, retitle the window or
+// start a line of its own; LF stays where `keep_line_ends` says so.
+std::string TerminalText(std::string_view text, bool keep_line_ends);
 
 }  // namespace lumo::disc

@@ -1,26 +1,13 @@
 #include "menu/link_rules.h"
 
-#include <cctype>
+#include "menu/name_fold.h"
 
 namespace lumo {
-namespace {
-
-char Lower(char c) {
-  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
-}
-
-}  // namespace
 
 bool IsChainedMenuLink(std::string_view link) {
-  return link.size() >= 4 && EqualsIgnoreCase(link.substr(0, 4), "lumo") &&
-         EqualsIgnoreCase(link.substr(link.size() - 3), "ini");
+  // ASCII letters only: "LUMO2.INI" is a chained menu, "ＬＵＭＯ.ini" is not.
+  return link.size() >= 4 && SameAsciiIgnoringCase(link.substr(0, 4), "lumo") &&
+         SameAsciiIgnoringCase(link.substr(link.size() - 3), "ini");
 }
 
 LinkAction ResolveLink(std::string_view link, const ProgramFolder& program_folder) {
@@ -37,6 +24,8 @@ LinkAction ResolveLink(std::string_view link, const ProgramFolder& program_folde
     return action;
   }
   action.kind = LinkAction::Kind::kOpen;
+  // On the medium ".." stops at its root, as Windows stops it at a drive's.
+  if (target[0] == '\\') target = ClampToMediumRoot(target);
   const std::size_t last_separator = target.find_last_of("\\/");
   std::string folder =
       last_separator == std::string::npos ? std::string() : target.substr(0, last_separator + 1);

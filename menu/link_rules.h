@@ -9,7 +9,8 @@
 namespace lumo {
 
 // A link that names a chained menu file: its first four characters are
-// "lumo" and its last three "ini", letters compared without regard to case.
+// "lumo" and its last three "ini", ASCII letters compared without regard to
+// case (no other letter counts, as the players have always compared them).
 bool IsChainedMenuLink(std::string_view link);
 
 struct LinkAction {
@@ -33,6 +34,8 @@ struct LinkAction {
 //   with "ini" loads that menu file of the program folder (the raw link is
 //   the file's name: "%lumo2.ini" expands to a path and is opened instead);
 // - a link that begins with a backslash is a path on the program's medium;
+// - on the medium, and for a chained menu, ".." stops at the medium's root
+//   (ClampToMediumRoot), as Windows stops it at a drive's root;
 // - anything else (a drive path, an address, a bare name) is opened as is.
 LinkAction ResolveLink(std::string_view link, const ProgramFolder& program_folder);
 

@@ -1,6 +1,7 @@
 #include "menu/menu_paths.h"
 
 #include <cctype>
+#include <vector>
 
 namespace lumo {
 namespace {
@@ -51,13 +52,48 @@ std::string FolderPath(const ProgramFolder& folder) {
   return folder.root + NativePath(folder.below, folder.separator);
 }
 
+std::vector<std::string> NameParts(std::string_view menu_path) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= menu_path.size()) {
+    std::size_t end = menu_path.find_first_of("\\/", start);
+    if (end == std::string_view::npos) end = menu_path.size();
+    const std::string_view part = menu_path.substr(start, end - start);
+    if (!part.empty() && part != ".") parts.emplace_back(part);
+    start = end + 1;
+  }
+  return parts;
+}
+
+std::string ClampToMediumRoot(std::string_view path_from_root) {
+  std::vector<std::string> parts;
+  for (std::string& part : NameParts(path_from_root)) {
+    if (part != "..") {
+      parts.push_back(std::move(part));
+    } else if (!parts.empty()) {
+      parts.pop_back();
+    }
+  }
+  std::string out;
+  for (const std::string& part : parts) {
+    out += '\\';
+    out += part;
+  }
+  const bool trailing =
+      !path_from_root.empty() && (path_from_root.back() == '\\' || path_from_root.back() == '/');
+  if (out.empty() || trailing) out += '\\';
+  return out;
+}
+
 std::string InFolder(const ProgramFolder& folder, std::string_view name) {
-  return folder.root + NativePath(folder.below, folder.separator) + folder.separator +
-         NativePath(name, folder.separator);
+  std::string path = folder.below;
+  path += '\\';
+  path += name;
+  return OnMedium(folder, path);
 }
 
 std::string OnMedium(const ProgramFolder& folder, std::string_view path_from_root) {
-  return folder.root + NativePath(path_from_root, folder.separator);
+  return folder.root + NativePath(ClampToMediumRoot(path_from_root), folder.separator);
 }
 
 std::string NativePath(std::string_view menu_path, char separator) {

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lumo {
 
@@ -38,12 +39,26 @@ ProgramFolder LinuxProgramFolder(std::string_view mount_point, std::string_view 
 // separator ("R:\", "/media/disc/").
 std::string FolderPath(const ProgramFolder& folder);
 
+// The parts of a menu path between its separators ("\\" and "/"); empty
+// parts and "." are left out, ".." stays.
+std::vector<std::string> NameParts(std::string_view menu_path);
+
+// A path of the menu's form from the medium's root as Windows reads it:
+// "\" and "/" both separate, empty and "." parts drop out, and each ".."
+// takes back the part before it but stops at the root, as it stops at a
+// drive's root: "\MENU\..\..\etc\hostname" is "\etc\hostname". The
+// result begins with "\" (the root alone is "\") and ends with one where
+// `path_from_root` ends with a separator. Every path the programs and the
+// disc tool make from a menu's names goes through it.
+std::string ClampToMediumRoot(std::string_view path_from_root);
+
 // A name of the menu (it may hold backslashes) inside the folder: the
-// folder, one separator, the name: "D:\MENU\logo.bmp", "R:\logo.bmp".
+// folder, one separator, the name: "D:\MENU\logo.bmp", "R:\logo.bmp";
+// ".." stops at the medium's root (ClampToMediumRoot).
 std::string InFolder(const ProgramFolder& folder, std::string_view name);
 
 // A path of the menu's form from the medium's root ("\setup\x.exe") on the
-// folder's medium: "D:\setup\x.exe".
+// folder's medium: "D:\setup\x.exe"; ".." stops at the root.
 std::string OnMedium(const ProgramFolder& folder, std::string_view path_from_root);
 
 // The platform's form of a menu path: backslashes become `separator`.

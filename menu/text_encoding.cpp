@@ -28,14 +28,9 @@ std::optional<unsigned char> Windows1252Byte(char32_t code_point) {
 // Valid UTF-8 with at least one character past ASCII: a file without the
 // mark is taken as UTF-8 only then.
 bool LooksLikeUtf8(std::string_view bytes) {
-  bool multi_byte = false;
-  for (std::size_t pos = 0; pos < bytes.size();) {
-    Utf8Char c = ReadUtf8Char(bytes, pos);
-    if (!c.valid) return false;
-    if (c.size > 1) multi_byte = true;
-    pos += c.size;
-  }
-  return multi_byte;
+  Utf8Evidence evidence;
+  evidence.Add(bytes);
+  return evidence.IsUtf8();
 }
 
 bool StartsWithMark(std::string_view bytes) {
@@ -66,6 +61,54 @@ std::optional<std::string> Windows1252CodePage::FromUtf8(std::string_view utf8) 
     pos += c.size;
   }
   return out;
+}
+
+void Utf8Evidence::Add(std::string_view bytes) {
+  if (!valid_ || bytes.empty()) return;
+  std::size_t pos = 0;
+  if (!tail_.empty()) {
+    // The sequence the last piece began, ended by this one.
+    std::string joined = tail_;
+    joined.append(bytes.substr(0, 4 - tail_.size()));
+    const Utf8Char c = ReadUtf8Char(joined, 0);
+    if (!c.valid && c.size == joined.size() && joined.size() < 4) {
+      tail_ = joined;  // still not ended
+      return;
+    }
+    if (!c.valid) {
+      valid_ = false;
+      return;
+    }
+    pos = c.size - tail_.size();
+    tail_.clear();
+    multi_byte_ = true;
+  }
+  while (pos < bytes.size()) {
+    if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
+      ++pos;
+      continue;
+    }
+    const Utf8Char c = ReadUtf8Char(bytes, pos);
+    if (c.valid) {
+      multi_byte_ = true;
+      pos += c.size;
+      continue;
+    }
+    const auto lead = static_cast<unsigned char>(bytes[pos]);
+    if (pos + c.size == bytes.size() && lead >= 0xC2 && lead <= 0xF4) {
+      tail_ = std::string(bytes.substr(pos));  // the next piece may end it
+    } else {
+      valid_ = false;
+    }
+    return;
+  }
+}
+
+std::string DecodeMenuPart(std::string_view bytes, bool marked, MenuEncoding encoding,
+                           const EightBitCodePage& code_page) {
+  if (encoding == MenuEncoding::EightBit) return code_page.ToUtf8(bytes);
+  if (marked) return ReplaceInvalidUtf8(bytes);
+  return std::string(bytes);
 }
 
 DecodedText DecodeMenuBytes(std::string_view bytes, const EightBitCodePage& code_page) {

@@ -56,6 +56,26 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 // The text of a menu file's bytes and the encoding it was read in.
 DecodedText DecodeMenuBytes(std::string_view bytes, const EightBitCodePage& code_page);
 
+// The rule above for bytes that come piece by piece: whether a file without
+// the mark is UTF-8 (valid throughout, with at least one multi-byte
+// character). A sequence may be split between two pieces.
+class Utf8Evidence {
+ public:
+  void Add(std::string_view bytes);
+  bool IsUtf8() const { return valid_ && tail_.empty() && multi_byte_; }
+
+ private:
+  std::string tail_;  // the start of a sequence that the next piece ends
+  bool valid_ = true;
+  bool multi_byte_ = false;
+};
+
+// The text of a part of a menu file that holds no line end (a line), read
+// as the file is: UTF-8 with the mark (`marked`; the part without it),
+// UTF-8 without it, or 8-bit text.
+std::string DecodeMenuPart(std::string_view bytes, bool marked, MenuEncoding encoding,
+                           const EightBitCodePage& code_page);
+
 // The bytes to write for `utf8`, given the encoding the file was read in
 // (EightBit when there was no file). 8-bit only when that reads back as the
 // same text: content whose 8-bit bytes would pass for UTF-8 (such as "Ã©",

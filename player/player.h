@@ -23,7 +23,7 @@
 #include "desktop/desktop.h"
 #include "menu/menu_definition.h"
 #include "menu/menu_paths.h"
-#include "player/player_menu.h"
+#include "menu/player_menu.h"
 #include "player/player_window.h"
 
 namespace lumo {

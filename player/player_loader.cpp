@@ -84,14 +84,16 @@ AfterEvent Player::LoadMenuFile(const std::string& path) {
     ShowMessage("That INI File does not exist...", MessageIcon::kNone);
     return AfterEvent::kEndProgram;
   }
-  std::string content;
-  if (!desktop_.files.Read(path, &content)) content.clear();
+  if (desktop_.files.TooLargeToRead(path)) {
+    ShowMessage("That INI File is too large to read...", MessageIcon::kNone);
+    return AfterEvent::kEndProgram;
+  }
   // The window may stand on another monitor by now.
   const int screen_dpi = monitor_.dpi;
   monitor_ = window_.Monitor();
   monitor_.dpi = screen_dpi;
   const int old_last_button = last_button_;
-  ApplyHeader(MenuText(DecodeMenuBytes(content, desktop_.code_page).utf8));
+  ApplyHeader(ReadMenuFile(desktop_.files, path, desktop_.code_page, kPlayerMenuLines).text);
   // Button 0 stays, already resized and moved by the header.
   for (int b = 1; b <= old_last_button; ++b) {
     window_.DestroyButton(b);

@@ -27,17 +27,24 @@ AfterEvent Player::Start() {
     ShowMessage("Initialisation File \"lumoplay.ini\" is missing, Exiting...", MessageIcon::kNone);
     return AfterEvent::kEndProgram;
   }
+  // Read as empty, it would only send the user looking for a picture.
+  if (desktop_.files.TooLargeToRead(menu_path)) {
+    ShowMessage("Initialisation File \"lumoplay.ini\" is too large to read, Exiting...",
+                MessageIcon::kNone);
+    return AfterEvent::kEndProgram;
+  }
   // A file that cannot be read counts as an empty one: every header step
-  // and the list then find nothing.
-  std::string content;
-  if (!desktop_.files.Read(menu_path, &content)) content.clear();
+  // and the list then find nothing. Only the lines the player reads are
+  // kept.
+  const MenuText text =
+      ReadMenuFile(desktop_.files, menu_path, desktop_.code_page, kPlayerMenuLines).text;
   // The menu's pixels are 96-dpi pixels: the window shows them at its
   // screen's scale, from the first button on, and at a smaller one once the
   // menu's size shows that the window would not fit its monitor.
   monitor_ = window_.Monitor();
   dpi_ = KnownDpi(monitor_.dpi);
   window_.SetDpi(dpi_);
-  ApplyHeader(MenuText(DecodeMenuBytes(content, desktop_.code_page).utf8));
+  ApplyHeader(text);
   if (ApplyButtonList() == AfterEvent::kEndProgram) return AfterEvent::kEndProgram;
   // A picture that exists but cannot be read leaves the window without one;
   // it is then sized to its buttons.

@@ -1,6 +1,6 @@
 // The Linux benchmarks' timer: lumoplay against the floor program
 // (baseline_window.cpp), alternating run by run on one private Xvfb.
-//   bench_timer <play folder> <floor> <runs> <rows.md> [<styled folder>]
+//   bench_timer <play folder> <floor> <runs> <rows.md> [<styled folder> [<long folder>]]
 // The play folder holds lumoplay, a 20-button lumoplay.ini on alpha.bmp
 // and lumo2.ini on beta.bmp; the styled folder the same with a button style
 // on line 10 of both menus, whose start-up is timed against the play
@@ -9,7 +9,11 @@
 // switch from the click on button 0 (real input) to the report that shows
 // the other menu's 20 buttons; the peak resident memory is VmHWM once the
 // program is idle after its start. Both sides are seen through the same
-// report, so its cost is on both.
+// report, so its cost is on both. The long folder holds three player
+// folders with the demo's files: demo/ as it is, caption/ with a first
+// caption of 60 MB, lines/ with ten million lines after the closing lines;
+// the peak resident memory of each of the last two is set against the
+// demo's.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -69,6 +73,21 @@ Sample Measure(const std::string& program, const std::vector<std::string>& args)
   return s;
 }
 
+// The peak resident memory of lumoplay once its window shows a button and
+// it is idle; -1 when it did not show.
+long PeakOnceShown(const std::string& program) {
+  App app;
+  if (!app.Start(program, {})) return -1;
+  if (!app.WaitReport(
+          [](const Report& now) {
+            return now.First("window").Int("visible") == 1 && !now.VisibleButtons().empty();
+          },
+          nullptr, 60000))
+    return -1;
+  for (int i = 0; i < 3; ++i) app.Ask();
+  return PeakKb(app.pid());
+}
+
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   if (v.empty()) return -1;
@@ -102,9 +121,10 @@ std::string Row(const std::string& figure, const std::vector<double>& program,
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5 && argc != 6) {
+  if (argc < 5 || argc > 7) {
     std::fprintf(stderr,
-                 "usage: bench_timer <play folder> <floor> <runs> <rows.md> [<styled folder>]\n");
+                 "usage: bench_timer <play folder> <floor> <runs> <rows.md> [<styled folder> "
+                 "[<long folder>]]\n");
     return 2;
   }
   const std::string folder = argv[1];
@@ -112,9 +132,16 @@ int main(int argc, char** argv) {
   const int runs = std::max(1, std::atoi(argv[3]));
   XServer server(false);
   if (!server.ok()) return 1;
-  std::vector<double> start[2], change[2], peak[2], styled_start[2];
+  std::vector<double> start[2], change[2], peak[2], styled_start[2], long_peak[3];
+  const char* const kLongKinds[] = {"demo", "caption", "lines"};
   for (int run = 0; run < runs; ++run) {
-    if (argc == 6) {
+    if (argc == 7) {
+      for (int k = 0; k < 3; ++k) {
+        const long kb = PeakOnceShown(std::string(argv[6]) + "/" + kLongKinds[k] + "/lumoplay");
+        if (kb >= 0) long_peak[k].push_back(static_cast<double>(kb));
+      }
+    }
+    if (argc >= 6) {
       // The styled menu against the same menu without a style, the
       // unstyled start timed on its own for this pair.
       const Sample styled = Measure(std::string(argv[5]) + "/lumoplay", {});
@@ -134,13 +161,21 @@ int main(int argc, char** argv) {
   rows += Row("Linux: start-up, 20 buttons on 640×480", start[0], start[1], "ms", 1, 1.15);
   rows += Row("Linux: chained switch, 20 to 20 buttons", change[0], change[1], "ms", 1, 1.20);
   rows += Row("Linux: peak resident memory at start-up", peak[0], peak[1], "KB", 0, 1.10);
-  if (argc == 6)
+  if (argc >= 6)
     rows += Row("Linux: start-up, styled 20 buttons against unstyled", styled_start[0],
                 styled_start[1], "ms", 1, 1.10);
+  if (argc == 7) {
+    rows += Row("Linux: peak resident memory, a 60 MB caption against the demo", long_peak[1],
+                long_peak[0], "KB", 0, 1.5);
+    rows += Row("Linux: peak resident memory, ten million lines against the demo", long_peak[2],
+                long_peak[0], "KB", 0, 1.5);
+  }
   std::ofstream(argv[4]) << rows;
   std::fputs(rows.c_str(), stdout);
   return start[0].empty() || start[1].empty() || change[0].empty() || peak[0].empty() ||
-                 (argc == 6 && (styled_start[0].empty() || styled_start[1].empty()))
+                 (argc >= 6 && (styled_start[0].empty() || styled_start[1].empty())) ||
+                 (argc == 7 && (long_peak[0].size() != static_cast<std::size_t>(runs) ||
+                                long_peak[1].empty() || long_peak[2].empty()))
              ? 1
              : 0;
 }

@@ -3,7 +3,7 @@
 // row per figure. Run under Wine by bench/run.sh, which prepares the folders:
 //
 //   bench_timer <play-folder> <edit-folder> <runs> <out-file> [<png-folder>
-//               [<styled-folder>]]
+//               [<styled-folder> [<long-folder>]]]
 //   bench_timer /fitted <fit-folder> <runs> <out-file>
 //
 // play-folder: LUMOplay.exe, baseline_window.exe, alpha.bmp, beta.bmp and the
@@ -15,6 +15,9 @@
 // lumoplay.ini with 20 buttons "Alpha &i" on it.
 // styled-folder: LUMOplay.exe, alpha.bmp and the play folder's lumoplay.ini
 // with a button style on line 10 (hover colour kStyledHover).
+// long-folder: three player folders, each with LUMOplay.exe and the demo's
+// files: demo\ as it is, caption\ with a first caption of 60 MB, lines\
+// with ten million lines after the closing lines.
 // fit-folder: LUMOplay.exe, large.bmp (1024 x 768) and lumoplay.ini with 20
 // buttons "Alpha &i" on it; run on a 1920 x 1080 screen, where at 144 dpi
 // the menu is fitted to 134 dpi (a window of 1431 x 1074).
@@ -652,6 +655,52 @@ void MeasureStyled(Table& table, const std::string& play, const std::string& sty
             "≤ 16.7 ms (a frame at 60 Hz)", hover.median <= 16.7 ? "yes" : "no");
 }
 
+// The player's peak working set on a menu of one 60 MB caption and on one
+// of ten million lines, each against the same on the demo: reading costs no
+// more than what a reader keeps.
+void MeasureLongMenus(Table& table, const std::string& folder, int runs) {
+  const char* kinds[] = {"demo", "caption", "lines"};
+  const char* figures[] = {"", "Peak working set, a 60 MB caption against the demo",
+                           "Peak working set, ten million lines against the demo"};
+  std::vector<double> peak[3];
+  std::string failure;
+  for (int r = 0; r < runs && failure.empty(); ++r) {
+    for (int k = 0; k < 3 && failure.empty(); ++k) {
+      const std::string at = folder + "\\" + kinds[k];
+      const std::string player = at + "\\LUMOplay.exe";
+      if (!FileExists(player)) {
+        failure = "LUMOplay.exe is not built";
+        break;
+      }
+      const double start = Now();
+      Program p = Start(player, at);
+      HWND window = nullptr;
+      const double shown = WaitFor(start, [&] {
+        window = FindByClass(p.pi.dwProcessId, kPlayerClass);
+        if (!window || !IsWindowVisible(window)) return false;
+        for (HWND b : Children(window, "Button"))
+          if (IsWindowVisible(b)) return true;
+        return false;
+      });
+      if (shown < 0) {
+        failure = std::string("the menu of ") + kinds[k] + " did not show";
+      } else {
+        WaitForInputIdle(p.pi.hProcess, 5000);
+        peak[k].push_back(PeakWorkingSetKb(p.pi.hProcess));
+      }
+      Stop(p);
+    }
+    std::fprintf(stderr, "long menus run %d/%d\n", r + 1, runs);
+  }
+  for (int k = 1; k < 3; ++k) {
+    if (!failure.empty()) {
+      table.Missing(figures[k], "≤ 1.50", failure);
+      continue;
+    }
+    RatioRow(table, figures[k], peak[k], peak[0], "KB", 0, 1.5);
+  }
+}
+
 int main(int argc, char** argv) {
   if (argc == 5 && std::strcmp(argv[1], "/fitted") == 0) {
     FILE* out = std::fopen(argv[4], "a");
@@ -664,10 +713,11 @@ int main(int argc, char** argv) {
     std::fclose(out);
     return 0;
   }
-  if (argc < 5 || argc > 7) {
+  if (argc < 5 || argc > 8) {
     std::fprintf(stderr,
                  "usage: bench_timer <play-folder> <edit-folder> <runs> <out-file> [<png-folder> "
-                 "[<styled-folder>]]\n       bench_timer /fitted <fit-folder> <runs> <out-file>\n");
+                 "[<styled-folder> [<long-folder>]]]\n"
+                 "       bench_timer /fitted <fit-folder> <runs> <out-file>\n");
     return 2;
   }
   const std::string play = argv[1], edit = argv[2];
@@ -722,6 +772,7 @@ int main(int argc, char** argv) {
   if (argc >= 6) MeasurePng(table, argv[5], runs);
   MeasureDpi(table, play, runs);
   if (argc >= 7) MeasureStyled(table, play, argv[6], runs);
+  if (argc >= 8) MeasureLongMenus(table, argv[7], runs);
 
   if (FileExists(designer)) {
     for (int dpi : {96, 144}) {

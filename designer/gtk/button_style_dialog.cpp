@@ -6,21 +6,16 @@
 #include <string>
 
 #include "designer/button_style_editing.h"
+#include "desktop/gtk/gtk_dialogs.h"
 #include "desktop/gtk/test_report.h"
+#include "desktop/mnemonic_text.h"
 
 namespace lumo {
 namespace {
 
-constexpr const char* kColourCaptions[] = {"_Face colour...", "_Text colour...", "_Hover colour...",
-                                           "_Pressed colour...", "_Border colour..."};
-constexpr const char* kColourRoles[] = {"face", "text", "hover", "pressed", "border"};
-constexpr const char* kColourNames[] = {"Face colour", "Text colour", "Hover colour",
-                                        "Pressed colour", "Border colour"};
-
-std::string HexOf(std::uint32_t rgb) {
-  std::string text = "#";
-  for (int shift = 20; shift >= 0; shift -= 4) text += "0123456789ABCDEF"[(rgb >> shift) & 0xF];
-  return text;
+// A caption with GTK's mark of its access key.
+GtkWidget* NewMnemonicButton(const char* caption) {
+  return gtk_button_new_with_mnemonic(UnderscoreMnemonics(caption).c_str());
 }
 
 GdkRGBA RgbaOf(std::uint32_t rgb) {
@@ -57,9 +52,9 @@ class StyleDialog : public ButtonStyleDialogView {
   static gboolean OnSwatchDraw(GtkWidget* swatch, cairo_t* cr, gpointer self);
 
   GtkWidget* dialog_;
-  std::array<GtkWidget*, 5> colour_buttons_{};
-  std::array<GtkWidget*, 5> swatches_{};
-  std::array<GtkWidget*, 5> colour_labels_{};
+  std::array<GtkWidget*, kStyleColourCount> colour_buttons_{};
+  std::array<GtkWidget*, kStyleColourCount> swatches_{};
+  std::array<GtkWidget*, kStyleColourCount> colour_labels_{};
   GtkWidget* font_ = nullptr;
   GtkWidget* system_buttons_ = nullptr;
   GtkWidget* font_label_ = nullptr;
@@ -73,11 +68,13 @@ class StyleDialog : public ButtonStyleDialogView {
 
 StyleDialog::StyleDialog(GtkWindow* parent, Designer& designer, const SystemLook& system) {
   dialog_ = gtk_dialog_new_with_buttons(
-      "Button Style", parent,
+      kStyleDialogTitle, parent,
       static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT), "_Cancel",
       GTK_RESPONSE_CANCEL, "_OK", GTK_RESPONSE_OK, nullptr);
   gtk_dialog_set_default_response(GTK_DIALOG(dialog_), GTK_RESPONSE_OK);
   gtk_window_set_resizable(GTK_WINDOW(dialog_), FALSE);
+  // Above the panel and the preview, which stay on top.
+  gtk::StandOver(GTK_WINDOW(dialog_), parent);
   GtkWidget* grid = gtk_grid_new();
   gtk_grid_set_row_spacing(GTK_GRID(grid), 6);
   gtk_grid_set_column_spacing(GTK_GRID(grid), 8);
@@ -85,8 +82,8 @@ StyleDialog::StyleDialog(GtkWindow* parent, Designer& designer, const SystemLook
   gtk_container_add(GTK_CONTAINER(gtk_dialog_get_content_area(GTK_DIALOG(dialog_))), grid);
 
   int row = 0;
-  for (int i = 0; i < 5; ++i, ++row) {
-    colour_buttons_[i] = gtk_button_new_with_mnemonic(kColourCaptions[i]);
+  for (int i = 0; i < kStyleColourCount; ++i, ++row) {
+    colour_buttons_[i] = NewMnemonicButton(kStyleColourTexts[i].caption);
     g_object_set_data(G_OBJECT(colour_buttons_[i]), "lumo-colour", GINT_TO_POINTER(i));
     g_signal_connect(colour_buttons_[i], "clicked", G_CALLBACK(&StyleDialog::OnColourClicked),
                      this);
@@ -100,14 +97,15 @@ StyleDialog::StyleDialog(GtkWindow* parent, Designer& designer, const SystemLook
     gtk_grid_attach(GTK_GRID(grid), swatches_[i], 1, row, 1, 1);
     gtk_grid_attach(GTK_GRID(grid), colour_labels_[i], 2, row, 1, 1);
   }
-  GtkWidget* font = font_ = gtk_button_new_with_mnemonic("F_ont...");
+  GtkWidget* font = font_ = NewMnemonicButton(kStyleFontCaption);
   g_signal_connect(font, "clicked", G_CALLBACK(&StyleDialog::OnFontClicked), this);
   font_label_ = gtk_label_new("");
   gtk_widget_set_halign(font_label_, GTK_ALIGN_START);
   gtk_grid_attach(GTK_GRID(grid), font, 0, row, 1, 1);
   gtk_grid_attach(GTK_GRID(grid), font_label_, 1, row++, 2, 1);
 
-  GtkWidget* radius_label = gtk_label_new_with_mnemonic("Corner _radius (0 to 20):");
+  GtkWidget* radius_label =
+      gtk_label_new_with_mnemonic(UnderscoreMnemonics(kStyleRadiusCaption).c_str());
   gtk_widget_set_halign(radius_label, GTK_ALIGN_START);
   radius_ = gtk_spin_button_new_with_range(kMinButtonRadius, kMaxButtonRadius, 1);
   gtk_spin_button_set_numeric(GTK_SPIN_BUTTON(radius_), TRUE);
@@ -116,24 +114,25 @@ StyleDialog::StyleDialog(GtkWindow* parent, Designer& designer, const SystemLook
   gtk_grid_attach(GTK_GRID(grid), radius_label, 0, row, 1, 1);
   gtk_grid_attach(GTK_GRID(grid), radius_, 1, row++, 2, 1);
 
-  transparent_ = gtk_check_button_new_with_mnemonic("Tr_ansparent (no fill)");
+  transparent_ =
+      gtk_check_button_new_with_mnemonic(UnderscoreMnemonics(kStyleTransparentCaption).c_str());
   g_signal_connect(transparent_, "toggled", G_CALLBACK(&StyleDialog::OnTransparentClicked), this);
   gtk_grid_attach(GTK_GRID(grid), transparent_, 0, row++, 3, 1);
 
-  system_note_ = gtk_label_new("The menu shows the system's buttons.");
+  system_note_ = gtk_label_new(kStyleSystemNote);
   gtk_widget_set_halign(system_note_, GTK_ALIGN_START);
   gtk_widget_set_no_show_all(system_note_, TRUE);
   gtk_grid_attach(GTK_GRID(grid), system_note_, 0, row++, 3, 1);
 
-  GtkWidget* system_buttons = system_buttons_ = gtk_button_new_with_mnemonic("_System buttons");
+  GtkWidget* system_buttons = system_buttons_ = NewMnemonicButton(kStyleSystemButtonsCaption);
   g_signal_connect(system_buttons, "clicked", G_CALLBACK(&StyleDialog::OnSystemButtonsClicked),
                    this);
   gtk_grid_attach(GTK_GRID(grid), system_buttons, 0, row++, 1, 1);
 
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kStyleColourCount; ++i) {
     // The swatch is a picture: its accessible name says which colour.
     AtkObject* accessible = gtk_widget_get_accessible(swatches_[i]);
-    if (accessible != nullptr) atk_object_set_name(accessible, kColourNames[i]);
+    if (accessible != nullptr) atk_object_set_name(accessible, kStyleColourTexts[i].name);
   }
   gtk_widget_show_all(grid);
   editor_.emplace(designer, *this, system);
@@ -151,13 +150,11 @@ void StyleDialog::Run() {
 
 void StyleDialog::ShowStyle(const StyleShown& shown) {
   showing_ = true;
-  for (std::size_t i = 0; i < 5; ++i) {
+  for (std::size_t i = 0; i < kStyleColourCount; ++i) {
     gtk_label_set_text(GTK_LABEL(colour_labels_[i]), HexOf(shown.colours[i]).c_str());
     gtk_widget_queue_draw(swatches_[i]);
   }
-  const std::string font = shown.font.family + ", " + std::to_string(shown.font.points) + " pt" +
-                           (shown.font.bold ? ", bold" : "");
-  gtk_label_set_text(GTK_LABEL(font_label_), font.c_str());
+  gtk_label_set_text(GTK_LABEL(font_label_), FontSummary(shown.font).c_str());
   if (gtk_spin_button_get_value_as_int(GTK_SPIN_BUTTON(radius_)) != shown.radius)
     gtk_spin_button_set_value(GTK_SPIN_BUTTON(radius_), shown.radius);
   gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(transparent_), shown.transparent);
@@ -169,7 +166,7 @@ void StyleDialog::OnColourClicked(GtkButton* button, gpointer self) {
   auto* view = static_cast<StyleDialog*>(self);
   const int i = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(button), "lumo-colour"));
   const auto which = static_cast<StyleColour>(i);
-  GtkWidget* chooser = gtk_color_chooser_dialog_new(kColourNames[i], GTK_WINDOW(view->dialog_));
+  GtkWidget* chooser = gtk_color_chooser_dialog_new(TextsOf(which).name, GTK_WINDOW(view->dialog_));
   gtk_color_chooser_set_use_alpha(GTK_COLOR_CHOOSER(chooser), FALSE);
   const GdkRGBA now = RgbaOf(view->editor_->shown().colour(which));
   gtk_color_chooser_set_rgba(GTK_COLOR_CHOOSER(chooser), &now);
@@ -186,7 +183,8 @@ void StyleDialog::OnColourClicked(GtkButton* button, gpointer self) {
 void StyleDialog::OnFontClicked(GtkButton*, gpointer self) {
   auto* view = static_cast<StyleDialog*>(self);
   const StyleFont& now = view->editor_->shown().font;
-  GtkWidget* chooser = gtk_font_chooser_dialog_new("Font", GTK_WINDOW(view->dialog_));
+  GtkWidget* chooser =
+      gtk_font_chooser_dialog_new(kStyleFontDialogTitle, GTK_WINDOW(view->dialog_));
   PangoFontDescription* start = pango_font_description_new();
   pango_font_description_set_family(start, now.family.c_str());
   pango_font_description_set_size(start, now.points * PANGO_SCALE);
@@ -242,7 +240,8 @@ gboolean StyleDialog::OnSwatchDraw(GtkWidget* swatch, cairo_t* cr, gpointer self
 }
 
 void StyleDialog::ReportLines(std::string* out) const {
-  *out += gtk::WindowLine("style_dialog", dialog_).text() + "\n";
+  *out +=
+      gtk::WindowLine("style_dialog", dialog_).Add("owner", gtk::OwnerXid(dialog_)).text() + "\n";
   auto control = [out](const char* name, GtkWidget* w, const std::string& shows) {
     const GdkRectangle r = gtk::RootRect(w);
     *out += gtk::ReportLine("style_control")
@@ -255,8 +254,9 @@ void StyleDialog::ReportLines(std::string* out) const {
                 .text() +
             "\n";
   };
-  for (std::size_t i = 0; i < 5; ++i)
-    control(kColourRoles[i], colour_buttons_[i], gtk_label_get_text(GTK_LABEL(colour_labels_[i])));
+  for (std::size_t i = 0; i < kStyleColourCount; ++i)
+    control(kStyleColourTexts[i].role, colour_buttons_[i],
+            gtk_label_get_text(GTK_LABEL(colour_labels_[i])));
   control("font", font_, gtk_label_get_text(GTK_LABEL(font_label_)));
   control("radius", radius_,
           std::to_string(gtk_spin_button_get_value_as_int(GTK_SPIN_BUTTON(radius_))));

@@ -13,7 +13,14 @@ GtkWidget* NewFrame(const std::string& caption, int width, int height, std::uint
   GtkWidget* box = gtk_frame_new(caption.c_str());
   gtk::PlaceExactly(frame, box, 0, 0, width, height);
   gtk_widget_show(box);
+  g_object_set_data(G_OBJECT(frame), "lumo-frame-box", box);
   return frame;
+}
+
+void ResizeFrame(GtkWidget* frame, int width, int height) {
+  gtk::SetClientSize(frame, width, height);
+  auto* box = static_cast<GtkWidget*>(g_object_get_data(G_OBJECT(frame), "lumo-frame-box"));
+  if (box != nullptr) gtk::PlaceExactly(frame, box, 0, 0, width, height);
 }
 
 }  // namespace lumo

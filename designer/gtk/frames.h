@@ -17,4 +17,8 @@ namespace lumo {
 // controls that are put in it later.
 GtkWidget* NewFrame(const std::string& caption, int width, int height, std::uint32_t background);
 
+// The frame made `width` x `height`, its box with it (the panel laid out at
+// another scale); its controls keep their places.
+void ResizeFrame(GtkWidget* frame, int width, int height);
+
 }  // namespace lumo

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "designer/designer.h"
+#include "designer/file_drop.h"
 #include "designer/gtk/file_drop.h"
 #include "designer/gtk/panel_view.h"
 #include "designer/gtk/preview_view.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
   lumo::GtkPanelView panel;
   panel.Create(lumo::embedded::program_icon, lumo::embedded::program_icon_size);
   lumo::GtkPreviewView preview(lumo::embedded::program_icon, lumo::embedded::program_icon_size);
+  // Every box stands over the panel, never behind the preview.
+  desktop.dialogs().SetOwner(GTK_WINDOW(panel.widget()));
   lumo::Designer designer(desktop.services(), panel, preview);
   panel.Connect(&designer);
   preview.Connect(&designer);

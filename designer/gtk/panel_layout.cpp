@@ -47,7 +47,8 @@ GtkWidget* GtkPanelView::NewOption(const LayoutRow& row) {
   if (static_cast<int>(group.options.size()) <= row.index)
     group.options.resize(static_cast<std::size_t>(row.index) + 1, nullptr);
   group.options[static_cast<std::size_t>(row.index)] = option;
-  if (row.selected) group.shown = row.index;
+  // The layout's start; from then on the Designer says which is selected.
+  if (row.selected) gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(option), TRUE);
   gtk_widget_set_receives_default(option, FALSE);
   g_signal_connect(option, "clicked", G_CALLBACK(&GtkPanelView::OnClicked), this);
   return option;
@@ -244,20 +245,20 @@ void GtkPanelView::CreateControls() {
   // last on top, and their windows (which take the mouse) stack the same
   // way. The earlier control lies above the later one; the labels lie
   // beneath everything, so that a label's last row does not cover the
-  // border of the box or slider under it (labels take no input).
-  auto put = [](const Placed& p) {
-    const PixelRect& r = p.row->place;
+  // border of the box or slider under it (labels take no input). The
+  // information frame lies over all of them while it is shown: put last.
+  auto put = [this](const Placed& p) {
+    const PixelRect r = PlaceAt(*p.row, dpi_);
     gtk::PlaceExactly(p.parent, p.control, r.left, r.top, r.width, r.height);
     if (!p.row->hidden) gtk_widget_show(p.control);
   };
+  auto over_all = [](const Placed& p) { return p.row->control == PanelControl::kInformationFrame; };
   for (const Placed& p : made)
     if (p.row->kind == ControlKind::kLabel) put(p);
   for (auto p = made.rbegin(); p != made.rend(); ++p)
-    if (p->row->kind != ControlKind::kLabel) put(*p);
-  ++showing_;
-  ShowOptions(position_options_);
-  ShowOptions(orientation_options_);
-  --showing_;
+    if (p->row->kind != ControlKind::kLabel && !over_all(*p)) put(*p);
+  for (const Placed& p : made)
+    if (over_all(p)) put(p);
   if (write_button_ != nullptr) gtk_window_set_default(GTK_WINDOW(window_), write_button_);
 }
 

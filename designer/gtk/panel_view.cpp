@@ -2,12 +2,16 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "designer/designer.h"
+#include "designer/designer_state.h"
 #include "designer/gtk/button_style_dialog.h"
+#include "designer/gtk/frames.h"
 #include "designer/gtk/mouse_buttons.h"
 #include "designer/gtk/pictures.h"
 #include "designer/gtk/window_frame.h"
+#include "designer/screen_scale.h"
 #include "desktop/gtk/exact_layout.h"
 #include "desktop/gtk/gtk_desktop.h"
 #include "desktop/gtk/gtk_dialogs.h"
@@ -22,31 +26,47 @@ namespace {
 // repeat rate (as Windows' scroll bars do).
 constexpr guint kFirstRepeatMs = 200;
 constexpr guint kRepeatMs = 50;
-// The width of a slider's arrows, as the panel's style draws them.
+// The width of a slider's arrows at 96 dpi, as the panel's style draws them.
 constexpr int kArrowWidth = 15;
 
-// The panel's look: its controls in a font of the layout's own size (11
-// pixels, in Arial's metrics where the desktop has them: the layout was
-// made for a font of that width) and without the theme's minimum sizes and
-// padding, so that each fits the rectangle the layout gives it; sliders
-// with their arrows.
-constexpr char kPanelCss[] =
-    "window.lumo-panel, window.lumo-panel * { font-family: Arial, sans-serif; font-size: 11px; }"
-    "window.lumo-panel entry { min-height: 0; padding: 0 2px; }"
-    "window.lumo-panel checkbutton, window.lumo-panel radiobutton { min-height: 0; padding: 0; }"
-    "window.lumo-panel check, window.lumo-panel radio { min-width: 11px; min-height: 11px;"
-    " margin: 0 4px 0 1px; padding: 0; }"
-    "window.lumo-panel radiobutton.lumo-dark radio { margin: 2px; }"
-    "window.lumo-panel button { min-height: 0; min-width: 0; padding: 0 2px; }"
-    "scrollbar.lumo-slider { -GtkScrollbar-has-backward-stepper: true;"
-    " -GtkScrollbar-has-forward-stepper: true; padding: 0; margin: 0; min-height: 0; }"
-    "scrollbar.lumo-slider trough { min-height: 0; margin: 0; }"
-    "scrollbar.lumo-slider slider { min-width: 16px; min-height: 9px; margin: 0; }"
-    "scrollbar.lumo-slider button { min-width: 15px; min-height: 0; padding: 0; margin: 0;"
-    " border-width: 0; }"
-    ".lumo-dark { background-color: #000000; }"
-    "window.lumo-panel label.lumo-link { color: #0000ff;"
-    " font-family: \"MS Sans Serif\", Arial, sans-serif; }";
+// The panel's look at `dpi`: its controls in a font of the layout's own size
+// (11 pixels at 96 dpi, in Arial's metrics where the desktop has them: the
+// layout was made for a font of that width) and without the theme's minimum
+// sizes and padding, so that each fits the rectangle the layout gives it;
+// sliders with their arrows.
+std::string PanelCss(int dpi) {
+  auto px = [dpi](int pixels) { return std::to_string(ScaleForDpi(pixels, dpi)) + "px"; };
+  return "window.lumo-panel, window.lumo-panel * { font-family: Arial, sans-serif; font-size: " +
+         px(11) +
+         "; }"
+         "window.lumo-panel entry { min-height: 0; padding: 0 " +
+         px(2) +
+         "; }"
+         "window.lumo-panel checkbutton, window.lumo-panel radiobutton { min-height: 0; padding: "
+         "0; }"
+         "window.lumo-panel check, window.lumo-panel radio { min-width: " +
+         px(11) + "; min-height: " + px(11) + "; margin: 0 " + px(4) + " 0 " + px(1) +
+         "; padding: 0; }"
+         "window.lumo-panel radiobutton.lumo-dark radio { margin: " +
+         px(2) +
+         "; }"
+         "window.lumo-panel button { min-height: 0; min-width: 0; padding: 0 " +
+         px(2) +
+         "; }"
+         "scrollbar.lumo-slider { -GtkScrollbar-has-backward-stepper: true;"
+         " -GtkScrollbar-has-forward-stepper: true; padding: 0; margin: 0; min-height: 0; }"
+         "scrollbar.lumo-slider trough { min-height: 0; margin: 0; }"
+         "scrollbar.lumo-slider slider { min-width: " +
+         px(16) + "; min-height: " + px(9) +
+         "; margin: 0; }"
+         "scrollbar.lumo-slider button { min-width: " +
+         px(kArrowWidth) +
+         "; min-height: 0; padding: 0; margin: 0;"
+         " border-width: 0; }"
+         ".lumo-dark { background-color: #000000; }"
+         "window.lumo-panel label.lumo-link { color: #0000ff;"
+         " font-family: \"MS Sans Serif\", Arial, sans-serif; }";
+}
 
 std::optional<ScrollAction> ActionOf(GtkScrollType scroll) {
   switch (scroll) {
@@ -115,6 +135,11 @@ GtkPanelView::~GtkPanelView() {
   for (GtkWidget* none : {position_options_.none, orientation_options_.none})
     if (none != nullptr) g_object_unref(none);
   if (nudge_pad_ != nullptr) cairo_surface_destroy(nudge_pad_);
+  if (css_ != nullptr) {
+    gtk_style_context_remove_provider_for_screen(gdk_screen_get_default(),
+                                                 GTK_STYLE_PROVIDER(css_));
+    g_object_unref(css_);
+  }
 }
 
 void GtkPanelView::Create(const unsigned char* icon, std::size_t icon_size) {
@@ -124,14 +149,10 @@ void GtkPanelView::Create(const unsigned char* icon, std::size_t icon_size) {
   // A fixed border: the client area is the layout's, nothing else decides it.
   gtk_window_set_resizable(window, FALSE);
   gtk_window_set_gravity(window, GDK_GRAVITY_NORTH_WEST);
-  static GtkCssProvider* style = [] {
-    GtkCssProvider* css = gtk_css_provider_new();
-    gtk_css_provider_load_from_data(css, kPanelCss, -1, nullptr);
-    gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(css),
-                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-    return css;
-  }();
-  (void)style;
+  css_ = gtk_css_provider_new();
+  gtk_css_provider_load_from_data(css_, PanelCss(dpi_).c_str(), -1, nullptr);
+  gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(css_),
+                                            GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   gtk_style_context_add_class(gtk_widget_get_style_context(window_), "lumo-panel");
   if (icon != nullptr) gtk::SetProgramIcon(window, icon, icon_size);
   // A click on a slider's track moves it by its large step, as the
@@ -143,7 +164,7 @@ void GtkPanelView::Create(const unsigned char* icon, std::size_t icon_size) {
   gtk::SetBackground(layout_, nullptr, 0, 0, gtk::ThemeBackground(window_));
   gtk_container_add(GTK_CONTAINER(window_), layout_);
   gtk_widget_show(layout_);
-  nudge_pad_ = NewNudgePadSurface();
+  nudge_pad_ = NewNudgePadSurface(dpi_);
   CreateControls();
 
   g_signal_connect(window_, "window-state-event", G_CALLBACK(&GtkPanelView::OnWindowState), this);
@@ -171,9 +192,40 @@ void GtkPanelView::SetTopmost(bool topmost) {
 }
 
 PixelSize GtkPanelView::OuterSize() {
+  return OuterSizeAt(dpi_);
+}
+
+PixelSize GtkPanelView::OuterSizeAt(int dpi) {
+  // The window manager's frame keeps its own size.
   const FrameExtents frame = WindowFrameExtents(window_);
-  return {kPanelClientSize.width + frame.left + frame.right,
-          kPanelClientSize.height + frame.top + frame.bottom};
+  const PixelSize client = ScaleForDpi(kPanelClientSize, dpi);
+  return {client.width + frame.left + frame.right, client.height + frame.top + frame.bottom};
+}
+
+PixelRect GtkPanelView::WorkArea() {
+  GdkDisplay* display = gtk_widget_get_display(window_);
+  GdkWindow* gdk = gtk_widget_get_window(window_);
+  GdkMonitor* monitor = gdk != nullptr ? gdk_display_get_monitor_at_window(display, gdk)
+                                       : gdk_display_get_primary_monitor(display);
+  if (monitor == nullptr) monitor = gdk_display_get_monitor(display, 0);
+  GdkRectangle work{0, 0, 0, 0};
+  if (monitor != nullptr) gdk_monitor_get_workarea(monitor, &work);
+  return {work.x, work.y, work.width, work.height};
+}
+
+void GtkPanelView::LayOut(int dpi) {
+  dpi_ = dpi > 0 ? dpi : kBaseDpi;
+  gtk_css_provider_load_from_data(css_, PanelCss(dpi_).c_str(), -1, nullptr);
+  if (nudge_pad_ != nullptr) cairo_surface_destroy(nudge_pad_);
+  nudge_pad_ = NewNudgePadSurface(dpi_);
+  const PixelSize client = ScaleForDpi(kPanelClientSize, dpi_);
+  gtk::SetClientSize(layout_, client.width, client.height);
+  for (const Control& c : controls_) {
+    const PixelRect r = PlaceAt(c.row, dpi_);
+    gtk::PlaceExactly(gtk_widget_get_parent(c.widget), c.widget, r.left, r.top, r.width, r.height);
+    if (c.row.kind == ControlKind::kFrame) ResizeFrame(c.widget, r.width, r.height);
+    if (c.row.kind == ControlKind::kNudgeKey) gtk_widget_queue_draw(c.widget);
+  }
 }
 
 void GtkPanelView::MoveTo(int left, int top) {
@@ -204,47 +256,43 @@ void GtkPanelView::SetMenuNameEnabled(bool enabled) {
   gtk_widget_set_sensitive(name_boxes_[static_cast<int>(NameBox::kMenuFile)], enabled);
 }
 
-void GtkPanelView::ShowOptions(OptionGroup& group) {
+void GtkPanelView::ShowOptions(OptionGroup& group, int selected) {
   ++showing_;
-  const bool valid = group.shown >= 0 && group.shown < static_cast<int>(group.options.size());
-  GtkWidget* selected = valid ? group.options[static_cast<std::size_t>(group.shown)] : group.none;
+  const bool valid = selected >= 0 && selected < static_cast<int>(group.options.size());
+  GtkWidget* option = valid ? group.options[static_cast<std::size_t>(selected)] : group.none;
   // The group deselects the others itself.
-  if (selected != nullptr) gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(selected), TRUE);
+  if (option != nullptr) gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(option), TRUE);
   --showing_;
 }
 
 void GtkPanelView::SetPositionSelected(int code) {
-  position_options_.shown = code;
-  ShowOptions(position_options_);
+  ShowOptions(position_options_, code);
 }
 
 void GtkPanelView::SetOrientationSelected(int index) {
-  orientation_options_.shown = index;
-  ShowOptions(orientation_options_);
+  ShowOptions(orientation_options_, index);
 }
 
-void GtkPanelView::ShowExitAfterLaunch() {
+void GtkPanelView::ShowExitAfterLaunch(CheckState state) {
   ++showing_;
   GtkToggleButton* check = GTK_TOGGLE_BUTTON(exit_after_launch_check_);
-  gtk_toggle_button_set_inconsistent(check, exit_after_launch_ == 2);
-  gtk_toggle_button_set_active(check, exit_after_launch_ == 1);
+  gtk_toggle_button_set_inconsistent(check, state == CheckState::kGreyed);
+  gtk_toggle_button_set_active(check, state == CheckState::kChecked);
   --showing_;
 }
 
-void GtkPanelView::SetExitAfterLaunch(int value) {
-  exit_after_launch_ = value;
-  ShowExitAfterLaunch();
+void GtkPanelView::SetExitAfterLaunch(CheckState state) {
+  ShowExitAfterLaunch(state);
 }
 
-void GtkPanelView::ShowDefaultName() {
+void GtkPanelView::ShowDefaultName(bool checked) {
   ++showing_;
-  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(default_name_check_), default_name_);
+  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(default_name_check_), checked);
   --showing_;
 }
 
 void GtkPanelView::SetDefaultName(bool checked) {
-  default_name_ = checked;
-  ShowDefaultName();
+  ShowDefaultName(checked);
 }
 
 void GtkPanelView::ShowInformation(bool shown) {
@@ -263,7 +311,8 @@ void GtkPanelView::ShowInformation(bool shown) {
 
 void GtkPanelView::MoveInformation(int left, int top) {
   const GdkRectangle r = gtk::PlacedRect(information_frame_);
-  gtk::PlaceExactly(layout_, information_frame_, left, top, r.width, r.height);
+  gtk::PlaceExactly(layout_, information_frame_, ScaleForDpi(left, dpi_), ScaleForDpi(top, dpi_),
+                    r.width, r.height);
 }
 
 void GtkPanelView::SetNudgeKeyBorder(int index, bool on) {
@@ -353,14 +402,14 @@ gboolean GtkPanelView::OnSliderButton(GtkWidget* bar, GdkEventButton* event, gpo
   // so the arrows are handled here: a step at the press, repeated while the
   // button is held.
   const int width = gtk_widget_get_allocated_width(bar);
-  const bool on_arrow = event->x < kArrowWidth || event->x >= width - kArrowWidth;
+  const int arrow = ScaleForDpi(kArrowWidth, view->dpi_);
+  const bool on_arrow = event->x < arrow || event->x >= width - arrow;
   if (on_arrow) {
     if (event->type != GDK_BUTTON_PRESS) return TRUE;  // a double click's extra event
     if (gtk_widget_get_can_focus(bar)) gtk_widget_grab_focus(bar);
     view->StopStepping();
     view->stepping_slider_ = index;
-    view->stepping_action_ =
-        event->x < kArrowWidth ? ScrollAction::kLineLeft : ScrollAction::kLineRight;
+    view->stepping_action_ = event->x < arrow ? ScrollAction::kLineLeft : ScrollAction::kLineRight;
     view->step_timer_ = g_timeout_add(kFirstRepeatMs, &GtkPanelView::OnStepTimer, view);
     if (view->designer_ != nullptr)
       view->designer_->OnSliderScrolled(kAllSliders[static_cast<std::size_t>(index)],
@@ -432,6 +481,10 @@ void GtkPanelView::OnClicked(GtkButton* button, gpointer self) {
   if (view->showing_ > 0) return;
   GtkWidget* widget = GTK_WIDGET(button);
   Designer* designer = view->designer_;
+  // What the panel holds: the Designer's, or the start's while none is
+  // connected. A toggle GTK made by itself is put back to it.
+  static const PanelState kAtStart;
+  const PanelState& held = designer != nullptr ? designer->panel() : kAtStart;
   const bool active =
       GTK_IS_TOGGLE_BUTTON(button) && gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(button));
   const std::optional<PanelControl> role = RoleOf(widget);
@@ -446,16 +499,19 @@ void GtkPanelView::OnClicked(GtkButton* button, gpointer self) {
       const bool position = *role == PanelControl::kPositionOption;
       if (designer != nullptr && position) designer->OnPositionOptionClicked(IndexOf(widget));
       if (designer != nullptr && !position) designer->OnOrientationOptionClicked(IndexOf(widget));
-      view->ShowOptions(position ? view->position_options_ : view->orientation_options_);
+      if (position)
+        view->ShowOptions(view->position_options_, held.position_code);
+      else
+        view->ShowOptions(view->orientation_options_, held.orientation.value_or(-1));
       break;
     }
     case PanelControl::kExitAfterLaunchCheck:
       if (designer != nullptr) designer->OnExitAfterLaunchClicked();
-      view->ShowExitAfterLaunch();
+      view->ShowExitAfterLaunch(held.exit_after_launch);
       break;
     case PanelControl::kDefaultNameCheck:
       if (designer != nullptr) designer->OnDefaultNameClicked();
-      view->ShowDefaultName();
+      view->ShowDefaultName(held.default_name);
       break;
     case PanelControl::kExitButton:
       if (designer != nullptr && designer->OnExitClicked() == AfterEvent::kEndProgram)
@@ -507,7 +563,9 @@ gboolean GtkPanelView::OnNudgeDraw(GtkWidget* key, cairo_t* cr, gpointer self) {
     cairo_clip(cr);
     cairo_translate(cr, 1, 1);
   }
-  const PixelRect cell = NudgeCell(index);
+  // Its part of the pad drawn at the scale, from the scaled corner of its
+  // cell.
+  const PixelRect cell = NudgeCellAt(index, view->dpi_);
   cairo_set_source_surface(cr, view->nudge_pad_, -cell.left, -cell.top);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
   cairo_rectangle(cr, 0, 0, cell.width, cell.height);

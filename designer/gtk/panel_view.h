@@ -53,17 +53,22 @@ class GtkPanelView : public PanelView {
   WindowRef Ref() override { return window_; }
   void SetTopmost(bool topmost) override;
   PixelSize OuterSize() override;
+  PixelSize OuterSizeAt(int dpi) override;
+  // GTK lays the panel out in logical pixels and scales them to the
+  // screen's itself: the panel's dpi is 96 unless it is made smaller to fit
+  // its work area.
+  int Dpi() override { return kBaseDpi; }
+  PixelRect WorkArea() override;
   void MoveTo(int left, int top) override;
   void RestoreNormal() override;
-  // GTK lays the panel out in logical pixels and scales it itself.
-  void LayOut(int) override {}
+  void LayOut(int dpi) override;
   void SetSliderValue(Slider slider, int value) override;
   void SetValueLabel(Slider slider, const std::string& text) override;
   void SetNameBoxText(NameBox box, const std::string& text) override;
   void SetMenuNameEnabled(bool enabled) override;
   void SetPositionSelected(int code) override;
   void SetOrientationSelected(int index) override;
-  void SetExitAfterLaunch(int value) override;
+  void SetExitAfterLaunch(CheckState state) override;
   void SetDefaultName(bool checked) override;
   void ShowInformation(bool shown) override;
   void MoveInformation(int left, int top) override;
@@ -82,7 +87,6 @@ class GtkPanelView : public PanelView {
   struct OptionGroup {
     std::vector<GtkWidget*> options;
     GtkWidget* none = nullptr;
-    int shown = -1;  // what the Designer said; -1 none
   };
 
   // panel_layout.cpp: the controls of the layout table.
@@ -111,14 +115,17 @@ class GtkPanelView : public PanelView {
   static gboolean OnWindowState(GtkWidget*, GdkEventWindowState* event, gpointer self);
   static gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer self);
 
-  // Shows each group's and check box's state as the Designer said.
-  void ShowOptions(OptionGroup& group);
-  void ShowExitAfterLaunch();
-  void ShowDefaultName();
+  // Shows option `selected` of the group (none for -1), a check box's
+  // state: what the Designer holds, also after GTK toggled one by itself.
+  void ShowOptions(OptionGroup& group, int selected);
+  void ShowExitAfterLaunch(CheckState state);
+  void ShowDefaultName(bool checked);
   void ForwardSlider(GtkWidget* bar, ScrollAction action, int position);
 
   GtkWidget* window_ = nullptr;
   GtkWidget* layout_ = nullptr;  // the client area
+  int dpi_ = kBaseDpi;           // the layout's scale
+  GtkCssProvider* css_ = nullptr;
   Designer* designer_ = nullptr;
   // Above 0 while the view itself sets a control: the toolkit's signals of
   // that are not the user's.
@@ -139,8 +146,6 @@ class GtkPanelView : public PanelView {
   GtkWidget* information_frame_ = nullptr;
   OptionGroup position_options_;
   OptionGroup orientation_options_;
-  int exit_after_launch_ = 0;
-  bool default_name_ = false;
   std::array<GtkWidget*, kNudgeKeys> nudge_keys_{};
   std::array<bool, kNudgeKeys> nudge_border_{};
   cairo_surface_t* nudge_pad_ = nullptr;

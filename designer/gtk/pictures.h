@@ -17,8 +17,9 @@ namespace lumo {
 cairo_surface_t* NewPlaceholderSurface(std::uint32_t background, int scale,
                                        const PlaceholderNotice& notice);
 
-// The nudge pad's picture, kNudgePadSide pixels square; each key shows its
-// part of it (NudgeCell). Owned by the caller.
-cairo_surface_t* NewNudgePadSurface();
+// The nudge pad's picture drawn for `dpi`, NudgePadSideAt(dpi) pixels
+// square; each key shows its part of it (NudgeCell, scaled). Owned by the
+// caller.
+cairo_surface_t* NewNudgePadSurface(int dpi);
 
 }  // namespace lumo

@@ -13,6 +13,7 @@
 #include "designer/button_style_editing.h"
 #include "designer/win32/control_ids.h"
 #include "desktop/win32/ansi_code_page.h"
+#include "desktop/win32/modal.h"
 
 namespace lumo {
 namespace {
@@ -88,34 +89,33 @@ class DialogTemplate {
   std::size_t count_at_ = 0;
 };
 
-constexpr const wchar_t* kColourCaptions[] = {L"&Face colour...", L"&Text colour...",
-                                              L"&Hover colour...", L"&Pressed colour...",
-                                              L"&Border colour..."};
-
 DialogTemplate MakeTemplate() {
-  DialogTemplate t(win32::Widen(ids::kStyleDialogTitle).c_str(), 206, 196);
+  DialogTemplate t(win32::Widen(kStyleDialogTitle).c_str(), 206, 196);
   constexpr DWORD kTab = WS_TABSTOP;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kStyleColourCount; ++i) {
     const short y = static_cast<short>(7 + i * 18);
-    t.Add(ids::kStyleColourFirst + i, kButtonAtom, kColourCaptions[i],
+    t.Add(ids::kStyleColourFirst + i, kButtonAtom,
+          win32::Widen(kStyleColourTexts[i].caption).c_str(),
           BS_PUSHBUTTON | kTab | (i == 0 ? WS_GROUP : 0), 7, y, 84, 14);
     t.Add(ids::kStyleSwatchFirst + i, kStaticAtom, L"", SS_CENTER | SS_CENTERIMAGE | WS_BORDER, 98,
           y, 60, 14);
   }
-  t.Add(ids::kStyleFont, kButtonAtom, L"F&ont...", BS_PUSHBUTTON | kTab, 7, 97, 84, 14);
+  t.Add(ids::kStyleFont, kButtonAtom, win32::Widen(kStyleFontCaption).c_str(), BS_PUSHBUTTON | kTab,
+        7, 97, 84, 14);
   t.Add(ids::kStyleFontText, kStaticAtom, L"", SS_LEFTNOWORDWRAP | SS_CENTERIMAGE, 98, 97, 101, 14);
-  t.Add(ids::kStyleRadiusLabel, kStaticAtom, L"Corner &radius (0 to 20):", SS_LEFT, 7, 119, 88, 10);
+  t.Add(ids::kStyleRadiusLabel, kStaticAtom, win32::Widen(kStyleRadiusCaption).c_str(), SS_LEFT, 7,
+        119, 88, 10);
   t.Add(ids::kStyleRadius, kEditAtom, L"0", ES_NUMBER | ES_LEFT | WS_BORDER | kTab, 98, 117, 36,
         14);
   t.Add(ids::kStyleRadiusSpin, UPDOWN_CLASSW, L"",
         UDS_SETBUDDYINT | UDS_AUTOBUDDY | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, 0, 0,
         0);
-  t.Add(ids::kStyleTransparent, kButtonAtom, L"Tr&ansparent (no fill)", BS_CHECKBOX | kTab, 7, 137,
-        192, 12);
-  t.Add(ids::kStyleSystemNote, kStaticAtom, L"The menu shows the system's buttons.", SS_LEFT, 7,
-        155, 192, 10);
-  t.Add(ids::kStyleSystemButtons, kButtonAtom, L"&System buttons", BS_PUSHBUTTON | kTab, 7, 175, 70,
-        14);
+  t.Add(ids::kStyleTransparent, kButtonAtom, win32::Widen(kStyleTransparentCaption).c_str(),
+        BS_CHECKBOX | kTab, 7, 137, 192, 12);
+  t.Add(ids::kStyleSystemNote, kStaticAtom, win32::Widen(kStyleSystemNote).c_str(), SS_LEFT, 7, 155,
+        192, 10);
+  t.Add(ids::kStyleSystemButtons, kButtonAtom, win32::Widen(kStyleSystemButtonsCaption).c_str(),
+        BS_PUSHBUTTON | kTab, 7, 175, 70, 14);
   t.Add(IDOK, kButtonAtom, L"OK", BS_DEFPUSHBUTTON | kTab, 96, 175, 50, 14);
   t.Add(IDCANCEL, kButtonAtom, L"Cancel", BS_PUSHBUTTON | kTab, 149, 175, 50, 14);
   return t;
@@ -170,12 +170,6 @@ std::uint32_t FromColorRef(COLORREF c) {
          (static_cast<std::uint32_t>(GetGValue(c)) << 8) | GetBValue(c);
 }
 
-std::string HexOf(std::uint32_t rgb) {
-  std::string text = "#";
-  for (int shift = 20; shift >= 0; shift -= 4) text += "0123456789ABCDEF"[(rgb >> shift) & 0xF];
-  return text;
-}
-
 class StyleDialog : public ButtonStyleDialogView {
  public:
   StyleDialog(Designer& designer, HWND preview, const SystemLook& system)
@@ -202,14 +196,14 @@ class StyleDialog : public ButtonStyleDialogView {
   SystemLook system_;
   HWND hwnd_ = nullptr;
   std::optional<ButtonStyleEditor> editor_;
-  std::array<HBRUSH, 5> swatch_brushes_{};
+  std::array<HBRUSH, kStyleColourCount> swatch_brushes_{};
   std::array<COLORREF, 16> custom_colours_{};
   bool showing_ = false;  // the dialog setting its own controls
 };
 
 void StyleDialog::ShowStyle(const StyleShown& shown) {
   showing_ = true;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kStyleColourCount; ++i) {
     const std::uint32_t rgb = shown.colours[i];
     if (swatch_brushes_[i]) DeleteObject(swatch_brushes_[i]);
     swatch_brushes_[i] = CreateSolidBrush(ToColorRef(rgb));
@@ -217,9 +211,7 @@ void StyleDialog::ShowStyle(const StyleShown& shown) {
     win32::SetTextOf(swatch, HexOf(rgb));
     InvalidateRect(swatch, nullptr, TRUE);
   }
-  win32::SetTextOf(GetDlgItem(hwnd_, ids::kStyleFontText),
-                   shown.font.family + ", " + std::to_string(shown.font.points) + " pt" +
-                       (shown.font.bold ? ", bold" : ""));
+  win32::SetTextOf(GetDlgItem(hwnd_, ids::kStyleFontText), FontSummary(shown.font));
   // Only when it differs: setting the text while the author types would
   // move the caret.
   BOOL ok = FALSE;
@@ -277,7 +269,7 @@ void StyleDialog::ChooseFont() {
 
 void StyleDialog::OnCommand(int id, int code) {
   if (!editor_) return;
-  if (id >= ids::kStyleColourFirst && id < ids::kStyleColourFirst + 5) {
+  if (id >= ids::kStyleColourFirst && id < ids::kStyleColourFirst + kStyleColourCount) {
     if (code == BN_CLICKED) ChooseColour(static_cast<StyleColour>(id - ids::kStyleColourFirst));
     return;
   }
@@ -318,7 +310,7 @@ INT_PTR StyleDialog::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CTLCOLORSTATIC: {
       const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lp));
       const int i = id - ids::kStyleSwatchFirst;
-      if (i < 0 || i >= 5 || !editor_) return FALSE;
+      if (i < 0 || i >= kStyleColourCount || !editor_) return FALSE;
       // The colour itself, its name in black or white, whichever shows.
       const std::uint32_t rgb = editor_->shown().colours[i];
       const int luma =
@@ -340,6 +332,9 @@ INT_PTR CALLBACK StyleDialog::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     SendDlgItemMessageW(hwnd, ids::kStyleRadiusSpin, UDM_SETRANGE32, kMinButtonRadius,
                         kMaxButtonRadius);
     PlaceBeside(hwnd, dialog->preview_);
+    // Above the panel and the preview, which stay on top.
+    if (win32::BoxMustBeTopmost(GetWindow(hwnd, GW_OWNER)))
+      SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     dialog->editor_.emplace(dialog->designer_, *dialog, dialog->system_);
     return TRUE;  // the focus on the first tab stop
   }

@@ -2,6 +2,7 @@
 // controls by them.
 #pragma once
 
+#include "designer/button_style_editing.h"
 #include "designer/nudge_pad.h"
 #include "designer/panel_layout.h"
 
@@ -46,7 +47,7 @@ enum : int {
 };
 
 // The "Button Style..." dialog (OK and Cancel are IDOK and IDCANCEL).
-inline constexpr char kStyleDialogTitle[] = "Button Style";
+inline constexpr const char* kStyleDialogTitle = ::lumo::kStyleDialogTitle;
 enum : int {
   kStyleColourFirst = 500,  // + StyleColour: the colour buttons
   kStyleSwatchFirst = 510,  // + StyleColour: each colour shown, in "#RRGGBB"

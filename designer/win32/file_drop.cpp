@@ -3,8 +3,10 @@
 #include <shlobj.h>
 
 #include "designer/designer.h"
+#include "designer/file_drop.h"
 #include "designer/win32/control_ids.h"
 #include "desktop/win32/ansi_code_page.h"
+#include "menu/menu_definition.h"
 
 namespace lumo::win32 {
 namespace {

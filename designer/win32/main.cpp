@@ -17,6 +17,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   if (!panel.Create(instance)) return 1;
   lumo::Win32PreviewView preview(instance);
   lumo::win32::Win32Desktop desktop("LUMOedit");
+  // Every box stands over the panel, never behind the preview.
+  desktop.SetBoxOwner(panel.hwnd());
   lumo::Designer designer(desktop.services(), panel, preview);
   panel.Connect(&designer);
   preview.Connect(&designer);

@@ -25,31 +25,32 @@ DWORD TabStyle(const LayoutRow& row) {
 
 HWND Win32PanelView::Child(HWND parent, const char* cls, const char* text, DWORD style,
                            DWORD ex_style, const PixelRect& place, int id) {
-  HWND control = CreateWindowExW(
-      ex_style, win32::Widen(cls).c_str(), win32::Widen(text).c_str(), kChild | style,
-      S(place.left), S(place.top), S(place.width), S(place.height), parent,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
+  HWND control =
+      CreateWindowExW(ex_style, win32::Widen(cls).c_str(), win32::Widen(text).c_str(),
+                      kChild | style, place.left, place.top, place.width, place.height, parent,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
   if (control) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   return control;
 }
 
 HWND Win32PanelView::CreateControl(HWND parent, const LayoutRow& row) {
   const int id = ids::Of(row.control, row.index);
+  const PixelRect place = PlaceAt(row, dpi_);
   const char* text = row.caption.c_str();
   const DWORD tab = TabStyle(row);
   switch (row.kind) {
     case ControlKind::kLabel:
       return Child(parent, "STATIC", text, row.right_aligned ? SS_RIGHT : SS_LEFTNOWORDWRAP, 0,
-                   row.place, id);
+                   place, id);
     case ControlKind::kLink: {
       // Drawn by the panel: right-aligned on one line even where the font
       // that stands in for the link font is wider than the label.
-      HWND link = Child(parent, "STATIC", text, SS_OWNERDRAW | SS_NOTIFY, 0, row.place, id);
+      HWND link = Child(parent, "STATIC", text, SS_OWNERDRAW | SS_NOTIFY, 0, place, id);
       SendMessageW(link, WM_SETFONT, reinterpret_cast<WPARAM>(link_font_), FALSE);
       return link;
     }
     case ControlKind::kSlider: {
-      HWND bar = Child(parent, "SCROLLBAR", "", SBS_HORZ | tab, 0, row.place, id);
+      HWND bar = Child(parent, "SCROLLBAR", "", SBS_HORZ | tab, 0, place, id);
       const SliderRange& range = RangeOf(row.slider.value_or(Slider::kCount));
       SCROLLINFO si = {};
       si.cbSize = sizeof(si);
@@ -61,35 +62,34 @@ HWND Win32PanelView::CreateControl(HWND parent, const LayoutRow& row) {
       return bar;
     }
     case ControlKind::kTextBox: {
-      HWND box = Child(parent, "EDIT", text, ES_LEFT | ES_AUTOHSCROLL | tab, WS_EX_CLIENTEDGE,
-                       row.place, id);
+      HWND box =
+          Child(parent, "EDIT", text, ES_LEFT | ES_AUTOHSCROLL | tab, WS_EX_CLIENTEDGE, place, id);
       SetWindowSubclass(box, NameBoxProc, kNameBoxSubclass, reinterpret_cast<DWORD_PTR>(this));
       return box;
     }
     case ControlKind::kReadOnlyText:
       return Child(parent, "EDIT", text,
                    ES_LEFT | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | tab,
-                   WS_EX_CLIENTEDGE, row.place, id);
+                   WS_EX_CLIENTEDGE, place, id);
     case ControlKind::kCheckBox:
       // Plain check boxes: the Designer says when one is checked.
       return Child(parent, "BUTTON", text,
-                   BS_CHECKBOX | (row.box_after_caption ? BS_LEFTTEXT : 0) | tab, 0, row.place, id);
+                   BS_CHECKBOX | (row.box_after_caption ? BS_LEFTTEXT : 0) | tab, 0, place, id);
     case ControlKind::kFrame:
-      return CreateFrame(parent, text, S(row.place.left), S(row.place.top), S(row.place.width),
-                         S(row.place.height), id, font_);
+      return CreateFrame(parent, text, place.left, place.top, place.width, place.height, id, font_);
     case ControlKind::kOptionButton: {
       // Plain radio buttons: the Designer says which one is selected.
-      HWND option = Child(parent, "BUTTON", text, BS_RADIOBUTTON | tab, 0, row.place, id);
+      HWND option = Child(parent, "BUTTON", text, BS_RADIOBUTTON | tab, 0, place, id);
       if (row.selected) SendMessageW(option, BM_SETCHECK, BST_CHECKED, 0);
       return option;
     }
     case ControlKind::kPushButton:
       return Child(parent, "BUTTON", text,
-                   (row.default_button ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | tab, 0, row.place, id);
+                   (row.default_button ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | tab, 0, place, id);
     case ControlKind::kFilledRect:
-      return Child(parent, "STATIC", "", SS_BLACKRECT, 0, row.place, id);
+      return Child(parent, "STATIC", "", SS_BLACKRECT, 0, place, id);
     case ControlKind::kNudgeKey:
-      return Child(parent, ids::kNudgeClass, "", 0, 0, row.place, id);
+      return Child(parent, ids::kNudgeClass, "", 0, 0, place, id);
   }
   return nullptr;
 }

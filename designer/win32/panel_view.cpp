@@ -18,7 +18,7 @@
 #include "desktop/win32/styled_button.h"
 #include "desktop/win32/win32_desktop.h"
 #include "desktop/win32/window_class.h"
-#include "menu/button_look.h"  // ScaleForDpi
+#include "menu/layout.h"
 
 namespace lumo {
 namespace {
@@ -81,7 +81,7 @@ bool Win32PanelView::Create(HINSTANCE instance) {
   black_ = CreateSolidBrush(ColourRef(kBlack));
   MakeDpiResources();
 
-  const PixelSize outer = OuterSizeAtDpi();
+  const PixelSize outer = OuterSizeAtDpi(dpi_);
   hwnd_ = CreateWindowExW(0, ids::kPanelClassW, win32::Widen(kPanelTitle).c_str(), kPanelStyle, 0,
                           0, outer.width, outer.height, nullptr, nullptr, instance, this);
   if (!hwnd_) return false;
@@ -90,6 +90,8 @@ bool Win32PanelView::Create(HINSTANCE instance) {
   SetWindowPos(hwnd_, nullptr, 0, 0, outer.width, outer.height,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   CreateControls();
+  // Made for the system's dpi; the monitor it came up on may have another.
+  if (win32::WindowDpi(hwnd_) != dpi_) LayOut(win32::WindowDpi(hwnd_));
   DragAcceptFiles(hwnd_, TRUE);
   return true;
 }
@@ -115,13 +117,17 @@ void Win32PanelView::MakeDpiResources() {
   nudge_pad_ = CreateNudgePadBitmap(dpi_);
 }
 
-PixelSize Win32PanelView::OuterSizeAtDpi() const {
-  RECT outer = {0, 0, S(kPanelClientSize.width), S(kPanelClientSize.height)};
-  // The title bar and the border for the dpi where the system knows them.
+PixelSize Win32PanelView::OuterSizeAtDpi(int dpi) const {
+  RECT outer = {0, 0, ScaleForDpi(kPanelClientSize.width, dpi),
+                ScaleForDpi(kPanelClientSize.height, dpi)};
+  // The title bar and the border for the screen's dpi where the system
+  // knows them: the system draws them so whatever the layout's scale.
+  const int frame_dpi = hwnd_ ? win32::WindowDpi(hwnd_) : dpi;
   using AdjustForDpi = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
   static const auto adjust_for_dpi = reinterpret_cast<AdjustForDpi>(reinterpret_cast<void*>(
       GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
-  if (!adjust_for_dpi || !adjust_for_dpi(&outer, kPanelStyle, FALSE, 0, static_cast<UINT>(dpi_)))
+  if (!adjust_for_dpi ||
+      !adjust_for_dpi(&outer, kPanelStyle, FALSE, 0, static_cast<UINT>(frame_dpi)))
     AdjustWindowRectEx(&outer, kPanelStyle, FALSE, 0);
   return {outer.right - outer.left, outer.bottom - outer.top};
 }
@@ -135,8 +141,8 @@ void Win32PanelView::LayOut(int dpi) {
   for (std::size_t i = 0; i < rows.size() && i < row_windows_.size(); ++i) {
     HWND control = row_windows_[i];
     if (!control) continue;
-    const PixelRect& place = rows[i].place;
-    SetWindowPos(control, nullptr, S(place.left), S(place.top), S(place.width), S(place.height),
+    const PixelRect place = PlaceAt(rows[i], dpi_);
+    SetWindowPos(control, nullptr, place.left, place.top, place.width, place.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     const bool link = rows[i].kind == ControlKind::kLink;
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(link ? link_font_ : font_), TRUE);
@@ -147,7 +153,7 @@ void Win32PanelView::LayOut(int dpi) {
     }
   }
   if (old_font) DeleteObject(old_font);
-  const PixelSize outer = OuterSizeAtDpi();
+  const PixelSize outer = OuterSizeAtDpi(dpi_);
   SetWindowPos(hwnd_, nullptr, 0, 0, outer.width, outer.height,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
@@ -157,6 +163,19 @@ PixelSize Win32PanelView::OuterSize() {
   RECT r = {};
   GetWindowRect(hwnd_, &r);
   return {r.right - r.left, r.bottom - r.top};
+}
+
+int Win32PanelView::Dpi() {
+  return win32::WindowDpi(hwnd_);
+}
+
+PixelRect Win32PanelView::WorkArea() {
+  MONITORINFO monitor = {};
+  monitor.cbSize = sizeof monitor;
+  if (!GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTOPRIMARY), &monitor))
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &monitor.rcWork, 0);
+  const RECT& r = monitor.rcWork;
+  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
 void Win32PanelView::SetTopmost(bool topmost) {
@@ -198,16 +217,17 @@ void Win32PanelView::SetOrientationSelected(int index) {
     SendMessageW(orientation_options_[i], BM_SETCHECK, i == index ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-void Win32PanelView::SetExitAfterLaunch(int value) {
+void Win32PanelView::SetExitAfterLaunch(CheckState state) {
   HWND check = exit_after_launch_check_;
+  const bool greyed = state == CheckState::kGreyed;
   // A greyed box needs the three-state style to be drawn as such.
   SetWindowLongPtrW(
       check, GWL_STYLE,
-      (GetWindowLongPtrW(check, GWL_STYLE) & ~0xF) | (value == 2 ? BS_3STATE : BS_CHECKBOX));
+      (GetWindowLongPtrW(check, GWL_STYLE) & ~0xF) | (greyed ? BS_3STATE : BS_CHECKBOX));
   SendMessageW(check, BM_SETCHECK,
-               value == 1   ? BST_CHECKED
-               : value == 2 ? BST_INDETERMINATE
-                            : BST_UNCHECKED,
+               state == CheckState::kChecked ? BST_CHECKED
+               : greyed                      ? BST_INDETERMINATE
+                                             : BST_UNCHECKED,
                0);
 }
 
@@ -346,7 +366,7 @@ LRESULT Win32PanelView::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
       // The panel's size is its layout's: on a screen too small for it at
       // its scale the system must not cut the bottom controls off.
       auto* limits = reinterpret_cast<MINMAXINFO*>(lp);
-      const PixelSize outer = OuterSizeAtDpi();
+      const PixelSize outer = OuterSizeAtDpi(dpi_);
       limits->ptMaxTrackSize.x = std::max<LONG>(limits->ptMaxTrackSize.x, outer.width);
       limits->ptMaxTrackSize.y = std::max<LONG>(limits->ptMaxTrackSize.y, outer.height);
       return 0;
@@ -500,8 +520,8 @@ void Win32PanelView::PaintNudgeKey(HDC dc, int index) {
   HDC memory = CreateCompatibleDC(dc);
   HGDIOBJ old = SelectObject(memory, nudge_pad_);
   // The key's part of the pad as drawn for the dpi, pixel for pixel.
-  const PixelRect part = NudgeCell(index);
-  BitBlt(dc, 0, 0, S(part.width), S(part.height), memory, S(part.left), S(part.top), SRCCOPY);
+  const PixelRect part = NudgeCellAt(index, dpi_);
+  BitBlt(dc, 0, 0, part.width, part.height, memory, part.left, part.top, SRCCOPY);
   SelectObject(memory, old);
   DeleteDC(memory);
 }

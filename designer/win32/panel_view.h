@@ -38,6 +38,9 @@ class Win32PanelView : public PanelView {
   WindowRef Ref() override { return hwnd_; }
   void SetTopmost(bool topmost) override;
   PixelSize OuterSize() override;
+  PixelSize OuterSizeAt(int dpi) override { return OuterSizeAtDpi(dpi); }
+  int Dpi() override;
+  PixelRect WorkArea() override;
   void MoveTo(int left, int top) override;
   void RestoreNormal() override;
   void LayOut(int dpi) override;
@@ -47,7 +50,7 @@ class Win32PanelView : public PanelView {
   void SetMenuNameEnabled(bool enabled) override;
   void SetPositionSelected(int code) override;
   void SetOrientationSelected(int index) override;
-  void SetExitAfterLaunch(int value) override;
+  void SetExitAfterLaunch(CheckState state) override;
   void SetDefaultName(bool checked) override;
   void ShowInformation(bool shown) override;
   void MoveInformation(int left, int top) override;
@@ -75,8 +78,8 @@ class Win32PanelView : public PanelView {
   int S(int pixels) const;
   // The fonts and the nudge pad's picture for dpi_.
   void MakeDpiResources();
-  // The panel's outer size for its client area at dpi_.
-  PixelSize OuterSizeAtDpi() const;
+  // The panel's outer size for its client area at `dpi`.
+  PixelSize OuterSizeAtDpi(int dpi) const;
   void OnCommand(int id, int code, HWND control);
   void OnScroll(HWND bar, int code);
   void PaintNudgeKey(HDC dc, int index);

@@ -18,6 +18,12 @@ namespace {
 constexpr win32::MenuWindowKind kPreviewKind = {
     ids::kPreviewClassW,
     L"",
+    // A window of the program's own in the taskbar, as an unowned window is
+    // anyway; said outright so that under Wine a window manager manages it
+    // too (an undecorated window shown without activation would be left to
+    // X, above every managed window, and the panel's boxes would open behind
+    // it).
+    WS_EX_APPWINDOW,
     ids::kPreviewButtonFirst,
     // The buttons overlap while one is dragged over the others.
     WS_CLIPSIBLINGS,

@@ -51,6 +51,7 @@ MessageAnswer FakeDesktop::ShowMessage(const std::string& text, MessageIcon icon
                                        MessageButtons buttons, const std::string& title) {
   const bool yes_no = buttons == MessageButtons::kYesNo;
   calls.push_back({"message", text, title, IconName(icon) + (yes_no ? "+yes-no" : "")});
+  if (on_message) on_message();
   if (!message_answers.empty()) {
     MessageAnswer a = message_answers.front();
     message_answers.pop_front();
@@ -77,8 +78,18 @@ bool FakeDesktop::Exists(const std::string& path) {
 
 bool FakeDesktop::Read(const std::string& path, std::string* content) {
   auto it = files.find(path);
-  if (it == files.end() || unreadable.count(path) != 0) return false;
+  if (it == files.end() || unreadable.count(path) != 0 || too_large.count(path) != 0) return false;
   *content = it->second;
+  return true;
+}
+
+bool FakeDesktop::ReadPieces(const std::string& path,
+                             const std::function<void(std::string_view)>& take) {
+  std::string content;
+  if (!Read(path, &content)) return false;
+  const std::size_t piece = read_piece_bytes > 0 ? read_piece_bytes : content.size();
+  for (std::size_t at = 0; at < content.size(); at += piece)
+    take(std::string_view(content).substr(at, piece));
   return true;
 }
 

@@ -49,13 +49,18 @@ class FakeDesktop : public Launcher,
   PixelSize screen{1024, 768};
   std::map<std::string, std::string> files;            // path -> content
   std::set<std::string> unreadable;                    // existing paths whose read fails
+  std::set<std::string> too_large;                     // existing paths over the read limit
   std::set<std::string> unwritable;                    // paths whose write or copy fails
   std::set<std::string> folders;                       // paths that name folders
   std::map<std::string, LaunchResult> launch_results;  // target -> result; default started
   std::deque<MessageAnswer> message_answers;           // default: OK, or Yes for Yes/No
   std::deque<std::string> input_answers;               // default: the default text
   std::function<void()> on_pending;                    // runs inside RunPending
+  // Runs inside each message box, as other events run in a box's own loop.
+  std::function<void()> on_message;
   Windows1252CodePage code_page;  // the 8-bit menus, as on Linux and most Windows
+  // ReadPieces hands a file over in pieces of this many bytes (0: whole).
+  std::size_t read_piece_bytes = 7;
 
   // What the code under test did, in order.
   std::vector<DesktopCall> calls;
@@ -78,6 +83,12 @@ class FakeDesktop : public Launcher,
                       const std::string& default_text) override;
   bool Exists(const std::string& path) override;
   bool Read(const std::string& path, std::string* content) override;
+  bool TooLargeToRead(const std::string& path) override {
+    return files.count(path) != 0 && too_large.count(path) != 0;
+  }
+  // In pieces of `read_piece_bytes`, so that readers meet every split.
+  bool ReadPieces(const std::string& path,
+                  const std::function<void(std::string_view)>& take) override;
   bool WriteSafely(const std::string& path, const std::string& content) override;
   bool Copy(const std::string& from, const std::string& to) override;
   bool IsFolder(const std::string& path) override { return folders.count(path) != 0; }

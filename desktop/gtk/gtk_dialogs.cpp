@@ -36,10 +36,11 @@ const char* TypeName(GtkMessageType type) {
   }
 }
 
-// The program's window a box belongs to: the innermost box already open,
-// else its visible main window; of several (the designer's panel and
-// preview), the one that stays on top, so that the box stays above it.
-GtkWindow* Owner() {
+// The program's window a box belongs to when it names no main window: the
+// innermost box already open, else its visible main window; of several (the
+// designer's panel and preview), the one that stays on top, so that the box
+// stays above it.
+GtkWindow* AnyOwner() {
   GtkWindow* owner = nullptr;
   int owner_rank = -1;
   GList* windows = gtk_window_list_toplevels();
@@ -59,25 +60,38 @@ GtkWindow* Owner() {
   return owner;
 }
 
-void PlaceOver(GtkWidget* dialog) {
+// A modal window of the program that is shown: a box or a dialog open now.
+bool AModalWindowIsShown() {
+  bool shown = false;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* w = windows; w != nullptr; w = w->next)
+    if (gtk_widget_get_visible(GTK_WIDGET(w->data)) && gtk_window_get_modal(GTK_WINDOW(w->data)))
+      shown = true;
+  g_list_free(windows);
+  return shown;
+}
+
+}  // namespace
+
+GtkWindow* GtkDialogs::Owner() const {
+  if (main_window_ != nullptr && gtk_widget_get_visible(GTK_WIDGET(main_window_)) &&
+      !AModalWindowIsShown())
+    return main_window_;
+  return AnyOwner();
+}
+
+void GtkDialogs::PlaceOver(GtkWidget* dialog) const {
   GtkWindow* window = GTK_WINDOW(dialog);
   GtkWindow* owner = Owner();
   gtk_window_set_modal(window, TRUE);
   gtk_window_set_resizable(window, FALSE);
+  StandOver(window, owner);
   if (owner != nullptr) {
-    gtk_window_set_transient_for(window, owner);
     gtk_window_set_position(window, GTK_WIN_POS_CENTER_ON_PARENT);
-    // A box under a window that stays on top could not be answered.
-    if (g_object_get_data(G_OBJECT(owner), kOnTopKey) != nullptr) {
-      gtk_window_set_keep_above(window, TRUE);
-      MarkAlwaysOnTop(window, true);
-    }
   } else {
     gtk_window_set_position(window, GTK_WIN_POS_CENTER);
   }
 }
-
-}  // namespace
 
 std::string WithLineFeeds(const std::string& text) {
   std::string out;
@@ -95,6 +109,16 @@ std::string WithLineFeeds(const std::string& text) {
 
 void MarkAlwaysOnTop(GtkWindow* window, bool on_top) {
   g_object_set_data(G_OBJECT(window), kOnTopKey, on_top ? GINT_TO_POINTER(1) : nullptr);
+}
+
+void StandOver(GtkWindow* dialog, GtkWindow* owner) {
+  if (owner == nullptr) return;
+  gtk_window_set_transient_for(dialog, owner);
+  // A box under a window that stays on top could not be answered.
+  if (g_object_get_data(G_OBJECT(owner), kOnTopKey) != nullptr) {
+    gtk_window_set_keep_above(dialog, TRUE);
+    MarkAlwaysOnTop(dialog, true);
+  }
 }
 
 int GtkDialogs::Run(GtkWidget* dialog, OpenBox box) {

@@ -28,6 +28,10 @@ class GtkDialogs : public Dialogs {
   // program_name: the title of a box without one of its own.
   explicit GtkDialogs(std::string program_name) : program_name_(std::move(program_name)) {}
 
+  // The program's main window, which owns every box from now on (a box
+  // opened over another box or a dialog is owned by that one).
+  void SetOwner(GtkWindow* main_window) { main_window_ = main_window; }
+
   MessageAnswer ShowMessage(const std::string& text, MessageIcon icon, MessageButtons buttons,
                             const std::string& title) override;
   std::string AskText(const std::string& prompt, const std::string& title,
@@ -38,7 +42,11 @@ class GtkDialogs : public Dialogs {
  private:
   int Run(GtkWidget* dialog, OpenBox box);
 
+  GtkWindow* Owner() const;
+  void PlaceOver(GtkWidget* dialog) const;
+
   std::string program_name_;
+  GtkWindow* main_window_ = nullptr;
   std::vector<OpenBox> open_;
 };
 
@@ -48,5 +56,9 @@ std::string WithLineFeeds(const std::string& text);
 // Marks a window of the program as always on top, so that boxes opened
 // over it stay above it.
 void MarkAlwaysOnTop(GtkWindow* window, bool on_top);
+
+// Makes `dialog` stand over `owner` (may be null): transient for it, and
+// above it too while it is always on top.
+void StandOver(GtkWindow* dialog, GtkWindow* owner);
 
 }  // namespace lumo::gtk

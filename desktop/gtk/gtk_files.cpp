@@ -8,65 +8,21 @@
 #include <cerrno>
 #include <vector>
 
+#include "desktop/safe_write.h"
+
 namespace lumo::gtk {
 namespace {
 
-// Whole files above this size are refused: no menu file comes near it.
-constexpr std::size_t kMaxReadBytes = 64u * 1024 * 1024;
-
-bool WriteAll(int fd, const char* data, std::size_t size) {
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t put = ::write(fd, data + done, size - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    done += static_cast<std::size_t>(put);
-  }
-  return true;
-}
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t cut = path.find_last_of('/');
-  if (cut == std::string::npos) return ".";
-  if (cut == 0) return "/";
-  return path.substr(0, cut);
-}
-
-// The rest of `source` into `fd`.
-bool CopyAll(int source, int fd) {
+// The rest of `source` through `put`.
+bool CopyAll(int source, const SafeWritePut& put) {
   std::vector<char> buffer(1 << 16);
   for (;;) {
     const ssize_t got = ::read(source, buffer.data(), buffer.size());
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return false;
     if (got == 0) return true;
-    if (!WriteAll(fd, buffer.data(), static_cast<std::size_t>(got))) return false;
+    if (!put(buffer.data(), static_cast<std::size_t>(got))) return false;
   }
-}
-
-// Puts a new file at `path` that `write` fills: written into a temporary
-// file in the same folder, which replaces the old file only once it is
-// complete. On failure the old file is as it was, and no temporary file is
-// left. A file that cannot be written is not replaced.
-template <typename Write>
-bool ReplaceSafely(const std::string& path, Write write) {
-  if (path.empty()) return false;
-  // A file written on Windows under another case is the one replaced.
-  const std::string target = ResolvePath(path);
-  struct stat old;
-  const bool replacing = ::stat(target.c_str(), &old) == 0;
-  if (replacing && (!S_ISREG(old.st_mode) || ::access(target.c_str(), W_OK) != 0)) return false;
-  std::string temp = FolderOf(target) + "/.lumo-XXXXXX";
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = write(fd);
-  ok = ::fchmod(fd, replacing ? (old.st_mode & 07777) : 0644) == 0 && ok;
-  ok = ::fsync(fd) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
-  // The old file is replaced only by a complete new one.
-  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
 }
 
 }  // namespace
@@ -93,8 +49,12 @@ std::string ResolvePath(const std::string& path) {
   return ResolveIgnoringCase(path, lister);
 }
 
-bool ReadWholeFile(const std::string& path, std::size_t max_bytes, std::string* content) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+// The file's content to `take` in pieces; false when it cannot be read, is
+// no regular file or holds more than `max_bytes`.
+bool ReadInPieces(const std::string& path, std::size_t max_bytes,
+                  const std::function<void(std::string_view)>& take) {
+  // Not held up by a pipe or a device: only a regular file is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
@@ -102,20 +62,31 @@ bool ReadWholeFile(const std::string& path, std::size_t max_bytes, std::string* 
     ::close(fd);
     return false;
   }
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(st.st_size));
-  char buffer[65536];
+  std::vector<char> buffer(1 << 16);
+  std::size_t total = 0;
   for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    const ssize_t got = ::read(fd, buffer.data(), buffer.size());
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0 || bytes.size() + static_cast<std::size_t>(got) > max_bytes) {
+    // A file that grows while it is read is held to the limit too.
+    if (got < 0 || total + static_cast<std::size_t>(got) > max_bytes) {
       ::close(fd);
       return false;
     }
     if (got == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(got));
+    total += static_cast<std::size_t>(got);
+    take(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
   }
   ::close(fd);
+  return true;
+}
+
+bool ReadWholeFile(const std::string& path, std::size_t max_bytes, std::string* content) {
+  std::string bytes;
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0 && static_cast<unsigned long long>(st.st_size) <= max_bytes)
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
+  if (!ReadInPieces(path, max_bytes, [&bytes](std::string_view piece) { bytes.append(piece); }))
+    return false;
   *content = std::move(bytes);
   return true;
 }
@@ -130,17 +101,32 @@ bool GtkFiles::Read(const std::string& path, std::string* content) {
   return !path.empty() && ReadWholeFile(ResolvePath(path), kMaxReadBytes, content);
 }
 
+bool GtkFiles::TooLargeToRead(const std::string& path) {
+  struct stat st;
+  return !path.empty() && ::stat(ResolvePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+         static_cast<unsigned long long>(st.st_size) > kMaxReadBytes;
+}
+
+// A file written on Windows under another case is the one replaced.
+bool GtkFiles::ReadPieces(const std::string& path,
+                          const std::function<void(std::string_view)>& take) {
+  return !path.empty() && ReadInPieces(ResolvePath(path), kMaxReadBytes, take);
+}
+
 bool GtkFiles::WriteSafely(const std::string& path, const std::string& content) {
-  return ReplaceSafely(path,
-                       [&content](int fd) { return WriteAll(fd, content.data(), content.size()); });
+  return !path.empty() && WriteFileSafely(ResolvePath(path), content) == SafeWriteResult::kWritten;
 }
 
 bool GtkFiles::Copy(const std::string& from, const std::string& to) {
-  const int source = from.empty() ? -1 : ::open(ResolvePath(from).c_str(), O_RDONLY | O_CLOEXEC);
+  // Not held up by a pipe or a device: only a regular file is copied.
+  const int source =
+      from.empty() ? -1 : ::open(ResolvePath(from).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (source < 0) return false;
   struct stat st;
   const bool ok = ::fstat(source, &st) == 0 && S_ISREG(st.st_mode) &&
-                  ReplaceSafely(to, [source](int fd) { return CopyAll(source, fd); });
+                  WriteFileSafely(ResolvePath(to), [source](const SafeWritePut& put) {
+                    return CopyAll(source, put);
+                  }) == SafeWriteResult::kWritten;
   ::close(source);
   return ok;
 }

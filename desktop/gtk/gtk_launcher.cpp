@@ -4,6 +4,7 @@
 #include <gio/gio.h>
 #include <gtk/gtk.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -105,14 +106,23 @@ LaunchOutcome GtkLauncher::OpenAddress(const std::string& address) {
 LaunchOutcome GtkLauncher::OpenFile(const std::string& path, const std::string& folder) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) {
+    const int error = errno;
+    // A folder on the way that may not be searched hides the file: it may
+    // well be there, it cannot be opened.
+    if (error == EACCES) return {LaunchResult::kFailed, error};
     struct stat parent;
     const bool parent_there = ::stat(ParentOf(path).c_str(), &parent) == 0;
-    return {parent_there ? LaunchResult::kFileNotFound : LaunchResult::kPathNotFound, errno};
+    return {parent_there ? LaunchResult::kFileNotFound : LaunchResult::kPathNotFound, error};
   }
   const ProgramKind kind = S_ISREG(st.st_mode) ? ProgramKindOf(Head(path)) : ProgramKind::kDocument;
   const bool executable = ::access(path.c_str(), X_OK) == 0;
+  struct statvfs medium;
+  const bool noexec = ::statvfs(path.c_str(), &medium) == 0 && (medium.f_flag & ST_NOEXEC) != 0;
   std::vector<std::string> args;
-  switch (RouteFor(kind, executable)) {
+  switch (RouteFor(kind, executable, noexec)) {
+    case StartRoute::kRefused:
+      // As the system answers for a program there.
+      return {LaunchResult::kFailed, EACCES};
     case StartRoute::kRunDirectly:
       args = {path};
       break;

@@ -113,7 +113,7 @@ void GtkSounds::Play(const std::string& path, SoundMode mode) {
   if (started != CA_SUCCESS) return;
   std::string bytes;
   WavCheck wave;
-  if (ReadWholeFile(file, 64u * 1024 * 1024, &bytes))
+  if (ReadWholeFile(file, kMaxReadBytes, &bytes))
     wave = CheckWav(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
   const long long bound = wave.ok ? wave.duration_ms + kSyncSlackMs : kUnknownLengthMs;
   std::unique_lock<std::mutex> lock(end->mutex);

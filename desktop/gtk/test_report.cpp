@@ -37,6 +37,7 @@ std::string Escaped(const std::string& value) {
 void AddBox(const OpenBox& box, std::string* out) {
   ReportLine line = WindowLine("box", box.dialog);
   line.Add("kind", box.kind).Add("title", box.title).Add("text", box.text).Add("type", box.type);
+  line.Add("owner", OwnerXid(box.dialog));
   if (GTK_IS_MESSAGE_DIALOG(box.dialog)) {
     gint type = 0;
     gchar* shown = nullptr;
@@ -99,6 +100,12 @@ GdkRectangle RootRect(GtkWidget* widget) {
   r.x = x + in_top_x;
   r.y = y + in_top_y;
   return r;
+}
+
+long long OwnerXid(GtkWidget* window) {
+  GtkWindow* owner = gtk_window_get_transient_for(GTK_WINDOW(window));
+  GdkWindow* gdk = owner != nullptr ? gtk_widget_get_window(GTK_WIDGET(owner)) : nullptr;
+  return gdk != nullptr && GDK_IS_X11_WINDOW(gdk) ? static_cast<long long>(GDK_WINDOW_XID(gdk)) : 0;
 }
 
 ReportLine WindowLine(const std::string& kind, GtkWidget* window) {

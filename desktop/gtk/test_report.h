@@ -33,6 +33,9 @@ class ReportLine {
 // A window's place and size on the screen (outer, root coordinates), its
 // X window id and whether it is visible, as a "window" line under `kind`.
 ReportLine WindowLine(const std::string& kind, GtkWidget* window);
+// The X window id of the window that `window` (a toplevel) stands over, the
+// one it is transient for; 0 when none.
+long long OwnerXid(GtkWidget* window);
 
 // A widget's rectangle in root coordinates.
 GdkRectangle RootRect(GtkWidget* widget);

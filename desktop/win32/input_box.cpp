@@ -134,7 +134,7 @@ bool RunInputBox(HWND owner, const std::string& prompt, const std::string& title
   const Layout l = Measure(font, wide_prompt);
   const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
   DWORD exstyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT | WS_EX_WINDOWEDGE;
-  if (!owner && ThreadHasTopmostWindow()) exstyle |= WS_EX_TOPMOST;
+  if (BoxMustBeTopmost(owner)) exstyle |= WS_EX_TOPMOST;
   RECT outer{0, 0, l.client_w, l.client_h};
   AdjustWindowRectEx(&outer, style, FALSE, exstyle);
   const int outer_w = outer.right - outer.left, outer_h = outer.bottom - outer.top;

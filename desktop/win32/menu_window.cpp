@@ -38,8 +38,8 @@ bool Win32MenuWindow::CreateWindowAndFirstButton(HINSTANCE instance) {
   instance_ = instance;
   if (!RegisterWindowClass(instance, kind_.class_name, &Win32MenuWindow::Proc, true)) return false;
   const PixelSize outer = MenuWindowOuterSize(kind_.start.client);
-  hwnd_ = CreateWindowExW(0, kind_.class_name, kind_.title, kMenuWindowStyle, 0, 0, outer.width,
-                          outer.height, nullptr, nullptr, instance, this);
+  hwnd_ = CreateWindowExW(kind_.extended_style, kind_.class_name, kind_.title, kMenuWindowStyle, 0,
+                          0, outer.width, outer.height, nullptr, nullptr, instance, this);
   if (hwnd_ == nullptr) return false;
   // Until the portable code tells the dpi it shows the menu at: the
   // window's own.

@@ -27,6 +27,7 @@ namespace lumo::win32 {
 struct MenuWindowKind {
   const wchar_t* class_name;  // the tests find the window by it
   const wchar_t* title;       // names the window in the task list
+  DWORD extended_style;       // the window's WS_EX_ styles
   int first_button_id;        // WM_COMMAND id of button 0; button i has this + i
   DWORD button_styles;        // added to every button's window styles
   ScaledPicture::Repaints repaints;

@@ -20,7 +20,9 @@ bool IsTopmostWindow(HWND w) {
 
 }  // namespace
 
-HWND PickBoxOwner() {
+HWND PickBoxOwner(HWND main_window) {
+  if (main_window && IsWindowVisible(main_window) && IsWindowEnabled(main_window))
+    return main_window;
   HWND active = GetActiveWindow();
   if (active && IsWindowVisible(active)) return active;
   HWND any = nullptr;
@@ -37,6 +39,10 @@ bool ThreadHasTopmostWindow() {
     if (IsTopmostWindow(w)) return true;
   }
   return false;
+}
+
+bool BoxMustBeTopmost(HWND owner) {
+  return owner ? IsTopmostWindow(owner) : ThreadHasTopmostWindow();
 }
 
 DisableOtherWindows::DisableOtherWindows(HWND keep) {

@@ -24,6 +24,9 @@ class Win32Desktop {
   explicit Win32Desktop(const std::string& program_name)
       : dialogs_(program_name), instance_(program_name) {}
 
+  // The main window owns the program's boxes (see Win32Dialogs::SetOwner).
+  void SetBoxOwner(HWND main_window) { dialogs_.SetOwner(main_window); }
+
   Desktop services() {
     return Desktop{launcher_, sounds_,      dialogs_, files_,
                    instance_, environment_, events_,  code_page_};

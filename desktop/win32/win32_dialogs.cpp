@@ -29,10 +29,10 @@ UINT IconFlag(MessageIcon icon) {
 
 MessageAnswer Win32Dialogs::ShowMessage(const std::string& text, MessageIcon icon,
                                         MessageButtons buttons, const std::string& title) {
-  HWND owner = PickBoxOwner();
+  HWND owner = PickBoxOwner(main_window_);
   UINT flags =
       IconFlag(icon) | (buttons == MessageButtons::kYesNo ? MB_YESNO : MB_OK) | MB_SETFOREGROUND;
-  if (!owner && ThreadHasTopmostWindow()) flags |= MB_TOPMOST;
+  if (BoxMustBeTopmost(owner)) flags |= MB_TOPMOST;
   // MessageBoxW disables the owner; the program's other windows wait too.
   DisableOtherWindows modal(owner);
   const int answer = ::MessageBoxW(owner, Widen(text).c_str(),
@@ -50,8 +50,8 @@ MessageAnswer Win32Dialogs::ShowMessage(const std::string& text, MessageIcon ico
 std::string Win32Dialogs::AskText(const std::string& prompt, const std::string& title,
                                   const std::string& default_text) {
   std::string answer;
-  if (!RunInputBox(PickBoxOwner(), prompt, title.empty() ? program_name_ : title, default_text,
-                   &answer)) {
+  if (!RunInputBox(PickBoxOwner(main_window_), prompt, title.empty() ? program_name_ : title,
+                   default_text, &answer)) {
     return "";
   }
   return answer;

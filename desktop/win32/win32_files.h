@@ -10,6 +10,9 @@ class Win32Files : public Files {
  public:
   bool Exists(const std::string& path) override;
   bool Read(const std::string& path, std::string* content) override;
+  bool TooLargeToRead(const std::string& path) override;
+  bool ReadPieces(const std::string& path,
+                  const std::function<void(std::string_view)>& take) override;
   bool WriteSafely(const std::string& path, const std::string& content) override;
   bool Copy(const std::string& from, const std::string& to) override;
   bool IsFolder(const std::string& path) override;

@@ -6,7 +6,9 @@
 #include "disc/medium_tree.h"
 #include "disc/names.h"
 #include "disc/players.h"
+#include "disc/report.h"
 #include "disc/safe_write.h"
+#include "menu/name_fold.h"
 
 namespace lumo::disc {
 
@@ -16,7 +18,7 @@ namespace {
 std::vector<fs::path> Existing(MediumTree& tree, const std::string& name) {
   std::vector<fs::path> found;
   for (const FolderEntry& entry : tree.List(tree.root()))
-    if (FoldCase(entry.name) == name) found.push_back(tree.root() / fs::u8path(entry.name));
+    if (SameName(entry.name, name)) found.push_back(tree.root() / fs::u8path(entry.name));
   return found;
 }
 
@@ -50,6 +52,17 @@ CommandResult RunAutorun(const Arguments& args, const Platform&) {
     player = players.front();
   }
   const std::string label = args.Value("--label").value_or(root.filename().u8string());
+  // A line end would add lines of its own, a quote end the quoted value;
+  // the message shows the name on its one line.
+  const char* const kCannotHold = ", which autorun.inf cannot hold; nothing written";
+  if (const std::string character = AutorunCannotHold(player); !character.empty())
+    return Failure("autorun", "the player's path '" + TerminalText(player, false) + "' holds " +
+                                  character + kCannotHold);
+  if (const std::string character = AutorunCannotHold(label); !character.empty())
+    return Failure(
+        "autorun",
+        "the label '" + TerminalText(label, false) + "' holds " + character + kCannotHold +
+            (args.Value("--label") ? "" : " (the label is DIR's own name; give one with --label)"));
 
   const std::vector<fs::path> old_inf = Existing(tree, kAutorunFileName);
   const std::vector<fs::path> old_sh = Existing(tree, kAutorunScriptName);

@@ -5,6 +5,7 @@
 #include "disc/html_export.h"
 #include "disc/medium_tree.h"
 #include "disc/menu_set.h"
+#include "disc/report.h"
 #include "disc/safe_write.h"
 
 namespace lumo::disc {
@@ -28,7 +29,7 @@ CommandResult RunHtml(const Arguments& args, const Platform& platform) {
   const std::optional<Medium> medium =
       OpenPlayerFolder(args.positional[0], args.Value("--root"), platform, &why);
   if (!medium) return Failure("html", why);
-  MediumTree tree(medium->root);
+  MediumTree tree(medium->root, medium->links_within);
   const MenuSet set = ReadMenuSet(*medium, tree, platform.CodePage());
   if (!set.ok) return Failure("html", set.failure);
   const std::vector<Page> pages = MakePages(*medium, set);
@@ -36,7 +37,7 @@ CommandResult RunHtml(const Arguments& args, const Platform& platform) {
     for (const Page& page : pages)
       if (ForeignFile(medium->folder / fs::u8path(page.name)))
         return Failure("html",
-                       "not replacing '" + page.name +
+                       "not replacing '" + TerminalText(page.name, false) +
                            "', which lumo html did not write (--force replaces it); nothing "
                            "written",
                        1);
@@ -46,7 +47,8 @@ CommandResult RunHtml(const Arguments& args, const Platform& platform) {
     std::string error;
     if (!WriteFileSafely(medium->folder / fs::u8path(page.name), page.html, {}, &error))
       return Failure("html", error);
-    result.out += "wrote " + page.name + "\n";
+    // A name from the medium: on its one line.
+    result.out += "wrote " + TerminalText(page.name, false) + "\n";
   }
   return result;
 }
@@ -62,6 +64,9 @@ const Command kHtmlCommand = {
     "lumoplay.ini and one page per chained menu it reaches (lumo2.ini gives\n"
     "lumo2.html): the picture at its own size in the middle of the window, each\n"
     "button a link at the button's place, with its access key. No script.\n"
+    "Every page is written inside DIR under a name of its own: a chained menu\n"
+    "outside DIR gets its file's name, a name already taken (in any case) gets\n"
+    "-2, -3... A link that would lead above the medium's root is shown disabled.\n"
     "\n"
     "  --root PATH   the medium's root, as for lumo check\n"
     "  --force       replace pages that lumo html did not write\n"

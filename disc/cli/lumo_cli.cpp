@@ -1,6 +1,7 @@
 #include "disc/cli/lumo_cli.h"
 
 #include "disc/cli/commands.h"
+#include "disc/report.h"
 
 namespace lumo::disc {
 
@@ -29,31 +30,7 @@ std::string Overview() {
   return text;
 }
 
-}  // namespace
-
-CommandResult Failure(const std::string& command, const std::string& message, int exit_code) {
-  CommandResult result;
-  result.exit_code = exit_code;
-  result.err = "lumo " + command + ": " + message + "\n";
-  return result;
-}
-
-std::optional<Medium> OpenPlayerFolder(const std::string& dir,
-                                       const std::optional<std::string>& root,
-                                       const Platform& platform, std::string* why) {
-  const fs::path folder = fs::u8path(dir);
-  std::error_code ec;
-  if (!fs::is_directory(folder, ec)) {
-    *why = "'" + dir + "' is not a folder that can be read";
-    return std::nullopt;
-  }
-  std::optional<fs::path> explicit_root;
-  if (root) explicit_root = fs::u8path(*root);
-  const fs::path found = FindMediumRoot(folder, explicit_root, platform.MountPointOf(folder));
-  return OpenMedium(folder, found, why);
-}
-
-CommandResult RunLumo(const std::vector<std::string>& args, const Platform& platform) {
+CommandResult RunCommand(const std::vector<std::string>& args, const Platform& platform) {
   CommandResult result;
   if (args.empty()) {
     result.exit_code = 2;
@@ -62,7 +39,7 @@ CommandResult RunLumo(const std::vector<std::string>& args, const Platform& plat
   }
   const std::string& first = args.front();
   if (first == "--help" || first == "-h" || first == "help") {
-    if (first == "help" && args.size() > 1) return RunLumo({args[1], "--help"}, platform);
+    if (first == "help" && args.size() > 1) return RunCommand({args[1], "--help"}, platform);
     result.out = Overview();
     return result;
   }
@@ -85,6 +62,38 @@ CommandResult RunLumo(const std::vector<std::string>& args, const Platform& plat
     return command->run(parsed, platform);
   }
   return Failure(first, "no such command; run 'lumo --help'");
+}
+
+}  // namespace
+
+CommandResult Failure(const std::string& command, const std::string& message, int exit_code) {
+  CommandResult result;
+  result.exit_code = exit_code;
+  result.err = "lumo " + command + ": " + message + "\n";
+  return result;
+}
+
+std::optional<Medium> OpenPlayerFolder(const std::string& dir,
+                                       const std::optional<std::string>& root,
+                                       const Platform& platform, std::string* why) {
+  const fs::path folder = fs::u8path(dir);
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) {
+    *why = "'" + dir + "' is not a folder that can be read";
+    return std::nullopt;
+  }
+  std::optional<fs::path> explicit_root;
+  if (root) explicit_root = fs::u8path(*root);
+  const MediumRoot found = FindMediumRoot(folder, explicit_root, platform.MountPointOf(folder));
+  return OpenMedium(folder, found, why);
+}
+
+CommandResult RunLumo(const std::vector<std::string>& args, const Platform& platform) {
+  // Names and captions reach both streams: none may drive the terminal.
+  CommandResult result = RunCommand(args, platform);
+  result.out = TerminalText(result.out, true);
+  result.err = TerminalText(result.err, true);
+  return result;
 }
 
 }  // namespace lumo::disc

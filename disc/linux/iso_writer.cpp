@@ -4,9 +4,10 @@
 #define LIBISOFS_WITHOUT_LIBBURN
 #include <libisofs/libisofs.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "disc/safe_write.h"
 
@@ -55,6 +56,68 @@ std::string Failed(const char* what, int code) {
   return std::string(what) + ": " + iso_error_to_msg(code);
 }
 
+// Whether a canonical path lies inside `folder` (canonical), the folder
+// itself included.
+bool Inside(const fs::path& folder, const fs::path& path) {
+  auto f = folder.begin();
+  auto p = path.begin();
+  for (; f != folder.end(); ++f, ++p) {
+    if (f->empty()) continue;
+    if (p == path.end() || *p != *f) return false;
+  }
+  return true;
+}
+
+// The entries of the local folder `real` into the image's folder `dir`:
+// files and folders as they are, and each symbolic link as the file or
+// folder it leads to while that lies inside `root` (Joliet, which Windows
+// reads, holds no links, and a link copied as a link leads to nothing on
+// the disc once it leaves the folder burned). A link that leaves the root,
+// leads nowhere or round a loop is left out, as are devices and pipes.
+// `walked` holds the real folders from the root down to `real`.
+int AddFolder(IsoImage* image, IsoDir* dir, const fs::path& real, const fs::path& root,
+              std::vector<fs::path>* walked, std::string* error) {
+  std::error_code ec;
+  fs::directory_iterator entries(real, ec);
+  if (ec) {
+    *error = "cannot read '" + real.u8string() + "'";
+    return -1;
+  }
+  for (const fs::directory_entry& entry : entries) {
+    std::error_code type_ec;
+    fs::path target = entry.path();
+    if (entry.is_symlink(type_ec)) {
+      target = fs::canonical(entry.path(), type_ec);
+      if (type_ec || !Inside(root, target)) continue;
+    }
+    const fs::file_status status = fs::status(target, type_ec);
+    if (type_ec) continue;
+    const std::string name = entry.path().filename().native();
+    if (fs::is_directory(status)) {
+      const fs::path real_folder = fs::canonical(target, type_ec);
+      if (type_ec || std::find(walked->begin(), walked->end(), real_folder) != walked->end())
+        continue;  // a folder inside itself
+      IsoNode* node = nullptr;
+      int code = iso_tree_add_new_node(image, dir, name.c_str(), real_folder.c_str(), &node);
+      if (code < 0) {
+        *error = Failed(("cannot add '" + entry.path().u8string() + "'").c_str(), code);
+        return code;
+      }
+      walked->push_back(real_folder);
+      code = AddFolder(image, reinterpret_cast<IsoDir*>(node), real_folder, root, walked, error);
+      walked->pop_back();
+      if (code < 0) return code;
+    } else if (fs::is_regular_file(status)) {
+      const int code = iso_tree_add_new_node(image, dir, name.c_str(), target.c_str(), nullptr);
+      if (code < 0) {
+        *error = Failed(("cannot add '" + entry.path().u8string() + "'").c_str(), code);
+        return code;
+      }
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 bool WriteIsoImage(const fs::path& root, const fs::path& output, const std::string& label,
@@ -75,16 +138,20 @@ bool WriteIsoImage(const fs::path& root, const fs::path& output, const std::stri
   // Joliet, whose label Windows shows.
   iso_image_set_volume_id(image.get(), label.empty() ? "LUMOMENU" : label.c_str());
   iso_image_set_application_id(image.get(), "LUMOMENU LUMO ISO");
-  // Links stay links (Rock Ridge keeps them); hidden files go along; no
-  // devices or pipes.
+  // Hidden files go along; the walk follows the links itself.
   iso_tree_set_follow_symlinks(image.get(), 0);
   iso_tree_set_ignore_hidden(image.get(), 0);
   iso_tree_set_ignore_special(image.get(), 1);
-  code = iso_tree_add_dir_rec(image.get(), iso_image_get_root(image.get()), root.c_str());
-  if (code < 0) {
-    *error = Failed(("cannot read '" + root.u8string() + "'").c_str(), code);
+  std::error_code ec;
+  const fs::path real_root = fs::canonical(root, ec);
+  if (ec) {
+    *error = "cannot read '" + root.u8string() + "'";
     return false;
   }
+  std::vector<fs::path> walked = {real_root};
+  if (AddFolder(image.get(), iso_image_get_root(image.get()), real_root, real_root, &walked,
+                error) < 0)
+    return false;
 
   IsoWriteOpts* raw_opts = nullptr;
   code = iso_write_opts_new(&raw_opts, 0);
@@ -112,33 +179,20 @@ bool WriteIsoImage(const fs::path& root, const fs::path& output, const std::stri
   }
   std::unique_ptr<burn_source, SourceDeleter> source(raw_source);
 
-  const fs::path temporary = TemporaryBeside(output);
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) {
-    source->cancel(source.get());
-    *error = "cannot write '" + output.u8string() + "'";
-    return false;
-  }
-  unsigned char block[kBlock];
-  bool ok = true;
-  for (;;) {
-    const int got = source->read_xt(source.get(), block, kBlock);
-    if (got == 0) break;
-    if (got != kBlock || std::fwrite(block, 1, kBlock, file) != kBlock) {
-      ok = false;
-      break;
-    }
-  }
-  ok = std::fflush(file) == 0 && ok;
-  ok = std::fclose(file) == 0 && ok;
-  if (!ok) {
-    source->cancel(source.get());
-    std::error_code ec;
-    fs::remove(temporary, ec);
-    *error = "cannot write '" + output.u8string() + "'";
-    return false;
-  }
-  return ReplaceWith(temporary, output, error);
+  // Block by block from libisofs into the one safe write.
+  const bool ok = WriteFileSafely(
+      output,
+      [&source](const SafeWritePut& put) {
+        unsigned char block[kBlock];
+        for (;;) {
+          const int got = source->read_xt(source.get(), block, kBlock);
+          if (got == 0) return true;
+          if (got != kBlock || !put(reinterpret_cast<const char*>(block), kBlock)) return false;
+        }
+      },
+      {}, error);
+  if (!ok) source->cancel(source.get());
+  return ok;
 }
 
 }  // namespace lumo::disc

@@ -1,6 +1,8 @@
 // An ISO 9660 image of a folder's tree, with Joliet (names for Windows) and
-// Rock Ridge (long names, case, modes and symbolic links for Linux), written
-// with libisofs.
+// Rock Ridge (long names, case and modes for Linux), written with libisofs.
+// A symbolic link that stays inside the folder is stored as what it leads
+// to, so that Windows, which reads Joliet (no links), sees the files too;
+// one that leaves the folder is left out.
 #pragma once
 
 #include <filesystem>

@@ -14,6 +14,7 @@ constexpr UINT kRunClick = WM_APP + 1;
 constexpr win32::MenuWindowKind kPlayerKind = {
     Win32PlayerWindow::kClassNameW,
     L"LUMOplay",  // only names the window in the task list
+    0,
     Win32PlayerWindow::kFirstButtonId,
     0,
     ScaledPicture::Repaints::kSeldom,

@@ -1,6 +1,7 @@
 // The built `lumo` as a user runs it: the demo passes, the exit codes and
 // streams, and autorun.sh run by the shell in each of its three cases.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "tests/disc/tool_runner.h"
 
@@ -95,6 +96,68 @@ TEST(Command, AutorunShStartsTheBestPlayerThere) {
   Stub(folder / "lumoplay", log);
   ASSERT_EQ(0, Shell(run, temp.path()).exit_code);
   EXPECT_EQ("lumoplay \n" + folder.u8string() + "\n", ReadFile(log));
+}
+
+TEST(Command, AFolderThatCannotBeReadIsNotCalledMissing) {
+  MediumFixture fixture;
+  MenuDefinition menu = BaseMenu();
+  menu.buttons[0].link = "%locked\\a.txt";
+  menu.buttons[1].link = "lumo\\locked\\lumo2.ini";
+  fixture.WriteMenu("lumoplay.ini", menu);
+  WriteFile(fixture.folder() / "locked" / "a.txt", "a");
+  WriteFile(fixture.folder() / "lumo" / "locked" / "lumo2.ini", MenuFileText(BaseMenu()));
+  fs::permissions(fixture.folder() / "locked", fs::perms::none);
+  fs::permissions(fixture.folder() / "lumo" / "locked", fs::perms::none);
+  // The superuser reads every folder: the check runs as nobody then.
+  const std::string as =
+      geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  if (!as.empty() && !HaveProgram("setpriv")) GTEST_SKIP() << "no setpriv to run as nobody";
+  const fs::path lumo =
+      fixture.root().parent_path() / (fixture.root().filename().u8string() + "-lumo");
+  fs::copy_file(Lumo(), lumo, fs::copy_options::overwrite_existing);
+  const Ran ran = Shell(as + Word(lumo.u8string()) + " check " + Word(fixture.folder().u8string()),
+                        fixture.root() / "scratch");
+  fs::permissions(fixture.folder() / "locked", fs::perms::owner_all);
+  fs::permissions(fixture.folder() / "lumo" / "locked", fs::perms::owner_all);
+  fs::remove(lumo);
+  EXPECT_EQ(1, ran.exit_code) << ran.err;
+  EXPECT_EQ(
+      "lumoplay.ini:13: error: link \"%locked\\a.txt\" lies in \"locked\" in the player's folder, "
+      "which cannot be read: the player says \"LUMOmenu could not open the file\" "
+      "[link-unreadable]\n"
+      "lumoplay.ini:15: error: chained menu \"lumo\\locked\\lumo2.ini\" lies in \"lumo/locked\" in "
+      "the player's folder, which cannot be read: the player stops with \"That INI File does "
+      "not exist...\" and the whole menu closes [menu-missing]\n"
+      "2 errors, 0 warnings, 0 notes\n",
+      ran.out);
+}
+
+TEST(Command, AutorunShRunsNoPartOfANameAsACommand) {
+  TempFolder temp;
+  const fs::path root = temp.path() / "disc $(touch INJECTED1)";
+  const std::string name = "m $(touch INJECTED2) `touch INJECTED3` it's; touch INJECTED4 &&";
+  const fs::path folder = root / name;
+  const fs::path bin = temp.path() / "bin";
+  const fs::path log = temp.path() / "log.txt";
+  WriteFile(folder / "LUMOplay.exe", "MZ");
+  const Ran wrote = Shell(
+      Word(Lumo()) + " autorun " + Word(root.u8string()) + " --label " + Word("$(touch INJECTED5)"),
+      temp.path());
+  ASSERT_EQ(0, wrote.exit_code) << wrote.err;
+  fs::create_directories(bin);
+  for (const char* tool : {"dirname", "basename", "touch"})
+    fs::create_symlink(fs::path("/usr/bin") / tool, bin / tool);
+  Stub(bin / "wine", log);
+  const Ran ran =
+      Shell("PATH=" + Word(bin.u8string()) + " /bin/sh " + Word((root / "autorun.sh").u8string()),
+            temp.path());
+  ASSERT_EQ(0, ran.exit_code) << ran.err;
+  EXPECT_EQ("wine ./LUMOplay.exe\n" + folder.u8string() + "\n", ReadFile(log));
+  // None of the files a "touch" would have made, anywhere.
+  for (const auto& entry : fs::recursive_directory_iterator(temp.path())) {
+    const std::string file = entry.path().filename().u8string();
+    EXPECT_FALSE(file.size() == 9 && file.rfind("INJECTED", 0) == 0) << entry.path();
+  }
 }
 
 }  // namespace

@@ -217,6 +217,65 @@ TEST_F(Iso, TheImageChecksAsTheFolderDoes) {
   EXPECT_EQ(on_folder.exit_code, on_image.exit_code);
 }
 
+// Symbolic links inside DIR are stored as what they lead to, so Joliet
+// (Windows) shows the files as Rock Ridge does; links that leave DIR, lead
+// nowhere or round a loop are left out.
+TEST_F(Iso, LinksInsideAreStoredAsTheirTargetsAndTheOthersLeftOut) {
+  const fs::path outside = temp_.path() / "outside";
+  WriteFile(outside / "secret.txt", "not for the disc");
+  WriteFile(Root() / "Shared" / "Manual.txt", "the manual");
+  WriteFile(Root() / "Shared" / "deep" / "Part.txt", "a part");
+  fs::create_symlink(Root() / "Shared" / "Manual.txt", Root() / "Menu" / "docs" / "manual.txt");
+  fs::create_symlink("../../Shared", Root() / "Menu" / "docs" / "shared");
+  fs::create_symlink(outside / "secret.txt", Root() / "Menu" / "docs" / "secret.txt");
+  fs::create_symlink(outside, Root() / "Menu" / "docs" / "outside");
+  fs::create_symlink(Root() / "Menu" / "docs" / "gone.txt", Root() / "Menu" / "docs" / "dangling");
+  fs::create_symlink("..", Root() / "Menu" / "docs" / "up");  // a folder inside itself
+  const Ran ran = Run("iso " + Word(Root().u8string()) + " -o " + Word(Image().u8string()));
+  ASSERT_EQ(0, ran.exit_code) << ran.out << ran.err;
+
+  for (const char* how : {"-J", "-R"}) {
+    SCOPED_TRACE(how);
+    // Joliet's names carry the ";1" version, which readers drop.
+    std::map<std::string, std::string> listed;
+    for (const auto& [name, mode] : Listed(IsoInfo(std::string(how) + " -l").out)) {
+      std::string path = name;
+      if (path.size() > 2 && path.compare(path.size() - 2, 2, ";1") == 0)
+        path.resize(path.size() - 2);
+      listed[path] = mode;
+    }
+    struct Entry {
+      const char* path;
+      char kind;  // '-' a file, 'd' a folder, 0 left out
+    };
+    const Entry entries[] = {
+        {"Menu/docs/manual.txt", '-'},
+        {"Menu/docs/shared", 'd'},
+        {"Menu/docs/shared/Manual.txt", '-'},
+        {"Menu/docs/shared/deep/Part.txt", '-'},
+        {"Menu/docs/secret.txt", 0},
+        {"Menu/docs/outside", 0},
+        {"Menu/docs/dangling", 0},
+        {"Menu/docs/up", 0},
+    };
+    for (const Entry& e : entries) {
+      auto it = listed.find(e.path);
+      if (e.kind == 0) {
+        EXPECT_EQ(it, listed.end()) << e.path;
+      } else {
+        ASSERT_NE(it, listed.end()) << e.path;
+        EXPECT_EQ(it->second[0], e.kind) << e.path;
+      }
+    }
+    const std::string version = std::string(how) == "-J" ? ";1" : "";
+    EXPECT_EQ("the manual",
+              IsoInfo(std::string(how) + " -x " + Word("/Menu/docs/manual.txt" + version)).out);
+    EXPECT_EQ(
+        "a part",
+        IsoInfo(std::string(how) + " -x " + Word("/Menu/docs/shared/deep/Part.txt" + version)).out);
+  }
+}
+
 TEST_F(Iso, ErrorsRefuseTheImageUnlessForced) {
   MenuDefinition broken = BaseMenu();
   broken.buttons[0].link = "lumo9.ini";

@@ -1,5 +1,6 @@
 // Fuzz target for the menu library: any bytes may be a menu file, damaged
 // or written by an editor on another system.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -60,11 +61,14 @@ void CheckButtonStyle(std::string_view line) {
   }
 }
 
-// The lines hold every byte of the text but the line ends, in order.
+// The lines hold every byte of the text but the line ends, in order, but
+// for the end of a caption longer than kMaxCaptionChars.
 void CheckLines(std::string_view text) {
   const lumo::MenuText menu(text);
   std::string joined;
+  std::string expected;
   Check(static_cast<std::size_t>(menu.line_count()) <= text.size());
+  std::size_t at = 0;
   for (int n = 1; menu.HasLine(n); ++n) {
     const std::string& line = menu.Line(n);
     Check(line.find_first_of("\r\n") == std::string::npos);
@@ -74,11 +78,40 @@ void CheckLines(std::string_view text) {
     lumo::ResolveLink(line, lumo::WindowsProgramFolder("D:\\MENU"));
     lumo::ResolveLink(line, lumo::LinuxProgramFolder("/media/disc", "/media/disc/menu"));
     joined += line;
+    // The line as the text holds it.
+    const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+    const std::string_view whole = text.substr(at, end - at);
+    at = end +
+         (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n'
+              ? 2
+              : 1);
+    const bool cut = lumo::IsCaptionLine(n) &&
+                     lumo::FirstChars(whole, lumo::kMaxCaptionChars).size() < whole.size();
+    Check(menu.IsCutCaption(n) == cut);
+    expected += cut ? lumo::FirstChars(whole, lumo::kMaxCaptionChars) : whole;
   }
-  std::string expected;
-  for (char c : text)
-    if (c != '\r' && c != '\n') expected += c;
   Check(joined == expected);
+}
+
+// Read piece by piece, in pieces of any size, a file gives the lines and the
+// encoding that reading it whole gives; keeping the first lines only keeps
+// those lines and counts the rest.
+void CheckPieces(std::string_view bytes) {
+  const lumo::Windows1252CodePage code_page;
+  const lumo::DecodedText whole = lumo::DecodeMenuBytes(bytes, code_page);
+  const lumo::MenuText expected(whole.utf8);
+  const std::size_t piece = bytes.empty() ? 1 : 1 + static_cast<unsigned char>(bytes[0]) % 13;
+  for (int kept : {0, 12}) {
+    lumo::MenuTextReader reader(kept);
+    for (std::size_t at = 0; at < bytes.size(); at += piece) reader.Add(bytes.substr(at, piece));
+    const lumo::MenuTextReader::Result read = reader.Finish(code_page);
+    Check(read.encoding == whole.encoding);
+    Check(read.text.line_count() == expected.line_count());
+    for (int n = 1; n <= expected.line_count(); ++n) {
+      Check(read.text.Line(n) == (kept == 0 || n <= kept ? expected.Line(n) : std::string()));
+      if (kept == 0 || n <= kept) Check(read.text.IsCutCaption(n) == expected.IsCutCaption(n));
+    }
+  }
 }
 
 // The writer keeps seven significant digits of button 0's position, so a
@@ -182,6 +215,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view text(reinterpret_cast<const char*>(data), size);
   CheckLines(text);
   CheckEncoding(text);
+  CheckPieces(text);
 
   lumo::MenuDefinition first = MenuFrom(lumo::MenuText(text));
   Check(std::isfinite(first.first_top) && std::isfinite(first.first_left));

@@ -1,7 +1,8 @@
 // Files dropped on lumoedit's windows as a file manager drops them (the
 // XDND protocol, a text/uri-list): a picture from elsewhere on the panel
 // copied in after the question and shown, files on preview buttons as
-// their links, several files refused with a message.
+// their links, several files refused with a message, a name that would
+// write outside the menu's folder refused.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -158,6 +159,59 @@ TEST(DesignerDropTest, SeveralFilesAreRefusedWithAMessageAndOneOnTheBitmapBoxIsT
   EXPECT_TRUE(d.WaitReport([](const Report& now) {
     return ControlLine(now, PanelControl::kBitmapNameBox).Get("text") == "a.bmp";
   }));
+}
+
+TEST(DesignerDropTest, ANameThatWouldLeadOutOfTheFolderIsRefusedAndNothingIsWritten) {
+  // Four folders deep, so that what the name reaches lies inside the test's
+  // own tree, where a stray copy shows.
+  const std::string top = WorkFolder() + "/menus/drop_escape";
+  RemoveTree(top);
+  DropFolder f("drop_escape/one/two/three/menu");
+  f.Write("lumoplay.ini",
+          "logo.bmp\r\n0\r\n5\r\n100\r\n25\r\n40\r\n30\r\n0\r\n0\r\n\r\n\r\n&One\r\n%one.txt\r\n"
+          "&Two\r\n%two.txt\r\n\r\n\r\n");
+  MenuFolder elsewhere("drop_escape_source", false);
+  // A legal Linux name; a picture, so that the panel would take it too.
+  const std::string name = "..\\..\\..\\..\\ESCAPED.bmp";
+  elsewhere.Write(name, SolidBmp(30, 20));
+  DesignerApp d;
+  ASSERT_TRUE(d.Start(f));
+  Report r;
+  ASSERT_TRUE(d.WaitReady(&r));
+
+  const std::string panel_corner = "panel";
+  for (const std::string& window : {std::string("preview"), panel_corner}) {
+    SCOPED_TRACE(window);
+    const PlaceIn at = window == "preview" ? MiddleOfButton(1) : [](const Report& now) {
+      const ReportLine panel = now.First("panel");
+      return Place{panel.Int("width") - 8, panel.Int("height") - 8};
+    };
+    ASSERT_TRUE(Drop(d, window, at, {elsewhere.At(name)}));
+    ASSERT_TRUE(d.WaitBox(&r, "Drag and Drop"));
+    if (window == "preview") {
+      const std::string shots = WorkFolder() + "/../../screenshots";
+      MakeFolders(shots);
+      RunCommand("import -window root " +
+                 Quoted(shots + (Server().managed() ? "/designer-drop-refused-openbox.png"
+                                                    : "/designer-drop-refused.png")));
+    }
+    EXPECT_EQ(BoxLine(r).Get("text"),
+              "A menu cannot name this file:\r\n" + elsewhere.At(name) + "\r\n\r\nThe name \"" +
+                  name +
+                  "\" holds \"\\\", which a menu reads as a separator between names.\r\n\r\n"
+                  "Rename it and drop it again.");
+    ASSERT_TRUE(d.Answer(r, kOk));
+    ASSERT_TRUE(d.WaitReady(&r));
+  }
+  EXPECT_EQ(ControlLine(r, PanelControl::kBitmapNameBox).Get("text"), "logo.bmp");
+  // No copy in the menu's folder, nothing at all in the tree above it.
+  EXPECT_EQ(
+      RunCommand("cd " + Quoted(top) +
+                 " && find . -name '*ESCAPED*' -o -type f -not -path './one/two/three/menu/*'"),
+      "");
+  EXPECT_EQ(RunCommand("find " + Quoted(f.path) + " -type f -newer " + Quoted(f.At("logo.bmp")) +
+                       " -name '*.bmp'"),
+            "");
 }
 
 }  // namespace

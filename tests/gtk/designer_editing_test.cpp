@@ -4,6 +4,9 @@
 // input boxes, dragging button 0, the nudge pad, WRITE.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "designer/nudge_pad.h"
 #include "menu/layout.h"
 #include "tests/gtk/support/designer_e2e.h"
@@ -320,6 +323,95 @@ TEST(DesignerEditingTest, ButtonZeroFollowsTheDragAndTheOthersFollowAtTheRelease
       &r));
   // The click that ends a drag edits nothing.
   EXPECT_TRUE(r.All("box").empty());
+}
+
+// A drag of many small moves ends under the pointer, at the screen's scale
+// and at twice it (GDK_SCALE=2, where a move of one screen pixel is half a
+// pixel of the menu): a 74 x 26 button stored at (32, 40), taken at the
+// middle of where it is shown and dragged by (+90, +60) screen pixels in 60
+// moves, then three nudges left and one up, and WRITE.
+TEST(DesignerEditingTest, ADragOfManySmallMovesEndsUnderThePointer) {
+  struct Case {
+    int scale;
+    const char* top;  // lines 6 and 7 of the file
+    const char* left;
+  };
+  // At scale 1 the middle (69, 53) goes to (159, 113): stored (122, 100);
+  // at scale 2 the screen's (138, 106) goes to (228, 166), the menu's
+  // (114, 83): stored (77, 70). Then one up and three left.
+  for (const Case& c : {Case{1, "99", "119"}, Case{2, "69", "74"}}) {
+    SCOPED_TRACE(c.scale);
+    DesignerFolder f("many-moves-" + std::to_string(c.scale));
+    f.Write("logo.bmp", SolidBmp(300, 200));
+    // Top-left: the panel makes room at the right edge.
+    f.Write("lumoplay.ini",
+            "logo.bmp\r\n1\r\n5\r\n74\r\n26\r\n40\r\n32\r\n0\r\n0\r\n\r\n\r\n"
+            "One\r\n%one.txt\r\n\r\n\r\n");
+    DesignerApp d;
+    ASSERT_TRUE(d.Start(f, {}, {"GDK_SCALE=" + std::to_string(c.scale)}));
+    Report r;
+    ASSERT_TRUE(d.WaitReady(&r));
+    // Root coordinates in the report are the toolkit's, the mouse's the
+    // screen's.
+    const int s = c.scale;
+    // The panel and its title bar on the screen (1024 x 768 screen pixels,
+    // 512 x 384 of the toolkit's at twice the scale, where the panel is laid
+    // out smaller), beside the preview at the top-left corner.
+    const ReportLine panel = r.First("panel");
+    EXPECT_GE(panel.Int("y") - panel.Int("frame_top"), 0);
+    EXPECT_LE(panel.Int("y") + panel.Int("client_height") + panel.Int("frame_bottom"), 768 / s);
+    EXPECT_LE(panel.Int("x") + panel.Int("client_width") + panel.Int("frame_right"), 1024 / s);
+    const ReportLine shown = r.First("preview");
+    EXPECT_GE(panel.Int("x") - panel.Int("frame_left"), shown.Int("x") + shown.Int("width"));
+    const ReportLine first = r.ButtonLine(0);
+    ASSERT_EQ(RectOf(first), (Rect{32, 40, 74, 26}));
+    const int x0 = (first.Int("root_x") + 37) * s;
+    const int y0 = (first.Int("root_y") + 13) * s;
+    MouseDown(x0, y0);
+    for (int i = 1; i <= 60; ++i) {
+      MouseMove(x0 + 90 * i / 60, y0 + 60 * i / 60);
+      d.app.Ask();
+    }
+    MouseUp(x0 + 90, y0 + 60);
+    const int left = s == 1 ? 122 : 77, top = s == 1 ? 100 : 70;
+    ASSERT_TRUE(d.WaitReport(
+        [&](const Report& now) {
+          return RectOf(now.ButtonLine(0)) == Rect{left, top, 74, 26} && now.All("box").empty();
+        },
+        &r))
+        << RectOf(r.ButtonLine(0));
+    // Each nudge held until its step shows.
+    auto nudge = [&](int key, int to_left, int to_top) {
+      const ReportLine k = ControlLine(r, PanelControl::kNudgeKey, key);
+      const int kx = (k.Int("root_x") + k.Int("width") / 2) * s;
+      const int ky = (k.Int("root_y") + k.Int("height") / 2) * s;
+      MouseDown(kx, ky);
+      const bool stepped = d.WaitReport(
+          [&](const Report& now) {
+            const ReportLine b = now.ButtonLine(0);
+            return b.Int("x") == to_left && b.Int("y") == to_top;
+          },
+          &r);
+      MouseUp(kx, ky);
+      return stepped;
+    };
+    for (int i = 1; i <= 3; ++i) ASSERT_TRUE(nudge(3, left - i, top)) << i;
+    ASSERT_TRUE(nudge(1, left - 3, top - 1));
+    ASSERT_TRUE(d.WaitReport(
+        [](const Report& now) {
+          return ControlLine(now, PanelControl::kNudgeKey, 1).Int("border") == 0;
+        },
+        &r));
+    std::remove(f.At("lumoplay.ini").c_str());
+    const ReportLine write = ControlLine(r, PanelControl::kWriteButton);
+    ClickAt((write.Int("root_x") + write.Int("width") / 2) * s,
+            (write.Int("root_y") + write.Int("height") / 2) * s);
+    std::string written;
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(f.At("lumoplay.ini"), &written); }));
+    EXPECT_NE(written.find(std::string("26\r\n") + c.top + "\r\n" + c.left + "\r\n"),
+              std::string::npos)
+        << written;
+  }
 }
 
 TEST(DesignerEditingTest, AHeldNudgeKeyStepsButtonZeroAndTheCentreKeyShowsTheHint) {

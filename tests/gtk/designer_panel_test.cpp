@@ -5,6 +5,10 @@
 // the readme, and the preview hidden while the panel is minimised.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include "designer/panel_layout.h"
 #include "designer/preview_layout.h"
 #include "desktop/mnemonic_text.h"
@@ -214,6 +218,170 @@ TEST(DesignerPanelTest, TheFirstUseNoticeShowsTheInformationAndLeavesTheFlag) {
   EXPECT_EQ(ControlLine(r, PanelControl::kCountSlider).Int("value"), 1);
 }
 
+// The information frame covers the panel's controls as a frame lying over
+// them does: none of them shows through it (the bottom strip of the frame,
+// where EXIT, WRITE, the nudge pad and the position picker stand, is the
+// frame's plain background), none takes a click there, and its own buttons
+// do.
+TEST(DesignerPanelTest, TheInformationFrameCoversThePanelAndTakesItsClicks) {
+  DesignerFolder f("information-covers", false);
+  DesignerApp d;
+  ASSERT_TRUE(d.Start(f));
+  Report r;
+  ASSERT_TRUE(d.WaitBox(&r, "Please Note"));
+  ASSERT_TRUE(d.Answer(r, kOk));
+  ASSERT_TRUE(d.WaitReady(&r));
+  const ReportLine frame = ControlLine(r, PanelControl::kInformationFrame);
+  ASSERT_EQ(frame.Int("visible"), 1);
+
+  const std::string file = WorkFolder() + "/information-covers.png";
+  RunCommand("import -window " + r.First("panel").Get("xid") + " " + Quoted(file));
+  // Below "View Readme File" and inside the frame's border: 12 to 196 across,
+  // 478 to 500 down, in the panel's client pixels.
+  const lumo::PixelRect strip{frame.Int("x") + 4, 478, frame.Int("width") - 8, 23};
+  const std::string colours =
+      RunCommand("convert " + Quoted(file) + " -crop " + std::to_string(strip.width) + "x" +
+                 std::to_string(strip.height) + "+" + std::to_string(strip.left) + "+" +
+                 std::to_string(strip.top) + " +repage -format %k info:");
+  EXPECT_EQ(colours, "1") << "controls show through the frame; see " << file;
+
+  // Clicks where EXIT, WRITE and the nudge pad's question mark stand under
+  // the frame reach none of them: no box, no file, the designer runs on.
+  // (Each at a point of the control that no button of the frame covers.)
+  const ReportLine exit = ControlLine(r, PanelControl::kExitButton);
+  const ReportLine write = ControlLine(r, PanelControl::kWriteButton);
+  const ReportLine hint = ControlLine(r, PanelControl::kNudgeKey, 4);
+  ClickAt(exit.Int("root_x") + exit.Int("width") / 2, exit.Int("root_y") + exit.Int("height") - 4);
+  ClickAt(write.Int("root_x") + write.Int("width") - 6,
+          write.Int("root_y") + write.Int("height") / 2);
+  ClickAt(hint.Int("root_x") + hint.Int("width") / 2, hint.Int("root_y") + hint.Int("height") - 2);
+  // Its own button takes the click that follows them.
+  ClickMiddle(ControlLine(r, PanelControl::kDoneReadingButton));
+  ASSERT_TRUE(d.WaitReport(
+      [](const Report& now) {
+        return ControlLine(now, PanelControl::kInformationFrame).Int("visible") == 0;
+      },
+      &r));
+  EXPECT_TRUE(d.app.Running());
+  EXPECT_TRUE(BoxLine(r).kind.empty()) << BoxLine(r).Get("title");
+  std::string written;
+  EXPECT_FALSE(ReadFile(f.At("lumoplay.ini"), &written));
+}
+
+// Magenta pixels of the screen inside a window's rectangle (its line in
+// the report: root coordinates and size) where it overlaps `under`; -1 when
+// the two do not overlap.
+int MagentaOver(const ReportLine& window, const ReportLine& under, const std::string& shot) {
+  const int left = std::max(window.Int("x"), under.Int("x"));
+  const int top = std::max(window.Int("y"), under.Int("y"));
+  const int right =
+      std::min(window.Int("x") + window.Int("width"), under.Int("x") + under.Int("width"));
+  const int bottom =
+      std::min(window.Int("y") + window.Int("height"), under.Int("y") + under.Int("height"));
+  if (right <= left || bottom <= top) return -1;
+  RunCommand("import -window root " + Quoted(shot));
+  const std::string count = RunCommand(
+      "convert " + Quoted(shot) + " -crop " + std::to_string(right - left) + "x" +
+      std::to_string(bottom - top) + "+" + std::to_string(left) + "+" + std::to_string(top) +
+      " +repage -fill black +opaque '#FF00FF' -fill white -opaque '#FF00FF'"
+      " -format '%[fx:round(mean*w*h)]' info:");
+  return std::atoi(count.c_str());
+}
+
+// Every box lumoedit opens is owned by the panel and stands above the panel
+// and the preview (a 700 x 500 magenta picture, centred, reaching over the
+// panel's right edge where the boxes centred on the panel stand), with a
+// window manager and without: the first-use notice, the failed write, the
+// caption and link boxes of a click with their advisory and question, the
+// style dialog.
+TEST(DesignerPanelTest, EveryBoxStandsOverThePanelAndThePreview) {
+  DesignerFolder f("boxes-over", false);
+  f.Write("logo.bmp", SolidBmp(700, 500, 0xFF00FF));
+  // Button 0 well inside the picture, away from the panel.
+  f.Write("lumoplay.ini",
+          "logo.bmp\r\n0\r\n5\r\n100\r\n25\r\n200\r\n200\r\n0\r\n0\r\n\r\n\r\n"
+          "Blank Button\r\n\r\n\r\n\r\n");
+  DesignerApp d;
+  ASSERT_TRUE(d.Start(f));
+  Report r;
+  auto check = [&](const std::string& title) {
+    SCOPED_TRACE(title);
+    const ReportLine box = BoxLine(r);
+    EXPECT_EQ(box.Get("owner"), r.First("panel").Get("xid"));
+    const std::string shot = WorkFolder() + "/boxes-over.png";
+    int magenta = -1;
+    EXPECT_TRUE(WaitFor([&] {
+      magenta = MagentaOver(box, r.First("preview"), shot);
+      return magenta == 0;
+    })) << magenta
+        << " magenta pixels: the preview stands over the box; see " << shot;
+  };
+  ASSERT_TRUE(d.WaitBox(&r, "Please Note"));
+  ASSERT_TRUE(
+      d.WaitReport([](const Report& now) { return now.First("preview").Int("visible"); }, &r));
+  check("Please Note");
+  ASSERT_TRUE(d.Answer(r, kOk));
+  ASSERT_TRUE(d.WaitReady(&r));
+
+  // The information frame away, then no menu-file name: the write (Enter)
+  // fails.
+  ClickMiddle(ControlLine(r, PanelControl::kDoneReadingButton));
+  ASSERT_TRUE(d.WaitReport(
+      [](const Report& now) {
+        return ControlLine(now, PanelControl::kInformationFrame).Int("visible") == 0;
+      },
+      &r));
+  ClickMiddle(ControlLine(r, PanelControl::kMenuNameBox));
+  PressKeys("ctrl+a BackSpace");
+  ASSERT_TRUE(d.WaitReport(
+      [](const Report& now) {
+        return ControlLine(now, PanelControl::kMenuNameBox).Get("text").empty();
+      },
+      &r));
+  PressKeys("Return");
+  ASSERT_TRUE(d.WaitBox(&r, "LUMOedit"));
+  check("Unable to write");
+  ASSERT_TRUE(d.Answer(r, kOk));
+  ASSERT_TRUE(d.WaitReady(&r));
+
+  // A click on button 0: the caption box, the link box (cancelled), the
+  // advisory and the blank-link question.
+  ClickMiddle(r.ButtonLine(0));
+  const struct {
+    const char* title;
+    int answer;
+  } kBoxes[] = {{"Button Text", kCancel},
+                {"Link Information", kCancel},
+                {"No Path Information!", kOk},
+                {"Blank Link Confirmation", kYes}};
+  for (const auto& b : kBoxes) {
+    ASSERT_TRUE(d.WaitBox(&r, b.title)) << b.title;
+    check(b.title);
+    ASSERT_TRUE(d.Answer(r, b.answer)) << b.title;
+  }
+  ASSERT_TRUE(d.WaitReady(&r));
+
+  ClickMiddle(ControlLine(r, PanelControl::kButtonStyleButton));
+  ASSERT_TRUE(d.WaitReport(
+      [](const Report& now) {
+        const ReportLine dialog = now.First("style_dialog");
+        return dialog.Int("visible") == 1 && dialog.Int("width") > 0;
+      },
+      &r));
+  const ReportLine dialog = r.First("style_dialog");
+  EXPECT_EQ(dialog.Get("owner"), r.First("panel").Get("xid"));
+  const std::string shot = WorkFolder() + "/boxes-over-style.png";
+  int magenta = -1;
+  EXPECT_TRUE(WaitFor([&] {
+    magenta = MagentaOver(dialog, r.First("preview"), shot);
+    return magenta == 0;
+  })) << magenta
+      << " magenta pixels: the preview stands over the style dialog; see " << shot;
+  PressKeys("Escape");
+  ASSERT_TRUE(
+      d.WaitReport([](const Report& now) { return now.First("style_dialog").kind.empty(); }));
+}
+
 TEST(DesignerPanelTest, ExitEndsAtOnceUnlessTheDesignChanged) {
   {
     DesignerFolder f("exit-unchanged");
@@ -295,6 +463,40 @@ TEST(DesignerPanelTest, ThePreviewHidesWhileThePanelIsMinimised) {
   RunCommand("xdotool windowactivate " + panel);
   ASSERT_TRUE(
       d.WaitReport([](const Report& now) { return now.First("preview").Int("visible") == 1; }));
+}
+
+// A menu whose first caption is 60 MB (made here, never kept): lumoedit
+// starts, says it keeps the caption's first 1,024 characters, and shows
+// them on the preview's button.
+TEST(DesignerPanelTest, ALongCaptionIsKeptCutAndSaidSo) {
+  DesignerFolder f("long-caption");
+  f.Write("logo.bmp", SolidBmp(300, 200));
+  const std::string caption = "&" + std::string(60u * 1024 * 1024, 'L');
+  WriteFile(f.At("lumoplay.ini"),
+            "logo.bmp\r\n0\r\n5\r\n150\r\n30\r\n20\r\n20\r\n0\r\n0\r\n\r\n\r\n" + caption +
+                "\r\n%a.txt\r\nE&xit\r\n\r\n\r\n\r\n");
+  DesignerApp d;
+  ASSERT_TRUE(d.Start(f));
+  Report r;
+  ASSERT_TRUE(d.WaitBox(&r));
+  const ReportLine box = BoxLine(r);
+  EXPECT_EQ(box.Get("type"), "warning");
+  EXPECT_EQ(box.Get("text"),
+            "The caption of button 1 is longer than 1,024 characters, more than any button can "
+            "show.\r\nLUMOedit keeps the first 1,024 characters, as the players show them; WRITE "
+            "saves the shortened caption.");
+  const std::string shots = WorkFolder() + "/../../screenshots";
+  MakeFolders(shots);
+  int status = -1;
+  RunCommand("import -window root " +
+                 Quoted(shots + (Server().managed() ? "/designer-long-caption-openbox.png"
+                                                    : "/designer-long-caption.png")),
+             &status);
+  EXPECT_EQ(status, 0);
+  ASSERT_TRUE(d.Answer(r, kOk));
+  ASSERT_TRUE(d.WaitReady(&r));
+  EXPECT_EQ(r.ButtonLine(0).Get("caption"), caption.substr(0, 1024));
+  EXPECT_EQ(r.ButtonLine(1).Get("caption"), "E&xit");
 }
 
 TEST(DesignerPanelTest, TheDemoMenuForTheReadme) {

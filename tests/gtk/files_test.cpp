@@ -8,9 +8,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <sys/types.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -113,6 +118,55 @@ TEST_F(GtkFilesTest, AFolderThatCannotBeWrittenTakesNoCopyAndKeepsNoTemporaryFil
   ASSERT_EQ(chmod(At("to").c_str(), 0555), 0);
   EXPECT_FALSE(files.Copy(At("from/a.txt"), At("to/a.txt")));
   chmod(At("to").c_str(), 0755);
+  EXPECT_EQ(Listing("to"), (std::vector<std::string>{"sub"}));
+}
+
+TEST_F(GtkFilesTest, ASymbolicLinkIsCopiedAsAPlainFileAndReplacedNotWrittenThrough) {
+  Put("from/real.txt", "the content");
+  ASSERT_EQ(symlink(At("from/real.txt").c_str(), At("from/link.txt").c_str()), 0);
+  Put("outside.txt", "must stay");
+  ASSERT_EQ(symlink(At("outside.txt").c_str(), At("to/taken.txt").c_str()), 0);
+  ASSERT_EQ(symlink(At("outside.txt").c_str(), At("to/written.txt").c_str()), 0);
+  ASSERT_EQ(symlink(At("nowhere.txt").c_str(), At("to/dangling.txt").c_str()), 0);
+
+  // The dropped file is a link: the copy holds what it names.
+  EXPECT_TRUE(files.Copy(At("from/link.txt"), At("to/link.txt")));
+  // A name there that is a link: the link is replaced, what it names kept.
+  EXPECT_TRUE(files.Copy(At("from/link.txt"), At("to/taken.txt")));
+  EXPECT_TRUE(files.WriteSafely(At("to/written.txt"), "written"));
+  EXPECT_TRUE(files.Copy(At("from/real.txt"), At("to/dangling.txt")));
+
+  for (const char* name : {"to/link.txt", "to/taken.txt", "to/written.txt", "to/dangling.txt"}) {
+    SCOPED_TRACE(name);
+    struct stat st;
+    ASSERT_EQ(lstat(At(name).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+  }
+  EXPECT_EQ(Get("to/link.txt"), "the content");
+  EXPECT_EQ(Get("to/taken.txt"), "the content");
+  EXPECT_EQ(Get("to/written.txt"), "written");
+  EXPECT_EQ(Get("outside.txt"), "must stay");
+  EXPECT_EQ(access(At("nowhere.txt").c_str(), F_OK), -1);
+}
+
+TEST_F(GtkFilesTest, APipeIsNeitherReadNorCopiedAndHoldsNothingUp) {
+  ASSERT_EQ(mkfifo(At("from/pipe.txt").c_str(), 0644), 0);
+  std::string content;
+  for (const char* what : {"read", "copy"}) {
+    SCOPED_TRACE(what);
+    auto done = std::async(std::launch::async, [&] {
+      return what[0] == 'r' ? files.Read(At("from/pipe.txt"), &content)
+                            : files.Copy(At("from/pipe.txt"), At("to/pipe.txt"));
+    });
+    const bool ended = done.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    if (!ended) {
+      // Let the blocked open go on, so that the test can end.
+      const int writer = open(At("from/pipe.txt").c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) close(writer);
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(done.get());
+  }
   EXPECT_EQ(Listing("to"), (std::vector<std::string>{"sub"}));
 }
 

@@ -271,6 +271,23 @@ TEST(PlayerActionsTest, StartUpMessagesAndTheirEnds) {
     EXPECT_TRUE(app.WaitExit());
   }
   {
+    // A menu of 1 GB, a hole after its lines: it costs no disk.
+    MenuFolder f("huge-menu");
+    f.Write("logo.bmp", SolidBmp(200, 100));
+    WriteMenu(f, "lumoplay.ini", Menu({{"&A", ""}}));
+    ASSERT_EQ(truncate(f.At("lumoplay.ini").c_str(), 1024l * 1024 * 1024), 0);
+    App app;
+    ASSERT_TRUE(app.Start(f.player));
+    Report r;
+    ASSERT_TRUE(app.WaitReport(HasBox, &r));
+    EXPECT_EQ(BoxOf(r).Get("text"),
+              "Initialisation File \"lumoplay.ini\" is too large to read, Exiting...");
+    EXPECT_EQ(BoxOf(r).Get("title"), "LUMOplay");
+    Answer(app, r, -5);
+    EXPECT_TRUE(app.WaitExit());
+    unlink(f.At("lumoplay.ini").c_str());
+  }
+  {
     MenuFolder f("no-picture");
     WriteMenu(f, "lumoplay.ini", Menu({{"&A", ""}}));
     App app;

@@ -1,16 +1,18 @@
 // lumoplay on media as a Linux desktop mounts them: the root of a mount
 // (a tmpfs, a bind mount) refused as the root of a drive is on Windows,
-// links from the medium's root ("\...") on a bind mount, a program on a
-// medium mounted noexec, and a desktop scale of 2. Mounts are made in a
+// links from the medium's root ("\...") on a bind mount, programs and
+// scripts on a medium mounted noexec, and a desktop scale of 2. Mounts are made in a
 // mount namespace of the test's own (unshare), so nothing outside sees
 // them; without the right to make one the cases are skipped.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 
 #include "driver/bitmaps.h"
 #include "tests/gtk/support/player_menus.h"
+#include "tests/support/name_cases.h"
 
 namespace gtk_e2e {
 namespace {
@@ -99,6 +101,48 @@ TEST(PlayerMediaTest, ALinkFromTheRootOfABindMountStaysOnIt) {
   EXPECT_EQ(records[0].folder, mount + "/tools");
 }
 
+// The one table of names on a medium bound on a mount point, as Windows
+// decides each row: the box tells a found file ("no program" for a file of
+// no known kind) from a missing one. "../" plants a file beside the mount
+// point, which ".." must never reach.
+TEST(PlayerMediaTest, TheTableOfNamesAsWindowsDecidesIt) {
+  const std::string mount = WorkFolder() + "/names-bound";
+  for (const name_cases::NameCase& row : name_cases::Cases()) {
+    SCOPED_TRACE(row.what);
+    MenuFolder medium("names-medium", false);
+    const std::string menu = std::string(name_cases::kPlayerFolder) + "/";
+    medium.Write(menu + "logo.bmp", SolidBmp(200, 100));
+    std::string player;
+    ReadFile(PlayerPath(), &player);
+    medium.Write(menu + "lumoplay", player, 0755);
+    WriteMenu(medium, menu + "lumoplay.ini", Menu({{"&Go", row.link}}));
+    const std::string file = row.file;
+    const bool beside = file.rfind("../", 0) == 0;
+    const std::string planted = beside ? WorkFolder() + "/" + file.substr(3) : "";
+    if (beside) {
+      WriteFile(planted, name_cases::PlantedContent());
+    } else {
+      medium.Write(file, name_cases::PlantedContent());
+    }
+    RemoveTree(mount);
+    MakeFolders(mount);
+    App app;
+    if (!StartInMountNamespace(app, "mount --bind " + Quoted(medium.path) + " " + Quoted(mount) +
+                                        " && exec " + Quoted(mount + "/" + menu + "lumoplay")))
+      GTEST_SKIP() << "no mount namespace here";
+    Report r;
+    ASSERT_TRUE(app.WaitShown(&r));
+    ClickButton(r.VisibleButtons()[0]);
+    ASSERT_TRUE(app.WaitReport([](const Report& now) { return !BoxOf(now).kind.empty(); }, &r));
+    const std::string expected =
+        row.opened ? "You do not appear to have a program able to open the file:\r\n"
+                   : "LUMOmenu cannot find the specified file:\r\n";
+    EXPECT_EQ(BoxOf(r).Get("text").substr(0, expected.size()), expected) << BoxOf(r).Get("text");
+    app.Kill();
+    if (beside) unlink(planted.c_str());
+  }
+}
+
 TEST(PlayerMediaTest, ThePlayerRunsFromAReadOnlyFolderThatIsNotItsInstallLocation) {
   // A copy of the one file on a read-only bind mount, as on a disc.
   MenuFolder source("read-only-source");
@@ -140,6 +184,86 @@ TEST(PlayerMediaTest, AProgramOnAMediumMountedNoexecCannotBeOpened) {
   EXPECT_EQ(BoxOf(r).Get("text"), "LUMOmenu could not open the file:\r\n" + mount + "/true");
   EXPECT_EQ(BoxOf(r).Get("title"), "LUMOmenu");
   EXPECT_EQ(BoxOf(r).Get("type"), "error");
+}
+
+TEST(PlayerMediaTest, OnAMediumMountedNoexecScriptsAreRefusedAsProgramsAre) {
+  // Each program on the medium: a script with the execute bit, one
+  // without (which would otherwise go to its interpreter), a program.
+  struct Case {
+    const char* name;
+    const char* setup;  // copies the file onto the mount $M
+  };
+  const Case cases[] = {
+      {"run.sh", "cp \"$S/rec.sh\" \"$M/run.sh\" && chmod 755 \"$M/run.sh\""},
+      {"read.sh", "cp \"$S/rec.sh\" \"$M/read.sh\" && chmod 644 \"$M/read.sh\""},
+      {"true", "cp /bin/true \"$M/true\""},
+  };
+  MenuFolder f("noexec-scripts");
+  f.Write("logo.bmp", SolidBmp(200, 200));
+  f.Write("rec.sh", RecorderScript(), 0755);
+  const std::string mount = WorkFolder() + "/noexec-scripts";
+  RemoveTree(mount);
+  MakeFolders(mount);
+  std::vector<lumo::MenuButton> buttons;
+  std::string setup;
+  for (const Case& c : cases) {
+    buttons.push_back({std::string("&") + c.name, mount + "/" + c.name});
+    setup += std::string(" && ") + c.setup;
+  }
+  WriteMenu(f, "lumoplay.ini", Menu(buttons));
+  const std::string record = WorkFolder() + "/noexec-record.txt";
+  unlink(record.c_str());
+  App app;
+  if (!StartInMountNamespace(app,
+                             "S=" + Quoted(f.path) + "; M=" + Quoted(mount) +
+                                 "; mount -t tmpfs -o noexec,size=8m lumo \"$M\"" + setup +
+                                 " && exec " + Quoted(f.player),
+                             {"LUMO_RECORD=" + record}))
+    GTEST_SKIP() << "no mount namespace here";
+  Report r;
+  ASSERT_TRUE(app.WaitShown(&r));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    ClickButton(r.VisibleButtons()[i]);
+    ASSERT_TRUE(app.WaitReport([](const Report& now) { return !BoxOf(now).kind.empty(); }, &r));
+    EXPECT_EQ(BoxOf(r).Get("text"),
+              "LUMOmenu could not open the file:\r\n" + mount + "/" + cases[i].name);
+    EXPECT_EQ(BoxOf(r).Get("type"), "error");
+    const ReportLine ok = r.First("box_button");
+    ClickAt(ok.Int("x") + ok.Int("width") / 2, ok.Int("y") + ok.Int("height") / 2);
+    ASSERT_TRUE(app.WaitReport([](const Report& now) { return BoxOf(now).kind.empty(); }, &r));
+  }
+  // Nothing ran: the recorder wrote no line.
+  EXPECT_TRUE(ReadRecords(record).empty());
+}
+
+TEST(PlayerMediaTest, AFileInAFolderThatCannotBeSearchedCannotBeOpenedRatherThanFound) {
+  MenuFolder f("locked-folder");
+  f.Write("logo.bmp", SolidBmp(200, 100));
+  f.Write("locked/a.txt", "a");
+  WriteMenu(f, "lumoplay.ini", Menu({{"&Open", "%locked\\a.txt"}}));
+  ASSERT_EQ(chmod(f.At("locked").c_str(), 0), 0);
+  // The superuser searches every folder: the player runs as nobody then,
+  // with a report folder it may write.
+  const std::string reports = f.At("reports");
+  MakeFolders(reports);
+  chmod(reports.c_str(), 0777);
+  App app;
+  const bool root = getuid() == 0;
+  const bool started =
+      root ? app.Start("/usr/bin/setpriv",
+                       {"--reuid=65534", "--regid=65534", "--clear-groups", f.player}, {}, reports)
+           : app.Start(f.player, {}, {}, reports);
+  if (!started && root) GTEST_SKIP() << "cannot run the player as nobody here";
+  ASSERT_TRUE(started);
+  Report r;
+  ASSERT_TRUE(app.WaitShown(&r));
+  ClickButton(r.VisibleButtons()[0]);
+  ASSERT_TRUE(app.WaitReport([](const Report& now) { return !BoxOf(now).kind.empty(); }, &r));
+  EXPECT_EQ(BoxOf(r).Get("text"),
+            "LUMOmenu could not open the file:\r\n" + f.path + "/locked/a.txt");
+  EXPECT_EQ(BoxOf(r).Get("type"), "error");
+  chmod(f.At("locked").c_str(), 0755);
 }
 
 TEST(PlayerMediaTest, AtDesktopScaleTwoEverythingIsTwiceAsLargeAndThePictureSmooth) {

@@ -44,6 +44,9 @@ struct Row {
   // The row's picture must be refused as a broken BMP is: in the first load
   // the window holds its buttons, in the chained load the old picture stays.
   bool picture_refused = false;
+  // The one box the designer shows for the row besides the fit message
+  // (none when empty): it keeps a caption longer than a button shows cut.
+  std::string designer_notice = "";
 };
 
 // The window of SoundLines() without a picture: its buttons' box (30 + 100
@@ -200,6 +203,10 @@ std::vector<Row> Table(const std::vector<std::string>& images,
                   E::kAny, false, false});
   rows.push_back({"10 MB caption", with_line(13, std::string(10u << 20, 'W')), E::kShown, E::kShown,
                   true, true});
+  rows.back().designer_notice =
+      "The caption of button 2 is longer than 1,024 characters, more than any button can "
+      "show.\r\nLUMOedit keeps the first 1,024 characters, as the players show them; WRITE "
+      "saves the shortened caption.";
   rows.push_back({"bitmap name that is a folder", with_line(0, "images"), E::kLogoEnds,
                   E::kLogoGoesOn, false, true});
   for (const auto& image : images) {
@@ -549,7 +556,15 @@ void RunDesigner(const Folder& f, const Row& row) {
   CheckSound(o);
   REQUIRE(!o.ended && !o.hung && panel);
   Report(o, true);
-  for (const auto& text : o.messages) CHECK_EQ(std::string(kFitMessage), text);
+  int notices = 0;
+  for (const auto& text : o.messages) {
+    if (!row.designer_notice.empty() && text == row.designer_notice) {
+      ++notices;
+    } else {
+      CHECK_EQ(std::string(kFitMessage), text);
+    }
+  }
+  CHECK_EQ(row.designer_notice.empty() ? 0 : 1, notices);
 
   // The designer can still write: the file comes back, complete.
   REQUIRE(DeleteFileA(menu.c_str()));

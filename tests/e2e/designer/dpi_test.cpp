@@ -66,6 +66,30 @@ std::string ThreeButtons(const std::string& code, const std::string& picture = "
                               "%one.txt", "T&wo", "%two.txt", "HIT", "%three.txt", "", ""});
 }
 
+// The scale the panel is laid out at, read from its client area (the
+// layout's 209 x 513 scaled by MulDiv): the screen's dpi, or less where the
+// panel would not fit the screen there.
+int PanelDpi(HWND panel) {
+  const RECT client = e2e::ClientRect(panel);
+  for (int dpi = 300; dpi >= 48; --dpi)
+    if (S(209, dpi) == client.right - client.left && S(513, dpi) == client.bottom - client.top)
+      return dpi;
+  return 0;
+}
+
+// The panel's outer height laid out at `dpi` on a screen of `screen_dpi`:
+// its title bar and border as the system frames them there.
+int PanelOuterHeight(HWND panel, int dpi, int screen_dpi) {
+  RECT r = {0, 0, S(209, dpi), S(513, dpi)};
+  using AdjustForDpi = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+  const auto adjust = reinterpret_cast<AdjustForDpi>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+  const DWORD style = static_cast<DWORD>(e2e::StyleOf(panel));
+  if (!adjust || !adjust(&r, style, FALSE, 0, static_cast<UINT>(screen_dpi)))
+    AdjustWindowRectEx(&r, style, FALSE, 0);
+  return r.bottom - r.top;
+}
+
 // Rows of the rectangle that hold a dark pixel: the height of what is
 // written there.
 int DarkRows(const ScreenPixels& screen, const RECT& r) {
@@ -296,18 +320,22 @@ E2E_CASE(the_placeholder_and_the_nudge_pad_are_drawn_at_the_scale) {
                  RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     d.Settle();
     const ScreenPixels screen;
-    const int side = lumo::NudgePadSideAt(dpi);
-    const std::vector<lumo::Colour> pad = lumo::NudgePadPixels(dpi);
+    // Drawn for the panel's own scale, which is the screen's where the
+    // panel fits the screen at it.
+    const int panel_dpi = PanelDpi(d.panel);
+    CHECK(panel_dpi == dpi || dpi > 120);
+    const int side = lumo::NudgePadSideAt(panel_dpi);
+    const std::vector<lumo::Colour> pad = lumo::NudgePadPixels(panel_dpi);
     for (int k = 0; k < lumo::kNudgeKeys; ++k) {
       e2e::Scope key("key " + std::to_string(k));
       HWND key_window = d.Control(ids::Of(C::kNudgeKey, k));
       const RECT r = e2e::ClientRect(key_window);
-      const lumo::PixelRect cell = lumo::NudgeCell(k);
-      CHECK_EQ(S(cell.width, dpi), static_cast<int>(r.right - r.left));
+      const lumo::PixelRect cell = lumo::NudgeCellAt(k, panel_dpi);
+      CHECK_EQ(cell.width, static_cast<int>(r.right - r.left));
       int wrong = 0;
       for (int y = 0; y < r.bottom - r.top; ++y) {
         for (int x = 0; x < r.right - r.left; ++x) {
-          const int px = S(cell.left, dpi) + x, py = S(cell.top, dpi) + y;
+          const int px = cell.left + x, py = cell.top + y;
           if (px >= side || py >= side) continue;
           wrong +=
               screen.At({r.left, r.top}, x, y) != Ref(pad[static_cast<size_t>(py * side + px)]);
@@ -318,9 +346,10 @@ E2E_CASE(the_placeholder_and_the_nudge_pad_are_drawn_at_the_scale) {
     // Sharp: the grid lines are as wide as a scaled pixel everywhere.
     const RECT top_left = e2e::ClientRect(d.Control(ids::Of(C::kNudgeKey, 0)));
     int line = 0;
-    while (line < 8 && screen.At({top_left.left, top_left.top}, line, S(8, dpi)) == RGB(0, 0, 0))
+    while (line < 8 &&
+           screen.At({top_left.left, top_left.top}, line, S(8, panel_dpi)) == RGB(0, 0, 0))
       ++line;
-    const int pen = std::max(1, S(1, dpi));
+    const int pen = std::max(1, S(1, panel_dpi));
     CHECK_EQ(pen, line);
 
     e2e::Click(d.Control(ids::Of(C::kExitButton)));
@@ -497,4 +526,177 @@ E2E_CASE(a_round_trip_at_144_dpi_keeps_every_button_on_its_pixels) {
              RectText(e2e::WindowRect(found[0])));
   }
   player.Kill();
+}
+
+// The panel and its title bar lie wholly on the 1024 x 768 screen at every
+// dpi: at the screen's scale where it fits (96, 120), else at the largest
+// scale that fits (the layout's table scaled by MulDiv with that dpi).
+// "Where?" top-left puts the preview at the left edge: the panel makes room
+// at the right edge, and comes back with the centre.
+E2E_CASE(the_panel_and_its_title_bar_lie_on_the_screen_at_every_dpi) {
+  const std::string folder = designer_e2e::MenuFolder("dpi-panel-fits");
+  designer_e2e::MarkUsed(folder);
+  REQUIRE(designer_e2e::WriteBitmap(e2e::Join(folder, "logo.bmp"), 300, 200));
+  REQUIRE(e2e::WriteText(e2e::Join(folder, "lumoplay.ini"), ThreeButtons("0")));
+  for (int dpi : kDpis) {
+    e2e::Scope s(std::to_string(dpi) + " dpi");
+    ScreenDpi screen_dpi(dpi);
+    REQUIRE(screen_dpi.ok());
+    Designer d;
+    d.Start(folder);
+    d.WaitReady();
+    const RECT outer = e2e::WindowRect(d.panel);
+    CHECK(outer.left >= 0);
+    CHECK(outer.top >= 0);
+    CHECK(outer.right <= designer_e2e::kScreenWidth);
+    CHECK(outer.bottom <= designer_e2e::kScreenHeight);
+    const int panel_dpi = PanelDpi(d.panel);
+    std::printf("      the panel at %d dpi\n", panel_dpi);
+    if (PanelOuterHeight(d.panel, dpi, dpi) <= designer_e2e::kScreenHeight) {
+      CHECK_EQ(dpi, panel_dpi);
+    } else {
+      CHECK(panel_dpi < dpi);
+      CHECK(PanelOuterHeight(d.panel, panel_dpi, dpi) <= designer_e2e::kScreenHeight);
+      CHECK(PanelOuterHeight(d.panel, panel_dpi + 1, dpi) > designer_e2e::kScreenHeight);
+    }
+    // Every control at its place scaled by the panel's dpi.
+    CHECK_EQ(RectText(S(152, panel_dpi), S(472, panel_dpi), S(49, panel_dpi), S(33, panel_dpi)),
+             RectText(RectIn(d.panel, d.Control(ids::Of(C::kExitButton)))));
+    CHECK_EQ(RectText(S(8, panel_dpi), S(144, panel_dpi), S(193, panel_dpi), S(17, panel_dpi)),
+             RectText(RectIn(d.panel, d.Control(ids::Of(C::kHeightSlider)))));
+    // Centred at the left edge, off the centred preview.
+    CHECK_EQ(0L, outer.left);
+    CHECK_EQ(static_cast<LONG>((designer_e2e::kScreenHeight - (outer.bottom - outer.top)) / 2),
+             outer.top);
+
+    // "Where?" top-left: the preview takes the corner, the panel the right
+    // edge; the centre gives the left edge back.
+    PostMessageA(d.panel, WM_COMMAND, MAKEWPARAM(ids::Of(C::kPositionOption, 1), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(d.Control(ids::Of(C::kPositionOption, 1))));
+    CHECK(e2e::WaitFor([&] { return e2e::WindowRect(d.preview).left == 0; }));
+    d.Settle();
+    RECT moved = e2e::WindowRect(d.panel);
+    RECT both = {};
+    const RECT preview = e2e::WindowRect(d.preview);
+    CHECK(!IntersectRect(&both, &moved, &preview));
+    CHECK_EQ(static_cast<LONG>(designer_e2e::kScreenWidth), moved.right);
+    PostMessageA(d.panel, WM_COMMAND, MAKEWPARAM(ids::Of(C::kPositionOption, 0), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(d.Control(ids::Of(C::kPositionOption, 0))));
+    CHECK(e2e::WaitFor([&] { return e2e::WindowRect(d.panel).left == 0; }));
+
+    // Nothing was written: leaving asks about the changed position.
+    e2e::Click(d.Control(ids::Of(C::kExitButton)));
+    const e2e::MessageBoxInfo ask = d.WaitBox();
+    REQUIRE(ask.hwnd != nullptr);
+    REQUIRE(e2e::AnswerMessageBox(ask.hwnd, IDYES));
+    CHECK(d.process.WaitExit());
+  }
+}
+
+// A drag of button 0 with many small moves of the real mouse ends under the
+// pointer at 120, 144 and 192 dpi: a 74 x 26 button stored at (32, 40),
+// taken at the middle of where it is shown and dragged by (+90, +60) screen
+// pixels in 60 moves, lands on the stored place under the pointer; three
+// nudges left and one up, WRITE, and the file holds whole pixels; the player
+// shows the written menu's buttons on the preview's screen pixels.
+E2E_CASE(a_drag_of_many_small_moves_ends_under_the_pointer_at_every_dpi) {
+  struct Case {
+    int dpi;
+    int dragged_top;  // the stored place under the pointer
+    int dragged_left;
+  };
+  // At 120 dpi the button is shown at (40, 50), dragged to (130, 110), stored
+  // (104, 88); at 144 dpi from (48, 60) to (138, 120), stored (92, 80); at
+  // 192 dpi from (64, 80) to (154, 140), stored (77, 70).
+  for (const Case& c : {Case{120, 88, 104}, Case{144, 80, 92}, Case{192, 70, 77}}) {
+    e2e::Scope s(std::to_string(c.dpi) + " dpi");
+    const std::string folder = designer_e2e::MenuFolder("dpi-drag-" + std::to_string(c.dpi), true);
+    designer_e2e::MarkUsed(folder);
+    REQUIRE(designer_e2e::WriteBitmap(e2e::Join(folder, "logo.bmp"), 300, 200));
+    const std::string menu_path = e2e::Join(folder, "lumoplay.ini");
+    // Top-left, so that the preview and the player share their corner.
+    REQUIRE(e2e::WriteText(
+        menu_path, designer_e2e::Lines({"logo.bmp", "1", "5", "74", "26", "40", "32", "0", "0", "",
+                                        "", "&One", "%one.txt", "T&wo", "%two.txt", "", ""})));
+    ScreenDpi screen_dpi(c.dpi);
+    REQUIRE(screen_dpi.ok());
+    Designer d;
+    d.Start(folder);
+    d.WaitReady();
+    CHECK_EQ(ShownText(lumo::ButtonOnScreen(32, 40, 74, 26, c.dpi)),
+             RectText(RectIn(d.preview, d.Button(0))));
+    const POINT from = e2e::CentreOf(d.Button(0));
+    const POINT to = {from.x + 90, from.y + 60};
+    designer_e2e::PressAt(from.x, from.y);
+    d.Settle();
+    constexpr int kSteps = 60;
+    for (int i = 1; i <= kSteps; ++i) {
+      designer_e2e::PointerTo(from.x + (to.x - from.x) * i / kSteps,
+                              from.y + (to.y - from.y) * i / kSteps);
+      d.Settle();
+    }
+    designer_e2e::ReleaseAt(to.x, to.y);
+    d.WaitReleased();
+
+    // The drag alone ends on the stored place under the pointer.
+    CHECK_EQ(ShownText(lumo::ButtonOnScreen(c.dragged_left, c.dragged_top, 74, 26, c.dpi)),
+             RectText(RectIn(d.preview, d.Button(0))));
+
+    // Three presses left and one up, each held until a step shows, then
+    // released. A busy machine may hold a press past the repeat's pause, so
+    // the steps each press made are read off the preview (every stored place
+    // has its own shown place) and the file must hold exactly that many.
+    int top = c.dragged_top;
+    int left = c.dragged_left;
+    auto nudge = [&](int key, int dx, int dy) {
+      const RECT before = RectIn(d.preview, d.Button(0));
+      const POINT at = e2e::CentreOf(d.Control(ids::Of(C::kNudgeKey, key)));
+      designer_e2e::PressAt(at.x, at.y);
+      CHECK(e2e::WaitFor([&] {
+        const RECT now = RectIn(d.preview, d.Button(0));
+        return (dx != 0 && now.left != before.left) || (dy != 0 && now.top != before.top);
+      }));
+      designer_e2e::ReleaseAt(at.x, at.y);
+      d.WaitReleased();
+      const std::string shown = RectText(RectIn(d.preview, d.Button(0)));
+      int steps = 1;
+      while (steps < 100 && ShownText(lumo::ButtonOnScreen(left + dx * steps, top + dy * steps, 74,
+                                                           26, c.dpi)) != shown)
+        ++steps;
+      CHECK(steps < 100);
+      left += dx * steps;
+      top += dy * steps;
+    };
+    for (int i = 0; i < 3; ++i) nudge(3, -1, 0);
+    nudge(1, 0, -1);
+    const std::string stored_top = std::to_string(top);
+    const std::string stored_left = std::to_string(left);
+
+    DeleteFileA(menu_path.c_str());
+    e2e::Click(d.Control(ids::Of(C::kWriteButton)));
+    REQUIRE(e2e::WaitFor([&] { return e2e::FileExists(menu_path); }));
+    d.Settle();
+    std::string text;
+    REQUIRE(e2e::ReadText(menu_path, &text));
+    CHECK(text.find(designer_e2e::Lines({"26", stored_top, stored_left})) != std::string::npos);
+    if (text.find(designer_e2e::Lines({"26", stored_top, stored_left})) == std::string::npos)
+      std::printf("      written:\n%s\n", text.c_str());
+    const RECT preview_button = e2e::WindowRect(d.Button(0));
+    const RECT preview_second = e2e::WindowRect(d.Button(1));
+    e2e::Click(d.Control(ids::Of(C::kExitButton)));
+    CHECK(d.process.WaitExit());
+
+    // The player on the written menu at the same dpi: the same screen pixels.
+    e2e::Process player;
+    REQUIRE(player.Start(e2e::Join(folder, "LUMOplay.exe"), "", folder));
+    HWND menu = e2e::WaitTopWindow(player.pid(), "LUMOplayMenu");
+    REQUIRE(menu != nullptr);
+    const std::vector<HWND> first = e2e::Children(menu, "Button", "&One");
+    const std::vector<HWND> second = e2e::Children(menu, "Button", "T&wo");
+    REQUIRE_EQ(size_t{1}, first.size());
+    REQUIRE_EQ(size_t{1}, second.size());
+    CHECK_EQ(RectText(preview_button), RectText(e2e::WindowRect(first[0])));
+    CHECK_EQ(RectText(preview_second), RectText(e2e::WindowRect(second[0])));
+    player.Kill();
+  }
 }

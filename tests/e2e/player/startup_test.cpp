@@ -49,6 +49,19 @@ E2E_CASE(refusals_show_their_message_and_end) {
   MenuFolder no_menu("no_menu");
   MenuFolder no_bitmap("no_bitmap");
   no_bitmap.WriteMenu("lumoplay.ini", Menu({{"&A", ""}}, "gone.bmp"));
+  // A menu of 1 GB, a hole after its lines: it costs no disk.
+  MenuFolder huge_menu("huge_menu");
+  huge_menu.Write("logo.bmp", SolidBmp(300, 200));
+  huge_menu.WriteMenu("lumoplay.ini", Menu({{"&A", ""}}));
+  {
+    HANDLE file = CreateFileA(huge_menu.At("lumoplay.ini").c_str(), GENERIC_WRITE, 0, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    REQUIRE(file != INVALID_HANDLE_VALUE);
+    LARGE_INTEGER size{};
+    size.QuadPart = 1024ll * 1024 * 1024;
+    CHECK(SetFilePointerEx(file, size, nullptr, FILE_BEGIN) && SetEndOfFile(file));
+    CloseHandle(file);
+  }
   struct Row {
     std::string name, exe, text, title;
     e2e::BoxIcon icon;
@@ -63,6 +76,9 @@ E2E_CASE(refusals_show_their_message_and_end) {
        e2e::BoxIcon::None},
       {"no bitmap", no_bitmap.exe,
        "Logo Image \"" + no_bitmap.At("gone.bmp") + "\" is missing, Exiting...", "LUMOplay",
+       e2e::BoxIcon::None},
+      {"menu file too large", huge_menu.exe,
+       "Initialisation File \"lumoplay.ini\" is too large to read, Exiting...", "LUMOplay",
        e2e::BoxIcon::None},
   };
   for (const Row& row : rows) {

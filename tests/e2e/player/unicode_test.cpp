@@ -124,3 +124,23 @@ E2E_CASE(access_keys_in_other_scripts) {
   CHECK(p.Close());
   SetEnvironmentVariableW(L"LUMO_RECORD", nullptr);
 }
+
+// A caption of 60 MB (made here, never kept) and one of 3,000 Greek
+// letters: each button shows the first 1,024 characters, cut between
+// characters.
+E2E_CASE(a_long_caption_shows_its_first_1024_characters) {
+  NeedPlayer();
+  MenuFolder f("long_caption");
+  f.Write("logo.bmp", SolidBmp(300, 200));
+  std::string greek;
+  for (int i = 0; i < 3000; ++i) greek += "\xCE\xA9";
+  const std::string huge(60u * 1024 * 1024, 'L');
+  f.Write("lumoplay.ini", kMark + lumo::WriteMenuText(Menu({{huge, ""}, {greek, ""}})));
+  RunningPlayer p;
+  REQUIRE(p.Start(f));
+  const std::vector<std::string> shown = Captions(p.window);
+  REQUIRE(shown.size() == 2u);
+  CHECK_EQ(std::string(1024, 'L'), shown[0]);
+  CHECK_EQ(greek.substr(0, 2048), shown[1]);
+  CHECK(p.Close());
+}

@@ -21,12 +21,13 @@ DesignerFolder::DesignerFolder(const std::string& name, bool used_before) : Menu
   if (used_before) Write("LUMOedit.ini", kFlagText);
 }
 
-bool DesignerApp::Start(const DesignerFolder& f, const std::vector<std::string>& args) {
+bool DesignerApp::Start(const DesignerFolder& f, const std::vector<std::string>& args,
+                        const std::vector<std::string>& env) {
   // The test's desktop runs no animations (a check box's mark fading in),
   // so that a report and a screenshot tell what the screen shows for good.
   WriteFile(ConfigHome() + "/gtk-3.0/settings.ini", "[Settings]\ngtk-enable-animations=false\n");
   const std::size_t cut = f.editor.find_last_of('/');
-  return app.Start(f.editor, args, {}, "", f.editor.substr(0, cut));
+  return app.Start(f.editor, args, env, "", f.editor.substr(0, cut));
 }
 
 bool DesignerApp::WaitReady(Report* out) {

@@ -23,11 +23,14 @@ struct DesignerFolder : MenuFolder {
 constexpr int kOk = -5;
 constexpr int kYes = -8;
 constexpr int kNo = -9;
+constexpr int kCancel = -6;
 
 class DesignerApp {
  public:
-  // Starts the folder's lumoedit there; waits for its first report.
-  bool Start(const DesignerFolder& f, const std::vector<std::string>& args = {});
+  // Starts the folder's lumoedit there, with the extra environment
+  // ("NAME=value"); waits for its first report.
+  bool Start(const DesignerFolder& f, const std::vector<std::string>& args = {},
+             const std::vector<std::string>& env = {});
   // Waits until the panel and the preview are shown, laid out, and no box
   // is open.
   bool WaitReady(Report* r = nullptr);

@@ -2,9 +2,11 @@
 // "Button Style..." dialog's choices, live preview, OK and Cancel.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -414,6 +416,34 @@ TEST(StyleShown, LeftOutKeysShowTheLookTheyDefaultTo) {
   EXPECT_TRUE(some.font.bold);
   EXPECT_EQ(some.radius, 7);
   EXPECT_TRUE(some.transparent);
+}
+
+}  // namespace
+}  // namespace lumo
+
+namespace lumo {
+namespace {
+
+// What both platforms' dialogs write on their controls.
+TEST(ButtonStyleTexts, ColoursAndFontsAsTheDialogWritesThem) {
+  EXPECT_EQ(HexOf(0x000000), "#000000");
+  EXPECT_EQ(HexOf(0xFFCC66), "#FFCC66");
+  EXPECT_EQ(HexOf(0x0A0B0C), "#0A0B0C");
+  EXPECT_EQ(HexOf(0xFF123456), "#123456");  // only the colour's 24 bits
+  EXPECT_EQ(FontSummary({"Arial", 9, false}), "Arial, 9 pt");
+  EXPECT_EQ(FontSummary({"DejaVu Sans", 12, true}), "DejaVu Sans, 12 pt, bold");
+  // One caption, name and role for each colour, every caption with its
+  // own access key.
+  std::set<char> keys;
+  for (StyleColour c : kAllStyleColours) {
+    const std::string caption = TextsOf(c).caption;
+    const std::size_t amp = caption.find('&');
+    ASSERT_NE(amp, std::string::npos) << caption;
+    EXPECT_TRUE(keys.insert(static_cast<char>(std::tolower(caption[amp + 1]))).second) << caption;
+    EXPECT_EQ(caption.substr(0, amp) + caption.substr(amp + 1),
+              std::string(TextsOf(c).name) + "...");
+  }
+  EXPECT_EQ(keys.size(), static_cast<std::size_t>(kStyleColourCount));
 }
 
 }  // namespace

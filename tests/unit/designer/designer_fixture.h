@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "designer/designer.h"
+#include "designer/designer_state.h"
+#include "designer/file_drop.h"
 #include "designer/screen_scale.h"
 #include "desktop/fake/fake_desktop.h"
 #include "tests/support/test_menus.h"
@@ -111,7 +113,7 @@ class DesignerTest : public ::testing::Test {
     EXPECT_EQ(panel_view.menu_name, p.menu_name);
     EXPECT_EQ(panel_view.menu_name_enabled, p.menu_name_enabled);
     EXPECT_EQ(panel_view.position, p.position_code);
-    EXPECT_EQ(panel_view.orientation, p.orientation_option.value_or(-1));
+    EXPECT_EQ(panel_view.orientation, p.orientation.value_or(-1));
     EXPECT_EQ(panel_view.exit_after_launch, p.exit_after_launch);
     EXPECT_EQ(panel_view.default_name, p.default_name);
     EXPECT_EQ(panel_view.information, p.information_shown);

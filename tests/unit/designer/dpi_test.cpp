@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "designer/screen_scale.h"
-#include "menu/button_look.h"  // ScaleForDpi
+#include "menu/layout.h"
 #include "tests/unit/designer/designer_fixture.h"
 
 namespace lumo {
@@ -97,18 +97,23 @@ TEST_F(DpiTest, TheDpiIsSetBeforeThePictureIsLoaded) {
 
 TEST_F(DpiTest, AHalfPixelOfButton0IsDroppedBeforeTheScaling) {
   StartAt(144);
-  // Dragged to a half pixel: the file keeps 30.5 and its readers take 30.
+  // An odd width: dragged to a half pixel, the file keeps 30.5 and its
+  // readers take 30.
+  SetSliderTo(Slider::kWidth, 101);
   PressButton(0);
   MovesOverButton0(6, 75, 19);
-  designer->OnPreviewPointerMoved(0, 76, 19);  // one screen pixel right of the middle
+  // 45 + 76 = 121 screen pixels: stored 81 (80.67), less half of 101.
+  designer->OnPreviewPointerMoved(0, 76, 19);
   EXPECT_EQ(Button(0).left, 30.5);
   EXPECT_EQ(Shown(0).left, 45);
+  // 60 + 19 = 79: stored 53 (52.67), less half of 25.
+  EXPECT_EQ(Button(0).top, 40.5);
   ReleaseButton(0);
-  EXPECT_EQ(Shown(1), (PixelRect{45, 105, 150, 38}));
+  EXPECT_EQ(Shown(1), (PixelRect{45, 105, 152, 38}));
 }
 
-// A drag: the pointer's screen distance from the middle of the button as
-// shown, brought back to stored pixels.
+// One move that drags: button 0's centre goes to the stored pixel under the
+// pointer, MulDiv(pointer in the preview, 96, dpi).
 struct DragCase {
   const char* name;
   int dpi;
@@ -136,17 +141,127 @@ TEST_P(DragScaleTest, ThePointerComesBackInStoredPixels) {
 
 INSTANTIATE_TEST_SUITE_P(Dpis, DragScaleTest,
                          ::testing::Values(
-                             // 100 x 25: the middle at (50, 12.5), so (80, 22) is 30 and 9.5 away.
+                             // 100 x 25 at (30, 40): the pointer at (110, 62), less (50, 12.5).
                              DragCase{"At96", 96, 80, 22, 60, 49.5},
-                             // 125 x 31: 2 x 92 - 125 = 59 half pixels, 47.2 -> 47 stored, 23.5;
-                             // 2 x 28 - 31 = 25 half pixels, 20 stored, 10.
-                             DragCase{"At120", 120, 92, 28, 53.5, 50},
-                             // 150 x 38: 30 and 15 screen pixels from the middle, 20 and 10.
-                             DragCase{"At144", 144, 105, 34, 50, 50},
-                             DragCase{"At144AtTheMiddle", 144, 75, 19, 30, 40},
-                             // 200 x 50: 60 and 20 from the middle, 30 and 10.
-                             DragCase{"At192", 192, 160, 45, 60, 50}),
+                             // Shown at (38, 50): (130, 78) is stored (104, 62.4 -> 62).
+                             DragCase{"At120", 120, 92, 28, 54, 49.5},
+                             // Shown at (45, 60): (150, 94) is stored (100, 62.67 -> 63).
+                             DragCase{"At144", 144, 105, 34, 50, 50.5},
+                             // (120, 79) is stored (80, 53): the odd height's half stays.
+                             DragCase{"At144AtTheMiddle", 144, 75, 19, 30, 40.5},
+                             // Shown at (60, 80): (220, 125) is stored (110, 62.5 -> 63).
+                             DragCase{"At192", 192, 160, 45, 60, 50.5}),
                          CaseName());
+
+// A drag as a toolkit reports it: many small moves of the mouse, each given
+// in the coordinates of button 0 where it stands at that moment. The issue's
+// menu: a 74 x 26 button stored at (32, 40), taken at the middle of where it
+// is shown and dragged by (+90, +60) screen pixels; then three nudges left
+// and one up, and WRITE.
+struct ManyMovesCase {
+  const char* name;
+  int dpi;
+  int steps;              // moves from the press to the end of the drag
+  double left, top;       // button 0 after the drag
+  const char* file_rows;  // lines 6 and 7 of the file after the nudges
+};
+
+class ManyMovesTest : public DesignerTest, public ::testing::WithParamInterface<ManyMovesCase> {
+ protected:
+  // The pointer's place in the preview as the view reports it: relative to
+  // the button as the view shows it now.
+  void MoveTo(int x, int y) {
+    const FakePreviewButton& b = preview_view.buttons[0];
+    designer->OnPreviewPointerMoved(0, x - b.left, y - b.top);
+  }
+  void Nudge(int key) {
+    PressNudgeKey(key);
+    designer->OnNudgeTimerTick();
+    ReleaseNudgeKey(key);
+  }
+};
+
+TEST_P(ManyMovesTest, TheDragEndsUnderThePointerWhateverTheNumberOfMoves) {
+  const ManyMovesCase& c = GetParam();
+  preview_view.screen_dpi = c.dpi;
+  AddBitmap(kBitmapPath, {401, 301});
+  Header h;
+  h.wide = "74";
+  h.high = "26";
+  h.top = "40";
+  h.left = "32";
+  StartWithMenu(MenuWithEntries(2, 2, h));
+  const FakePreviewButton start = preview_view.buttons[0];
+  const int from_x = start.left + start.width / 2;
+  const int from_y = start.top + start.height / 2;
+
+  PressButton(0);
+  for (int i = 0; i < 6; ++i) MoveTo(from_x, from_y);  // counted, no drag yet
+  EXPECT_EQ(Button(0).left, 32);
+  EXPECT_EQ(Button(0).top, 40);
+  // Past the end and back on the way, as a hand does.
+  for (int i = 1; i <= c.steps; ++i) {
+    const int overshoot = i < c.steps ? (i % 3) : 0;
+    MoveTo(from_x + 90 * i / c.steps + overshoot, from_y + 60 * i / c.steps - overshoot);
+  }
+  EXPECT_EQ(Button(0).left, c.left);
+  EXPECT_EQ(Button(0).top, c.top);
+  ReleaseButton(0);
+  designer->OnPreviewButtonClicked(0);  // the drag's Click: no boxes
+  EXPECT_TRUE(BoxTitles().empty());
+
+  for (int i = 0; i < 3; ++i) Nudge(3);  // left
+  Nudge(1);                              // up
+  designer->OnWriteClicked();
+  const std::string file = desktop.files[kMenuPath];
+  EXPECT_NE(file.find(Lines({"26", c.file_rows})), std::string::npos) << file;
+  ExpectViewsMatch();
+}
+
+// Stored (32, 40) is shown at (40, 50) at 120 dpi: dragged to (130, 110) on
+// the screen, which is stored (104, 88); at 144 dpi (48, 60) to (138, 120),
+// stored (92, 80). At 96 and 192 dpi the same drag ends at (122, 100) and
+// (77, 70).
+INSTANTIATE_TEST_SUITE_P(
+    Dpis, ManyMovesTest,
+    ::testing::Values(ManyMovesCase{"At96OneMove", 96, 1, 122, 100, "99\r\n119"},
+                      ManyMovesCase{"At96HundredMoves", 96, 100, 122, 100, "99\r\n119"},
+                      ManyMovesCase{"At120OneMove", 120, 1, 104, 88, "87\r\n101"},
+                      ManyMovesCase{"At120SevenMoves", 120, 7, 104, 88, "87\r\n101"},
+                      ManyMovesCase{"At120HundredMoves", 120, 100, 104, 88, "87\r\n101"},
+                      ManyMovesCase{"At144OneMove", 144, 1, 92, 80, "79\r\n89"},
+                      ManyMovesCase{"At144HundredMoves", 144, 100, 92, 80, "79\r\n89"},
+                      ManyMovesCase{"At192OneMove", 192, 1, 77, 70, "69\r\n74"},
+                      ManyMovesCase{"At192HundredMoves", 192, 100, 77, 70, "69\r\n74"}),
+    CaseName());
+
+// An odd size keeps the half pixel at every dpi, as at 96: the centre is a
+// whole stored pixel, the edge half a pixel from it.
+TEST_F(DpiTest, ManyMovesOfAnOddButtonEndOnTheSameHalfPixel) {
+  for (int dpi : {96, 120, 144, 192}) {
+    SCOPED_TRACE(dpi);
+    StartAt(dpi);  // 100 x 25 at (30, 40)
+    SetSliderTo(Slider::kWidth, 101);
+    const int x = preview_view.buttons[0].left + 40;
+    const int y = preview_view.buttons[0].top + 10;
+    PressButton(0);
+    for (int i = 0; i < 6; ++i) designer->OnPreviewPointerMoved(0, 40, 10);
+    for (int i = 1; i <= 50; ++i) {
+      const FakePreviewButton& b = preview_view.buttons[0];
+      designer->OnPreviewPointerMoved(0, x + i - b.left, y + i - b.top);
+    }
+    const double left = StoredFromScreen(x + 50, dpi) - 50.5;
+    const double top = StoredFromScreen(y + 50, dpi) - 12.5;
+    EXPECT_EQ(Button(0).left, left);
+    EXPECT_EQ(Button(0).top, top);
+    // One more move to the same place changes nothing.
+    const FakePreviewButton& b = preview_view.buttons[0];
+    designer->OnPreviewPointerMoved(0, x + 50 - b.left, y + 50 - b.top);
+    EXPECT_EQ(Button(0).left, left);
+    EXPECT_EQ(Button(0).top, top);
+    ReleaseButton(0);
+  }
+}
 
 TEST_F(DpiTest, ANudgeStepIsOneStoredPixel) {
   StartAt(144);
@@ -183,7 +298,7 @@ TEST_F(DpiTest, APreviewMovedToAnotherDpiIsLaidOutAgain) {
   MovesOverButton0(6, 75, 19);
   designer->OnPreviewPointerMoved(0, 105, 34);
   EXPECT_EQ(Button(0).left, 50);
-  EXPECT_EQ(Button(0).top, 50);
+  EXPECT_EQ(Button(0).top, 50.5);
 
   // And back.
   designer->OnPreviewDpiChanged(96);
@@ -392,10 +507,76 @@ TEST(ScreenScale, StoredPixelsOnTheScreenAndBack) {
   EXPECT_EQ(box.top, 147);
   EXPECT_EQ(box.right, 376);
   EXPECT_EQ(box.bottom, 299);
-  EXPECT_EQ(StoredOffsetFromMiddle(80, 100, 96), 30);
-  EXPECT_EQ(StoredOffsetFromMiddle(0, 25, 96), -12.5);
-  EXPECT_EQ(StoredOffsetFromMiddle(0, 38, 144), -12.5);  // 19 * 96 / 144 = 12.67: 12.5
-  EXPECT_EQ(StoredOffsetFromMiddle(10, 20, 0), 0);       // no dpi counts as 96
+  // The pointer back: MulDiv's rounding, a half away from zero.
+  EXPECT_EQ(StoredFromScreen(80, 96), 80);
+  EXPECT_EQ(StoredFromScreen(130, 120), 104);
+  EXPECT_EQ(StoredFromScreen(79, 144), 53);   // 52.67
+  EXPECT_EQ(StoredFromScreen(125, 192), 63);  // 62.5
+  EXPECT_EQ(StoredFromScreen(-125, 192), -63);
+  EXPECT_EQ(StoredFromScreen(10, 0), 10);  // no dpi counts as 96
+  for (int dpi : {96, 120, 144, 192})
+    for (int v : {0, 1, 37, 401, -5}) EXPECT_EQ(StoredFromScreen(ScaleForDpi(v, dpi), dpi), v);
+  EXPECT_EQ(StoredFromScreen(2147483647, 48), 2147483647);
+}
+
+}  // namespace
+}  // namespace lumo
+
+namespace lumo {
+namespace {
+
+// The placeholder's shapes as one description for every front end: at each
+// dpi the striped area framed by one scaled pixel of black, the stripes from
+// the picture's corner, each box's border and inside by the scaled edges of
+// their stored pixels; the lines of text at their scaled sizes and places.
+TEST(PlaceholderAtAnyDpi, ShapesAndLinesAtTheScale) {
+  for (int dpi : {96, 120, 144, 192}) {
+    SCOPED_TRACE(dpi);
+    const PlaceholderShapes s = PlaceholderShapesAt(dpi);
+    const PixelCorners area = ScaledCorners(kStripedArea, dpi);
+    ASSERT_EQ(s.area.left, area.left);
+    ASSERT_EQ(s.area.bottom, area.bottom);
+    ASSERT_EQ(s.pixels.size(), static_cast<std::size_t>(s.width) * s.height);
+    auto at = [&s](int x, int y) {
+      return s.pixels[static_cast<std::size_t>(y - s.area.top) * s.width + (x - s.area.left)];
+    };
+    const PixelCorners inner = ScaledCorners({3, 3, 264, 216}, dpi);
+    const int middle_y = (area.top + area.bottom) / 2;
+    for (int x = area.left; x < inner.left; ++x) EXPECT_EQ(at(x, middle_y), kBlack) << x;
+    for (int y = inner.bottom + 1; y <= area.bottom; ++y) EXPECT_EQ(at(area.left + 40, y), kBlack);
+    // The stripes between the frame and the heading box, rising to the
+    // right, from the picture's corner.
+    for (int x = inner.left; x < inner.left + 40; ++x)
+      EXPECT_EQ(at(x, inner.top),
+                IsStripeOrangeAt(x, inner.top, dpi) ? kPlaceholderOrange : kPlaceholderGrey);
+    for (const PlaceholderBox& box : {kHeadingBox, kNoticeBox}) {
+      const PixelCorners outer = ScaledCorners(box.corners, dpi);
+      const PixelCorners grey =
+          ScaledCorners({box.corners.left + box.border, box.corners.top + box.border,
+                         box.corners.right - box.border, box.corners.bottom - box.border},
+                        dpi);
+      EXPECT_EQ(at(outer.left, outer.top), kPlaceholderOrange);
+      EXPECT_EQ(at(outer.right, outer.bottom), kPlaceholderOrange);
+      EXPECT_EQ(at(grey.left - 1, grey.top), kPlaceholderOrange);
+      EXPECT_EQ(at(grey.left, grey.top), kPlaceholderGrey);
+      EXPECT_EQ(at(grey.right, grey.bottom), kPlaceholderGrey);
+      EXPECT_EQ(at(grey.right + 1, grey.bottom), kPlaceholderOrange);
+      // Just outside: the stripes again.
+      const int x = outer.left - 1, y = outer.top - 1;
+      EXPECT_EQ(at(x, y), IsStripeOrangeAt(x, y, dpi) ? kPlaceholderOrange : kPlaceholderGrey);
+    }
+    const std::vector<PlaceholderLine> lines = PlaceholderLinesAt(kNotAPictureNotice, dpi);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_STREQ(lines[0].text, "NO IMAGE");
+    EXPECT_TRUE(lines[0].bold);
+    EXPECT_EQ(lines[0].pixels, ScaleForDpi(32, dpi));
+    EXPECT_EQ(lines[0].x, ScaleForDpi(54, dpi));
+    EXPECT_EQ(lines[0].baseline, ScaleForDpi(64, dpi));
+    EXPECT_STREQ(lines[5].text, "one of these or type another name.");
+    EXPECT_FALSE(lines[5].bold);
+    EXPECT_EQ(lines[5].pixels, ScaleForDpi(13, dpi));
+    EXPECT_EQ(lines[5].baseline, ScaleForDpi(189, dpi));
+  }
 }
 
 }  // namespace

@@ -42,6 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
         InFolderCase{"below", kWindowsFolder, "D:\\MENU\\docs\\a b.txt", "docs\\a b.txt"},
         InFolderCase{"other_case", kWindowsFolder, "d:\\menu\\Logo.BMP", "Logo.BMP"},
         InFolderCase{"slashes", kWindowsFolder, "D:/MENU/docs/a.txt", "docs\\a.txt"},
+        // Names compare as Windows compares them.
+        InFolderCase{"greek_case", WindowsProgramFolder("D:\\ΆΡΘΡΑ\\ΜΕΝΟΎ"),
+                     "d:\\άρθρα\\μενού\\Logo.bmp", "Logo.bmp"},
+        InFolderCase{"final_sigma_is_another_letter", WindowsProgramFolder("D:\\ΟΔΟΣ"),
+                     "D:\\οδος\\a.txt", std::nullopt},
         InFolderCase{"folder_itself", kWindowsFolder, "D:\\MENU\\", std::nullopt},
         InFolderCase{"folder_without_separator", kWindowsFolder, "D:\\MENU", std::nullopt},
         InFolderCase{"longer_name", kWindowsFolder, "D:\\MENU2\\logo.bmp", std::nullopt},
@@ -53,8 +58,22 @@ INSTANTIATE_TEST_SUITE_P(
         InFolderCase{"linux", kLinuxFolder, "/media/disc/menu/docs/a.txt", "docs\\a.txt"},
         InFolderCase{"linux_case_counts", kLinuxFolder, "/media/disc/MENU/a.txt", std::nullopt},
         InFolderCase{"linux_backslash_is_a_name", kLinuxFolder, "/media/disc/menu\\a.txt",
-                     std::nullopt}),
+                     std::nullopt},
+        InFolderCase{"up_and_out", kWindowsFolder, "D:\\MENU\\docs\\..\\..\\x.txt", std::nullopt},
+        InFolderCase{"up_and_back_in", kWindowsFolder, "D:\\MENU\\docs\\..\\x.txt", std::nullopt},
+        InFolderCase{"here", kWindowsFolder, "D:\\MENU\\.\\x.txt", std::nullopt},
+        InFolderCase{"linux_up", kLinuxFolder, "/media/disc/menu/../menu/x.txt", std::nullopt}),
     CaseName());
+
+TEST(NamesBelowFolderTest, KeepsEachNameAsThePlatformHoldsIt) {
+  using Names = std::optional<std::vector<std::string>>;
+  EXPECT_EQ(NamesBelowFolder(kWindowsFolder, "D:\\MENU\\docs/a.txt"), (Names{{"docs", "a.txt"}}));
+  // On Linux a backslash is a character of the name, not a separator.
+  EXPECT_EQ(NamesBelowFolder(kLinuxFolder, "/media/disc/menu/a\\b.txt"), (Names{{"a\\b.txt"}}));
+  EXPECT_EQ(NamesBelowFolder(kLinuxFolder, "/media/disc/menu//docs/a.txt"),
+            (Names{{"docs", "a.txt"}}));
+  EXPECT_EQ(NamesBelowFolder(kLinuxFolder, "/media/disc/menu/.."), std::nullopt);
+}
 
 TEST(FileNameOfTest, TakesTheLastName) {
   EXPECT_EQ(FileNameOf("C:\\art\\logo.bmp", '\\'), "logo.bmp");
@@ -85,6 +104,13 @@ class DropTest : public DesignerTest {
   void AddPicture(const std::string& path, PixelSize size = {200, 150}) {
     desktop.files[path] = PictureBytes();
     preview_view.pictures[path] = size;
+  }
+  // The designer started again in a Linux menu folder, /media/disc/menu.
+  void StartOnLinux() {
+    desktop.program_folder = LinuxProgramFolder("/media/disc", "/media/disc/menu");
+    desktop.files["/media/disc/menu/lumoplay.ini"] = MenuWithEntries(3);
+    desktop.files["/media/disc/menu/logo.bmp"] = PictureBytes();
+    Start();
   }
   void Drop(DropTarget target, const std::string& path) {
     designer->OnFilesDropped(target, {path});
@@ -424,6 +450,124 @@ TEST_F(DropTest, WhatLandsOnAHiddenButtonCountsAsDroppedOnThePreview) {
   Drop(DropTarget::PreviewButton(20), "D:\\MENU\\art.png");
   Drop(DropTarget::PreviewButton(-1), "D:\\MENU\\art.png");
   EXPECT_THAT(BoxTitles(), IsEmpty());
+}
+
+// A name the menu cannot hold as one name, refused wherever it lands and
+// whatever the answers would be: nothing copied, written or changed.
+struct UnnamableCase {
+  const char* name;
+  bool on_linux;
+  std::string path;  // dropped: a real picture
+  std::string bad;   // the name the message names
+  std::string why;
+};
+
+using UnnamableParam = std::tuple<UnnamableCase, DropTarget>;
+
+class UnnamableDropTest : public DropTest, public ::testing::WithParamInterface<UnnamableParam> {};
+
+TEST_P(UnnamableDropTest, IsRefusedWithTheReason) {
+  const UnnamableCase& c = std::get<0>(GetParam());
+  if (c.on_linux) {
+    StartOnLinux();
+  }
+  AddPicture(c.path);
+  // Every question would be answered yes.
+  desktop.message_answers.assign(4, A::kYes);
+  designer->OnFilesDropped(std::get<1>(GetParam()), {c.path});
+  const std::vector<DesktopCall> boxes = desktop.CallsOf("message");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "A menu cannot name this file:\r\n" + c.path + "\r\n\r\nThe name \"" +
+                               c.bad + "\" " + c.why + ".\r\n\r\nRename it and drop it again.");
+  EXPECT_EQ(boxes[0].how, "exclamation");
+  EXPECT_THAT(BoxTitles(), ElementsAre("Drag and Drop"));
+  EXPECT_THAT(Paths("copy"), IsEmpty());
+  EXPECT_THAT(Paths("write"), IsEmpty());
+  EXPECT_EQ(Panel().bitmap_name, "logo.bmp");
+  EXPECT_EQ(Panel().links[1], "%doc1.txt");
+  EXPECT_FALSE(Panel().dirty);
+}
+
+std::string UnnamableCaseName(const ::testing::TestParamInfo<UnnamableParam>& p) {
+  const char* places[] = {"_on_the_panel", "_on_the_preview", "_on_a_button"};
+  return std::string(std::get<0>(p.param).name) +
+         places[static_cast<int>(std::get<1>(p.param).place)];
+}
+
+const char kSeparatorWhy[] = "holds \"\\\", which a menu reads as a separator between names";
+
+const std::vector<UnnamableCase> kUnnamableCases = {
+    {"escape_by_backslashes", true, "/home/me/..\\..\\..\\..\\ESCAPED.png",
+     "..\\..\\..\\..\\ESCAPED.png", kSeparatorWhy},
+    {"backslash", true, "/home/me/a\\b.png", "a\\b.png", kSeparatorWhy},
+    {"backslash_inside_the_folder", true, "/media/disc/menu/a\\b.png", "a\\b.png", kSeparatorWhy},
+    {"colon", true, "/home/me/a:b.png", "a:b.png", "holds \":\", which Windows forbids in names"},
+    {"control_character", true, "/home/me/a\tb.png", "a\tb.png",
+     "holds a control character, which Windows forbids in names"},
+    {"trailing_dot", true, "/home/me/art.png.", "art.png.",
+     "ends with a dot or a blank, which Windows drops from names"},
+    {"trailing_blank", true, "/home/me/art.png ", "art.png ",
+     "ends with a dot or a blank, which Windows drops from names"},
+    {"device_on_linux", true, "/home/me/aux.png", "aux.png", "is a device name of Windows"},
+    {"device_on_windows", false, "C:\\Users\\me\\COM1.png", "COM1.png",
+     "is a device name of Windows"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnnamableDropTest,
+                         ::testing::Combine(::testing::ValuesIn(kUnnamableCases),
+                                            ::testing::Values(DropTarget::Panel(),
+                                                              DropTarget::Preview(),
+                                                              DropTarget::PreviewButton(1))),
+                         UnnamableCaseName);
+
+TEST_F(DropTest, AFolderInsideTheMenusFolderThatTheMenuCannotNameIsRefusedForALink) {
+  StartOnLinux();
+  desktop.files["/media/disc/menu/we|rd/a.txt"] = "text";
+  Drop(DropTarget::PreviewButton(1), "/media/disc/menu/we|rd/a.txt");
+  ASSERT_EQ(desktop.CallsOf("message").size(), 1u);
+  EXPECT_THAT(desktop.CallsOf("message")[0].text,
+              ::testing::HasSubstr("The name \"we|rd\" holds \"|\", which Windows forbids"));
+  EXPECT_EQ(Panel().links[1], "%doc1.txt");
+}
+
+TEST_F(DropTest, APathThatWalksUpIsCopiedUnderItsOwnNameDirectlyIntoTheFolder) {
+  struct Case {
+    bool on_linux;
+    std::string path;
+    std::string copy;
+  };
+  const Case cases[] = {
+      {false, "D:\\MENU\\docs\\..\\..\\secret.txt", "D:\\MENU\\secret.txt"},
+      {true, "/media/disc/menu/docs/../../../etc/secret.txt", "/media/disc/menu/secret.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    if (c.on_linux) {
+      StartOnLinux();
+    }
+    desktop.calls.clear();
+    desktop.files[c.path] = "secret";
+    desktop.message_answers.assign({A::kYes});
+    Drop(DropTarget::PreviewButton(1), c.path);
+    EXPECT_THAT(BoxTitles(), ElementsAre("Copy File"));
+    EXPECT_THAT(Paths("copy"), ElementsAre(c.copy));
+    EXPECT_EQ(Panel().links[1], "%secret.txt");
+  }
+}
+
+TEST_F(DropTest, OnLinuxAFileOfANameThatExistsReplacesOnlyThatFile) {
+  StartOnLinux();
+  desktop.files["/media/disc/menu/b.txt"] = "older";
+  desktop.files["/home/me/b.txt"] = "newer";
+  desktop.message_answers.assign({A::kYes, A::kYes});
+  Drop(DropTarget::PreviewButton(2), "/home/me/b.txt");
+  EXPECT_THAT(BoxTitles(), ElementsAre("Copy File", "Replace File"));
+  EXPECT_EQ(desktop.CallsOf("message")[1].text,
+            "The menu's folder already holds a file named\r\nb.txt\r\n\r\nReplace it with the "
+            "dropped file?");
+  EXPECT_THAT(Paths("copy"), ElementsAre("/media/disc/menu/b.txt"));
+  EXPECT_EQ(desktop.files["/media/disc/menu/b.txt"], "newer");
+  EXPECT_EQ(Panel().links[2], "%b.txt");
 }
 
 TEST_F(DropTest, OnLinuxALinkBelowTheFolderTakesBackslashes) {

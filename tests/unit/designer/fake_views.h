@@ -22,6 +22,11 @@ class FakePanelView : public PanelView {
   explicit FakePanelView(FakeDesktop& desktop) : desktop_(desktop) {}
 
   PixelSize outer{215, 542};
+  // The screen's dpi and work area; the outer size at a dpi (`outer` at
+  // every dpi unless a test says otherwise).
+  int screen_dpi = 96;
+  PixelRect work{0, 0, 1024, 768};
+  std::function<PixelSize(int)> outer_at;
 
   // State as shown, by SliderIndex for the sliders and their labels.
   std::array<int, kSliderKinds> slider{{1, 5, 100, 25}};
@@ -31,7 +36,7 @@ class FakePanelView : public PanelView {
   bool menu_name_enabled = true;
   int position = 0;
   int orientation = -1;
-  int exit_after_launch = 0;
+  CheckState exit_after_launch = CheckState::kUnchecked;
   bool default_name = false;
   bool information = false;
   int information_left = 224, information_top = 8;
@@ -50,6 +55,9 @@ class FakePanelView : public PanelView {
     desktop_.calls.push_back({"topmost", "", topmost ? "on" : "off", ""});
   }
   PixelSize OuterSize() override { return outer; }
+  PixelSize OuterSizeAt(int dpi) override { return outer_at ? outer_at(dpi) : outer; }
+  int Dpi() override { return screen_dpi; }
+  PixelRect WorkArea() override { return work; }
   void MoveTo(int l, int t) override {
     left = l;
     top = t;
@@ -57,6 +65,7 @@ class FakePanelView : public PanelView {
   void RestoreNormal() override { ++restored; }
   void LayOut(int dpi) override {
     layouts.push_back(dpi);
+    if (outer_at) outer = outer_at(dpi);
     // Every control at its table's place again.
     information_left = kInformationFrameAtStart.left;
     information_top = kInformationFrameAtStart.top;
@@ -72,7 +81,7 @@ class FakePanelView : public PanelView {
   void SetMenuNameEnabled(bool enabled) override { menu_name_enabled = enabled; }
   void SetPositionSelected(int code) override { position = code; }
   void SetOrientationSelected(int index) override { orientation = index; }
-  void SetExitAfterLaunch(int value) override { exit_after_launch = value; }
+  void SetExitAfterLaunch(CheckState state) override { exit_after_launch = state; }
   void SetDefaultName(bool checked) override { default_name = checked; }
   void ShowInformation(bool shown) override {
     information = shown;

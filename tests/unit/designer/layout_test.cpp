@@ -174,3 +174,36 @@ TEST(Placeholder, StripesOfThreeOrangePixelsRisingToTheRight) {
 
 }  // namespace
 }  // namespace lumo
+
+namespace lumo {
+namespace {
+
+// At any scale the panel may be laid out at (the largest that fits its work
+// area can be any dpi), the nudge keys touch as the cells of the pad's
+// picture do, and each shows exactly its part of the picture.
+TEST(PanelLayoutAtAnyDpi, TheNudgeKeysTileThePadWithoutGapOrOverlap) {
+  std::vector<LayoutRow> keys;
+  for (const LayoutRow& row : PanelLayout())
+    if (row.kind == ControlKind::kNudgeKey) keys.push_back(row);
+  ASSERT_EQ(keys.size(), 9u);
+  for (int dpi = 72; dpi <= 200; ++dpi) {
+    SCOPED_TRACE(dpi);
+    for (int k = 0; k < 9; ++k) {
+      const PixelRect at = PlaceAt(keys[k], dpi);
+      const PixelRect part = NudgeCellAt(k, dpi);
+      EXPECT_EQ(at.width, part.width);
+      EXPECT_EQ(at.height, part.height);
+      if (k % 3 < 2) EXPECT_EQ(at.left + at.width, PlaceAt(keys[k + 1], dpi).left) << k;
+      if (k < 6) EXPECT_EQ(at.top + at.height, PlaceAt(keys[k + 3], dpi).top) << k;
+    }
+    const PixelRect last = NudgeCellAt(8, dpi);
+    EXPECT_EQ(last.left + last.width, NudgePadSideAt(dpi));
+    EXPECT_EQ(last.top + last.height, NudgePadSideAt(dpi));
+    // Any other control: each value scaled on its own.
+    const LayoutRow exit_button = PanelLayout().back();
+    EXPECT_EQ(PlaceAt(exit_button, dpi), ScaledRect(exit_button.place, dpi));
+  }
+}
+
+}  // namespace
+}  // namespace lumo

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/unit/designer/designer_fixture.h"
 
 namespace lumo {
@@ -67,10 +69,11 @@ TEST_F(DesignerTest, ARemovedBitmapHidesTheButtonsOnceThenTheOldPictureStays) {
   Start();
   desktop.files.erase(kBitmapPath);
   StepSlider(Slider::kGap);
-  // Events ran before the buttons were hidden; the window stays put.
+  // The buttons hidden, no event run inside the redraw; the window stays
+  // put.
   std::vector<std::string> kinds = desktop.Kinds();
   ASSERT_FALSE(kinds.empty());
-  EXPECT_EQ(kinds.front(), "pending");
+  EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "pending"), 0);
   EXPECT_EQ(desktop.CallsOf("preview.button").size(), 1u);  // button 0: the only one shown
   EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "preview.show"), 0);
   EXPECT_FALSE(Panel().dirty);
@@ -87,13 +90,13 @@ TEST_F(DesignerTest, ARemovedBitmapHidesTheButtonsOnceThenTheOldPictureStays) {
   EXPECT_FALSE(Panel().reload_bitmap);
 }
 
-TEST_F(DesignerTest, LoadingSizesTheWindowThenLetsEventsRun) {
+TEST_F(DesignerTest, LoadingSizesTheWindowAndRunsToItsEnd) {
   AddBitmap();
   Start(false);
   std::vector<std::string> kinds = desktop.Kinds();
   auto load = std::find(kinds.begin(), kinds.end(), "preview.load");
   ASSERT_NE(load, kinds.end());
-  EXPECT_EQ(*(load + 1), "pending");
+  EXPECT_EQ(std::find(kinds.begin(), kinds.end(), "pending"), kinds.end());
   EXPECT_EQ(Preview().outer, (PixelSize{400, 300}));
   EXPECT_EQ(Preview().left, (1024 - 400) / 2);
   EXPECT_EQ(Preview().top, (768 - 300) / 2);
@@ -153,15 +156,18 @@ TEST_F(DesignerTest, RetypingTheLoadedNameReadsTheFileAgain) {
   EXPECT_EQ(preview_view.loads.size(), 2u);
 }
 
-TEST_F(DesignerTest, ARedrawInsideTheEventsOfARedrawRepeatsTheSameCase) {
+// A redraw runs to its end: no other event, and so no other redraw, runs
+// inside it; the next redraw finds the bitmap loaded.
+TEST_F(DesignerTest, NoRedrawRunsInsideARedraw) {
   AddBitmap();
-  desktop.on_pending = [this] {
-    desktop.on_pending = nullptr;  // once
-    designer->RefreshPreview();
-  };
+  bool inside = false;
+  desktop.on_pending = [&inside] { inside = true; };
   Start();
-  EXPECT_EQ(preview_view.loads.size(), 2u);
+  EXPECT_FALSE(inside);
+  EXPECT_EQ(preview_view.loads.size(), 1u);
   EXPECT_FALSE(Panel().reload_bitmap);
+  designer->RefreshPreview();
+  EXPECT_EQ(preview_view.loads.size(), 1u);
   EXPECT_TRUE(Button(0).visible);
   ExpectViewsMatch();
 }

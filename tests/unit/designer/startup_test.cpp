@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/unit/designer/designer_fixture.h"
 
 namespace lumo {
@@ -17,13 +19,12 @@ TEST_F(DesignerTest, StartsWithTheStartValuesWhenThereIsNoMenuFile) {
   EXPECT_EQ(p.slider_value(Slider::kGap), 5);
   EXPECT_EQ(p.slider_value(Slider::kWidth), 100);
   EXPECT_EQ(p.slider_value(Slider::kHeight), 25);
-  EXPECT_THAT(p.value_labels, ElementsAre("1", "5", "100", "25"));
+  EXPECT_THAT(p.value_labels(), ElementsAre("1", "5", "100", "25"));
   EXPECT_EQ(p.bitmap_name, "logo.bmp");
   EXPECT_EQ(p.menu_name, "lumoplay.ini");
   EXPECT_EQ(p.position_code, 0);
-  EXPECT_FALSE(p.orientation_option.has_value());
   EXPECT_FALSE(p.orientation.has_value());
-  EXPECT_EQ(p.exit_after_launch, 0);
+  EXPECT_EQ(p.exit_after_launch, CheckState::kUnchecked);
   for (const auto& link : p.links) EXPECT_EQ(link, "");
   EXPECT_FALSE(p.dirty);
   EXPECT_TRUE(p.reload_bitmap);  // no bitmap was found
@@ -51,7 +52,7 @@ TEST_F(DesignerTest, StartsWithTheStartValuesWhenThereIsNoMenuFile) {
   EXPECT_TRUE(desktop.CallsOf("message").empty());
 }
 
-TEST_F(DesignerTest, StartUpHidesThePreviewUntilItsFirstRedrawAndLetsEventsRunAtTheEnd) {
+TEST_F(DesignerTest, StartUpHidesThePreviewUntilItsFirstRedrawAndRunsToItsEnd) {
   Start(false);
   std::vector<std::string> kinds = desktop.Kinds();
   auto at = [&](const std::string& what) {
@@ -60,7 +61,8 @@ TEST_F(DesignerTest, StartUpHidesThePreviewUntilItsFirstRedrawAndLetsEventsRunAt
   EXPECT_LT(at("preview.hide"), at("topmost"));
   EXPECT_LT(at("topmost"), at("preview.show"));
   EXPECT_EQ(kinds.back(), "preview.show");  // the first showing's Resize
-  EXPECT_EQ(kinds[kinds.size() - 2], "pending");
+  // The events that came meanwhile wait for the load's end.
+  EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "pending"), 0);
 }
 
 TEST_F(DesignerTest, ReadsAThreeEntryMenuIntoThePanelAndThePreview) {
@@ -85,8 +87,7 @@ TEST_F(DesignerTest, ReadsAThreeEntryMenuIntoThePanelAndThePreview) {
   EXPECT_EQ(p.value_label(Slider::kWidth), "120");
   EXPECT_EQ(p.value_label(Slider::kHeight), "30");
   EXPECT_EQ(p.orientation, 1);
-  EXPECT_EQ(p.orientation_option, 1);
-  EXPECT_EQ(p.exit_after_launch, 1);
+  EXPECT_EQ(p.exit_after_launch, CheckState::kChecked);
   EXPECT_EQ(p.reserved1, "first reserved");
   EXPECT_EQ(p.reserved2, "second reserved");
   for (int i = 0; i < 3; ++i) {
@@ -180,11 +181,10 @@ TEST_P(RefusedValueTest, KeepsTheControlAndReadsOn) {
   EXPECT_EQ(p.value_label(Slider::kGap), std::to_string(c.gap));
   EXPECT_EQ(p.slider_value(Slider::kWidth), c.wide);
   EXPECT_EQ(p.slider_value(Slider::kHeight), c.high);
-  EXPECT_EQ(p.exit_after_launch, c.exit_after_launch);
+  EXPECT_EQ(static_cast<int>(p.exit_after_launch), c.exit_after_launch);
   EXPECT_EQ(Button(0).top, c.top);
   EXPECT_EQ(Button(0).left, c.left);
   EXPECT_EQ(p.orientation, c.align);
-  EXPECT_EQ(p.orientation_option, c.align);
   // The lines after the refused one were read.
   EXPECT_EQ(p.slider_value(Slider::kCount), 2);
   EXPECT_EQ(p.reserved2, "r2");
@@ -241,7 +241,6 @@ TEST_P(NothingReadTest, ChangesNothingButTheOrientation) {
   StartWithMenu("");
   EXPECT_EQ(Panel().bitmap_name, "logo.bmp");
   EXPECT_EQ(Panel().slider_value(Slider::kCount), 1);
-  EXPECT_EQ(Panel().orientation_option, 0);
   EXPECT_EQ(Panel().orientation, 0);
   EXPECT_EQ(Button(0).caption, "Blank Button");
   EXPECT_FALSE(Panel().dirty);
@@ -341,16 +340,15 @@ TEST_F(DesignerTest, FirstUseShowsTheInformationAndTheNoticeAndLeavesTheFlag) {
   EXPECT_EQ(desktop.files["LUMOedit.ini"],
             "This file is a flag that just says you have previously used the program, delete it "
             "to bring up the first use message.\r\n");
-  // The notice comes after the first redraw, with the frame up before it,
-  // and the pending events run after it.
+  // The notice comes after the first redraw, with the frame up before it;
+  // the load runs to its end after it.
   std::vector<std::string> kinds = desktop.Kinds();
   auto shown = std::find(kinds.begin(), kinds.end(), "preview.show");
   auto frame = std::find(kinds.begin(), kinds.end(), "panel.information");
   auto notice = std::find(kinds.begin(), kinds.end(), "message");
-  auto pending = std::find(notice, kinds.end(), "pending");
   EXPECT_LT(shown, frame);
   EXPECT_LT(frame, notice);
-  EXPECT_NE(pending, kinds.end());
+  EXPECT_EQ(std::find(kinds.begin(), kinds.end(), "pending"), kinds.end());
   EXPECT_FALSE(Panel().dirty);
 
   // The second start finds the flag.
@@ -540,11 +538,11 @@ TEST_F(DesignerTest, ExitCheckTogglesAndAGreyedOneBecomesChecked) {
   Header h;
   h.exit = "2";
   StartWithMenu(MenuWithEntries(1, 2, h));
-  EXPECT_EQ(Panel().exit_after_launch, 2);
+  EXPECT_EQ(Panel().exit_after_launch, CheckState::kGreyed);
   designer->OnExitAfterLaunchClicked();
-  EXPECT_EQ(Panel().exit_after_launch, 1);
+  EXPECT_EQ(Panel().exit_after_launch, CheckState::kChecked);
   designer->OnExitAfterLaunchClicked();
-  EXPECT_EQ(Panel().exit_after_launch, 0);
+  EXPECT_EQ(Panel().exit_after_launch, CheckState::kUnchecked);
   EXPECT_FALSE(Panel().dirty);  // no redraw
   ExpectViewsMatch();
 }
@@ -561,17 +559,20 @@ TEST_F(DesignerTest, MinimisingHidesThePreviewAndRestoringShowsIt) {
   EXPECT_EQ(panel_view.restored, 1);
 }
 
-// The panel is shown during its load (it is made topmost, and events run);
-// its size reports count only once the load has returned.
+// The panel is shown during its load (it is made topmost, and events run in
+// the first-use notice's loop); its size reports count only once the load
+// has returned.
 TEST_F(DesignerTest, ResizesDuringTheLoadAreDropped) {
   AddBitmap();
-  desktop.on_pending = [this] {
+  desktop.files.erase("LUMOedit.ini");
+  desktop.on_message = [this] {
     designer->OnPanelResized(WindowSizeState::kMinimised);
     designer->OnPanelResized(WindowSizeState::kMaximised);
   };
   designer = std::make_unique<Designer>(desktop.services(), panel_view, preview_view);
   designer->OnPanelLoad();
-  desktop.on_pending = nullptr;
+  desktop.on_message = nullptr;
+  ASSERT_EQ(desktop.CallsOf("message").size(), 1u);
   EXPECT_TRUE(preview_view.shown) << "the start-up's redraw showed it";
   EXPECT_EQ(panel_view.restored, 0);
   EXPECT_EQ(desktop.CallsOf("preview.hide").size(), 1u) << "only the start-up hid it";
@@ -678,6 +679,61 @@ TEST_F(DesignerTest, AnOptionRedrawsOnlyWhenItWasNotSelected) {
   designer->OnOrientationOptionClicked(1);
   EXPECT_FALSE(Panel().dirty);
   ExpectViewsMatch();
+}
+
+// A caption longer than any button shows is kept cut to its first 1,024
+// characters, as the players show it, and the designer says so once for
+// all such captions; WRITE saves the cut captions. 60 MB of caption cost no
+// more than its start.
+TEST_F(DesignerTest, SaysThatItKeepsLongCaptionsCut) {
+  desktop.read_piece_bytes = 65536;
+  AddBitmap();
+  std::string greek;
+  for (int i = 0; i < 2000; ++i) greek += "\xCE\xA9";
+  std::string greek_kept;
+  for (int i = 0; i < 1024; ++i) greek_kept += "\xCE\xA9";
+  const std::string huge(60u * 1024 * 1024, 'h');
+  StartWithMenu("\xEF\xBB\xBF" + Header().Text() +
+                Lines({huge, "%a.txt", "&Short", "%b.txt", greek, "", "", ""}));
+  EXPECT_EQ(Button(0).caption, std::string(1024, 'h'));
+  EXPECT_EQ(Button(1).caption, "&Short");
+  EXPECT_EQ(Button(2).caption, greek_kept);
+  EXPECT_EQ(preview_view.buttons[0].caption, std::string(1024, 'h'));
+  EXPECT_EQ(Panel().links[0], "%a.txt");
+  EXPECT_EQ(Panel().slider_value(Slider::kCount), 3);
+  ExpectViewsMatch();
+  desktop.calls.clear();
+  Start(false);
+  const std::vector<DesktopCall> messages = desktop.CallsOf("message");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text,
+            "The captions of buttons 1 and 3 are longer than 1,024 characters, more than any "
+            "button can show.\r\nLUMOedit keeps the first 1,024 characters of each, as the "
+            "players show them; WRITE saves the shortened captions.");
+  EXPECT_EQ(messages[0].how, "exclamation");
+  desktop.calls.clear();
+  designer->OnWriteClicked();
+  const std::string written = desktop.files[kMenuPath];
+  EXPECT_EQ(written.find(std::string(1025, 'h')), std::string::npos);
+  EXPECT_NE(written.find(std::string(1024, 'h') + "\r\n%a.txt\r\n"), std::string::npos);
+  EXPECT_NE(written.find(greek_kept + "\r\n"), std::string::npos);
+}
+
+TEST_F(DesignerTest, OneLongCaptionIsNamedAlone) {
+  AddBitmap();
+  StartWithMenu(Header().Text() + Lines({"&A", "", std::string(1025, 'x'), "%b", "", ""}));
+  desktop.calls.clear();
+  Start(false);
+  const std::vector<DesktopCall> messages = desktop.CallsOf("message");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text.substr(0, 56),
+            "The caption of button 2 is longer than 1,024 characters,");
+  EXPECT_NE(messages[0].text.find("WRITE saves the shortened caption."), std::string::npos);
+  // A caption of exactly 1,024 characters is no news.
+  desktop.files[kMenuPath] = Header().Text() + Lines({std::string(1024, 'x'), "%b", "", ""});
+  desktop.calls.clear();
+  Start(false);
+  EXPECT_TRUE(desktop.CallsOf("message").empty());
 }
 
 }  // namespace

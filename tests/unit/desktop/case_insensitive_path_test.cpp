@@ -5,6 +5,10 @@
 #include <map>
 #include <set>
 
+#include "menu/link_rules.h"
+#include "menu/name_fold.h"
+#include "tests/support/name_cases.h"
+
 namespace lumo {
 namespace {
 
@@ -21,12 +25,14 @@ class TableLister : public DirectoryLister {
     ++exists_calls;
     std::string p = path;
     if (p.size() > 1 && p.back() == '/') p.pop_back();
+    p = Normal(p);
     return paths_.count(p) > 0 || folders_.count(p) > 0 || p == "/";
   }
   std::vector<std::string> List(const std::string& folder) override {
     ++list_calls;
     std::set<std::string> names;
-    const std::string prefix = folder == "/" ? "/" : folder == "." ? "" : folder + "/";
+    const std::string normal = Normal(folder);
+    const std::string prefix = normal == "/" ? "/" : normal == "." ? "" : normal + "/";
     for (const auto* set : {&paths_, &folders_}) {
       for (const std::string& p : *set) {
         if (p.compare(0, prefix.size(), prefix) != 0) continue;
@@ -35,6 +41,27 @@ class TableLister : public DirectoryLister {
       }
     }
     return {names.rbegin(), names.rend()};  // in no particular order
+  }
+  // ".." as the file system takes it: the folder above. By hand: the
+  // library's paths would pass the bytes through the code page on Windows.
+  static std::string Normal(const std::string& path) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+      std::size_t end = path.find('/', start);
+      if (end == std::string::npos) end = path.size();
+      const std::string part = path.substr(start, end - start);
+      start = end + 1;
+      if (part.empty() || part == ".") continue;
+      if (part == ".." && !parts.empty() && parts.back() != "..") {
+        parts.pop_back();
+      } else if (part != ".." || path[0] != '/') {
+        parts.push_back(part);
+      }
+    }
+    std::string normal = path[0] == '/' ? "/" : "";
+    for (std::size_t i = 0; i < parts.size(); ++i) normal += (i ? "/" : "") + parts[i];
+    return normal.empty() ? "." : normal;
   }
   int exists_calls = 0;
   int list_calls = 0;
@@ -93,6 +120,23 @@ TEST(CaseInsensitivePathTest, RelativePathsAreListedFromTheCurrentFolder) {
   EXPECT_EQ(ResolveIgnoringCase("docs/B.TXT", here), "docs/B.TXT");
 }
 
+// The one table of names, as lumoplay takes a link: the path made by the
+// link rules on a disc mounted at /media/disc, then looked up without regard
+// to case. A file beside the mount point is never reached.
+TEST(CaseInsensitivePathTest, TheTableThePlayersDecide) {
+  const ProgramFolder folder =
+      LinuxProgramFolder("/media/disc", std::string("/media/disc/") + name_cases::kPlayerFolder);
+  for (const name_cases::NameCase& row : name_cases::Cases()) {
+    SCOPED_TRACE(row.what);
+    const std::string planted = TableLister::Normal(std::string("/media/disc/") + row.file);
+    TableLister disc({planted, "/media/disc/menu/logo.bmp", "/media/disc/menu/docs/x"});
+    const LinkAction action = ResolveLink(row.link, folder);
+    ASSERT_EQ(action.kind, LinkAction::Kind::kOpen);
+    const std::string resolved = ResolveIgnoringCase(action.target, disc);
+    EXPECT_EQ(resolved == planted, row.opened) << resolved;
+  }
+}
+
 TEST(CaseInsensitivePathTest, NamesCompareByCharacterNotByByte) {
   struct Case {
     const char* a;
@@ -119,8 +163,7 @@ TEST(CaseInsensitivePathTest, NamesCompareByCharacterNotByByte) {
       {"", "", true},
       {"İ", "i", false},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(SameNameIgnoringCase(c.a, c.b), c.same) << c.a << " / " << c.b;
+  for (const Case& c : cases) EXPECT_EQ(SameName(c.a, c.b), c.same) << c.a << " / " << c.b;
 }
 
 }  // namespace

@@ -105,5 +105,15 @@ TEST(ProgramFileTest, RouteByKindAndExecuteBit) {
   EXPECT_EQ(RouteFor(ProgramKind::kDocument, false), StartRoute::kOpenWithApplication);
 }
 
+TEST(ProgramFileTest, OnAMediumThatForbidsProgramsScriptsAreRefusedLikePrograms) {
+  for (bool executable : {true, false}) {
+    SCOPED_TRACE(executable);
+    EXPECT_EQ(RouteFor(ProgramKind::kElf, executable, true), StartRoute::kRefused);
+    EXPECT_EQ(RouteFor(ProgramKind::kScript, executable, true), StartRoute::kRefused);
+    // Documents open with their application as anywhere else.
+    EXPECT_EQ(RouteFor(ProgramKind::kDocument, executable, true), StartRoute::kOpenWithApplication);
+  }
+}
+
 }  // namespace
 }  // namespace lumo

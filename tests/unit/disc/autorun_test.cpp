@@ -3,6 +3,7 @@
 #include "disc/autorun.h"
 #include "disc/cli/lumo_cli.h"
 #include "disc/names.h"
+#include "menu/name_fold.h"
 #include "tests/unit/disc/disc_fixture.h"
 
 namespace lumo::disc::testing {
@@ -172,9 +173,93 @@ TEST_F(AutorunCommand, ExistingFilesReplacedOnlyWithForce) {
   EXPECT_EQ(0, result.exit_code) << result.err;
   // One file of each name; where case does not matter the old name may stay.
   std::vector<std::string> files = Files();
-  for (std::string& name : files) name = FoldCase(name);
+  for (std::string& name : files) name = LowerAscii(name);
   EXPECT_EQ((std::vector<std::string>{"autorun.inf", "autorun.sh"}), files);
   EXPECT_EQ(AutorunInfText("menu/LUMOplay.exe", "Disc One"), ReadFile(Root() / "autorun.inf"));
+}
+
+TEST(AutorunInf, NamesTheFirstCharacterItCannotHold) {
+  struct Row {
+    std::string text;
+    const char* named;  // "" when it can hold the text
+  } rows[] = {
+      {"m\r\nopen=evil.exe\r\n[x", "a carriage return (CR)"},
+      {"m\nopen=evil.exe", "a line feed (LF)"},
+      {"say \"hi\"", "a double quote (\")"},
+      {std::string("a\0b", 3), "the control character U+0000"},
+      {"\x1b]0;title\x07", "the control character U+001B"},
+      {"tab\there", "the control character U+0009"},
+      {"del\x7f", "the control character U+007F"},
+      {"next\xC2\x85line", "the control character U+0085"},
+      {"caf\xE9", "the byte 0xE9, which is not UTF-8"},
+      {"menu/LUMOplay.exe", ""},
+      {"Caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC", ""},
+      {"$(touch x) `touch y` it's; [x] a=b %PATH%", ""},
+  };
+  for (const Row& row : rows) EXPECT_EQ(row.named, AutorunCannotHold(row.text)) << row.text;
+}
+
+TEST_F(AutorunCommand, APathOrLabelThatWouldChangeTheFileIsRefusedAndNothingWritten) {
+  struct Row {
+    const char* name;
+    std::string folder;  // holds the player
+    std::vector<std::string> extra;
+    std::string err;
+    bool posix_only;
+  };
+  const std::vector<Row> rows = {
+      {"lines in the player's folder",
+       "m\r\nopen=evil.exe\r\n[x",
+       {},
+       "lumo autorun: the player's path 'm\\x0d\\x0aopen=evil.exe\\x0d\\x0a[x/LUMOplay.exe' holds "
+       "a carriage return (CR), which autorun.inf cannot hold; nothing written\n",
+       true},
+      {"a quote in the player's folder",
+       "say \"hi\"",
+       {},
+       "lumo autorun: the player's path 'say \"hi\"/LUMOplay.exe' holds a double quote (\"), "
+       "which autorun.inf cannot hold; nothing written\n",
+       true},
+      {"lines in the label",
+       "menu",
+       {"--label", "Disc\r\nopen=evil.exe"},
+       "lumo autorun: the label 'Disc\\x0d\\x0aopen=evil.exe' holds a carriage return (CR), which "
+       "autorun.inf cannot hold; nothing written\n",
+       false},
+      {"a line feed in the label",
+       "menu",
+       {"--label", "Disc\nopen=evil.exe"},
+       "lumo autorun: the label 'Disc\\x0aopen=evil.exe' holds a line feed (LF), which autorun.inf "
+       "cannot hold; nothing written\n",
+       false},
+      {"an escape in the label",
+       "menu",
+       {"--label", "\x1b]0;owned\x07"},
+       "lumo autorun: the label '\\x1b]0;owned\\x07' holds the control character U+001B, which "
+       "autorun.inf cannot hold; nothing written\n",
+       false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.posix_only && !PosixFiles()) continue;
+    fs::remove_all(Root());
+    WriteFile(Root() / fs::u8path(row.folder) / "LUMOplay.exe", "MZ");
+    std::vector<std::string> args = {"autorun", RootArg()};
+    args.insert(args.end(), row.extra.begin(), row.extra.end());
+    const CommandResult result = Run(args);
+    EXPECT_EQ(2, result.exit_code);
+    EXPECT_EQ(row.err, result.err);
+    EXPECT_EQ("", result.out);
+    EXPECT_FALSE(fs::exists(Root() / "autorun.inf"));
+    EXPECT_FALSE(fs::exists(Root() / "autorun.sh"));
+  }
+}
+
+TEST(AutorunSh, NamesStayWordsOfTheShell) {
+  const std::string folder = "a $(touch x) `touch y` it's; b";
+  const std::string sh = MakeAutorunFiles(folder + "/LUMOplay.exe", "x").sh;
+  EXPECT_NE(std::string::npos, sh.find("folder=\"$medium\"/'a $(touch x) `touch y` it'\\''s; b'\n"))
+      << sh;
 }
 
 }  // namespace

@@ -182,7 +182,15 @@ const std::vector<Row>& Rows() {
         "lumoplay.ini:13: warning: name-not-portable"}},
       {"device name",
        Both(Link("%docs\\aux.txt"), File("docs/aux.txt", "x")),
-       {"lumoplay.ini:13: warning: name-not-portable"}, true},
+       {"lumoplay.ini:13: warning: name-not-portable"},
+       true},
+      {"a caption of 60 MB",
+       Line(12, std::string(60u * 1024 * 1024, 'c')),
+       {"lumoplay.ini:12: warning: caption-too-long"}},
+      {"the second caption, one character too long",
+       Line(14, "E&xit" + Repeat("\xCE\xA9", 1020)),
+       {"lumoplay.ini:14: warning: caption-too-long"}},
+      {"a caption of 1,024 characters", Line(12, Repeat("\xCE\xA9", 1024)), {}},
       {"absolute link",
        Link("C:\\Work\\brochure.doc"),
        {"lumoplay.ini:13: warning: absolute-link"}},
@@ -246,6 +254,24 @@ const std::vector<Row>& Rows() {
               f.WriteMenu("lumo2.ini", menu);
             }),
        {"lumo2.ini:15: warning: case-mismatch", "lumo2.ini:17: error: menu-missing"}},
+      {"a chained menu outside the player's folder",
+       Both(Link("lumo\\..\\..\\o\\lumoX.ini"),
+            [](MediumFixture& f) {
+              fs::create_directories(f.folder() / "lumo");
+              WriteFile(f.root() / "o" / "lumoX.ini", MenuFileText(BaseMenu()));
+            }),
+       {"lumoplay.ini:13: warning: menu-outside-folder"}},
+      {"a chained menu below the player's folder",
+       Both(Link("lumo\\de.ini"), [](MediumFixture& f) { f.WriteMenu("lumo/de.ini", BaseMenu()); }),
+       {}},
+      {"a chained menu that is a symbolic link out of the player's folder",
+       Both(Link("lumo2.ini"),
+            [](MediumFixture& f) {
+              WriteFile(f.root() / "o" / "lumoX.ini", MenuFileText(BaseMenu()));
+              fs::create_symlink("../o/lumoX.ini", f.folder() / "lumo2.ini");
+            }),
+       {"lumoplay.ini:13: warning: menu-outside-folder"},
+       true},
       {"a menu no chain reaches is not checked",
        [](MediumFixture& f) { f.WriteMenu("lumo9.ini", WithLink("%gone.txt")); },
        {}},
@@ -295,7 +321,8 @@ class CheckTable : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(CheckTable, ReportsThePlantedProblemOnceAtItsLine) {
   const Row& row = Rows()[GetParam()];
-  if (row.posix_only && !PosixFiles()) GTEST_SKIP() << "needs symbolic links or names Windows forbids";
+  if (row.posix_only && !PosixFiles())
+    GTEST_SKIP() << "needs symbolic links or names Windows forbids";
   MediumFixture fixture;
   row.setup(fixture);
   EXPECT_EQ(row.expected, fixture.Check()) << row.name;

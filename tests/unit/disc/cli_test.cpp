@@ -1,5 +1,7 @@
 // The command as a user runs it: subcommands, exit codes, standard output
 // and error, the JSON form.
+#include <cstdio>
+
 #include "disc/cli/lumo_cli.h"
 #include "disc/report.h"
 #include "tests/unit/disc/disc_fixture.h"
@@ -113,6 +115,104 @@ TEST_F(Cli, JsonIsOneArrayOfTheFiveFieldsAndNothingElse) {
   EXPECT_EQ("[]\n", JsonArray({}));
 }
 
+TEST_F(Cli, NoCaptionOrNameReachesTheTerminalRaw) {
+  fixture_.WriteMenu("lumoplay.ini", [] {
+    MenuDefinition menu = BaseMenu();
+    // A window title set by OSC, and a colour by the one-byte CSI (U+009B).
+    menu.buttons[0].link = "%docs\\\x1b]0;owned\x07.txt";
+    menu.buttons[1] = {
+        "\xC2\x9B"
+        "31m&Exit",
+        "%docs\\\xC2\x9B"
+        "31m.txt"};
+    menu.buttons.push_back({"&Esc\x1b[2J", ""});
+    return menu;
+  }());
+  const CommandResult text = Run({"check", Folder()});
+  EXPECT_EQ(1, text.exit_code);
+  EXPECT_NE(std::string::npos, text.out.find("\"%docs\\\\x1b]0;owned\\x07.txt\""));
+  EXPECT_NE(std::string::npos, text.out.find("\"%docs\\\\x9b31m.txt\""));
+  EXPECT_NE(std::string::npos, text.out.find("\"&Esc\\x1b[2J\""));
+  const CommandResult json = Run({"check", "--json", Folder()});
+  EXPECT_NE(std::string::npos, json.out.find("\\u001b]0;owned\\u0007"));
+  EXPECT_NE(std::string::npos, json.out.find("\\u009b31m.txt"));
+  for (const std::string* out : {&text.out, &json.out}) {
+    for (std::size_t i = 0; i < out->size(); ++i) {
+      const auto b = static_cast<unsigned char>((*out)[i]);
+      EXPECT_TRUE(b >= 0x20 || b == '\n') << "a control character at " << i << " of " << *out;
+      EXPECT_FALSE(b == 0xC2 && i + 1 < out->size() &&
+                   static_cast<unsigned char>((*out)[i + 1]) < 0xA0)
+          << "a C1 control at " << i << " of " << *out;
+    }
+  }
+}
+
+// A file of `size` bytes that costs no disk: a picture's or a menu's
+// first bytes, then a hole.
+void LargeFile(const fs::path& path, const std::string& start, long size) {
+  WriteFile(path, start);
+  std::FILE* file = OpenFile(path, "r+b");
+  ASSERT_NE(file, nullptr);
+  // The last byte written past a hole.
+  EXPECT_EQ(std::fseek(file, size - 1, SEEK_SET), 0);
+  EXPECT_EQ(std::fputc(0, file), 0);
+  EXPECT_EQ(std::fclose(file), 0);
+}
+
+TEST_F(Cli, AFileOverTheReadLimitIsReportedWithItsSize) {
+  LargeFile(fixture_.folder() / "logo.bmp", Bmp(400, 300), 70l * 1024 * 1024);
+  LargeFile(fixture_.folder() / "start.wav", Wav(), 65l * 1024 * 1024 + 1);
+  const CommandResult check = Run({"check", Folder()});
+  EXPECT_EQ(1, check.exit_code);
+  EXPECT_EQ(
+      "lumoplay.ini:1: error: picture \"logo.bmp\" is 70.0 MB, over the 64 MB that the players "
+      "read [picture-unreadable]\n"
+      "start.wav:0: warning: sound \"start.wav\" is 65.0 MB, over the 64 MB that the players "
+      "read [sound-unreadable]\n"
+      "1 errors, 1 warnings, 0 notes\n",
+      check.out);
+
+  LargeFile(fixture_.folder() / "lumoplay.ini", MenuFileText(BaseMenu()), 1024l * 1024 * 1024);
+  const CommandResult menu = Run({"check", Folder()});
+  EXPECT_EQ(2, menu.exit_code);
+  EXPECT_EQ("lumo check: 'lumoplay.ini' in '" + Folder() +
+                "' is 1024.0 MB, over the 64 MB that the players read\n",
+            menu.err);
+}
+
+TEST_F(Cli, AChainedMenuOverTheReadLimitIsReportedWithItsSize) {
+  MenuDefinition menu = BaseMenu();
+  menu.buttons[0].link = "lumo2.ini";
+  fixture_.WriteMenu("lumoplay.ini", menu);
+  LargeFile(fixture_.folder() / "lumo2.ini", MenuFileText(BaseMenu()), 100l * 1024 * 1024);
+  const CommandResult check = Run({"check", Folder()});
+  EXPECT_EQ(
+      "lumoplay.ini:13: error: chained menu \"lumo2.ini\" is 100.0 MB, over the 64 MB that the "
+      "players read: the player stops with \"That INI File is too large to read...\" and the "
+      "whole menu closes [menu-missing]\n"
+      "1 errors, 0 warnings, 0 notes\n",
+      check.out);
+}
+
+TEST(TerminalText, EveryControlCharacterAsAnEscape) {
+  struct Row {
+    std::string text;
+    bool keep_line_ends;
+    std::string shown;
+  } rows[] = {
+      {"plain \xC3\xA9 \xE6\x97\xA5", false, "plain \xC3\xA9 \xE6\x97\xA5"},
+      {"\x1b]0;t\x07", false, "\\x1b]0;t\\x07"},
+      {"a\r\nb\n", false, "a\\x0d\\x0ab\\x0a"},
+      {"a\r\nb\n", true, "a\\x0d\nb\n"},
+      {std::string("nul\0tab\tdel\x7f", 12), false, "nul\\x00tab\\x09del\\x7f"},
+      {"\xC2\x80\xC2\x9B\xC2\x9F\xC2\xA0", false, "\\x80\\x9b\\x9f\xC2\xA0"},
+      {"bad \x9B byte", false, "bad \xEF\xBF\xBD byte"},
+      {"back\\slash", false, "back\\slash"},
+  };
+  for (const Row& row : rows)
+    EXPECT_EQ(row.shown, TerminalText(row.text, row.keep_line_ends)) << row.text;
+}
+
 TEST(Json, StringsAreEscapedAndAlwaysValidUtf8) {
   struct Row {
     std::string text;
@@ -124,6 +224,9 @@ TEST(Json, StringsAreEscapedAndAlwaysValidUtf8) {
       {std::string("\x01\x1f", 2), "\"\\u0001\\u001f\""},
       {"caf\xC3\xA9", "\"caf\xC3\xA9\""},
       {"bad \xE9 byte", "\"bad \xEF\xBF\xBD byte\""},
+      {"\xC2\x9B"
+       "31m\x7f",
+       "\"\\u009b31m\\u007f\""},
   };
   for (const Row& row : rows) EXPECT_EQ(row.json, JsonString(row.text)) << row.text;
 }

@@ -63,14 +63,20 @@ TEST_F(Html, ButtonsAtTheirRectanglesOnThePictureAtItsSize) {
 
 TEST_F(Html, LinksResolvedAsThePlayerDoes) {
   WriteFile(fixture_.root() / "setup" / "setup exe.exe", "MZ");
+  WriteFile(fixture_.root() / "setup" / "x.txt", "x");
+  constexpr const char* kOff = "it leads off the medium";
   struct Row {
     const char* link;
-    const char* href;  // nullptr: shown disabled
+    const char* href;           // nullptr: shown disabled
+    const char* why = nullptr;  // the disabled one's title, when checked
   } rows[] = {
       {"%docs\\readme.txt", "docs/readme.txt"},
       {"%", "./"},
       {"%docs", "docs/"},
       {"%DOCS\\ReadMe.TXT", "docs/readme.txt"},  // the file as the medium names it
+      // ".." stops at the medium's root, as the players take it.
+      {"%..\\..\\..\\menu\\docs\\readme.txt", "docs/readme.txt"},
+      {"\\..\\..\\menu\\docs\\readme.txt", "docs/readme.txt"},
       {"\\setup\\setup exe.exe", "../setup/setup%20exe.exe"},
       {"C:\\Program Files\\x.exe", "file:///C:/Program%20Files/x.exe"},
       {"http://127.0.0.1/a?b=1&c=2", "http://127.0.0.1/a?b=1&amp;c=2"},
@@ -80,6 +86,19 @@ TEST_F(Html, LinksResolvedAsThePlayerDoes) {
       {"data:text/html,<b>", nullptr},
       {"lumo7.ini", nullptr},  // missing: the player would end
       {"", nullptr},
+      // The player's folder is "menu" below the root: nothing above the
+      // root. On the medium ".." stops at its root, as the players take it;
+      // found from where the page is, a link above the root is disabled.
+      {"\\..\\other\\secret.txt", "../other/secret.txt"},
+      {"\\setup\\..\\..\\secret.txt", "../secret.txt"},
+      {"%..\\..\\secret.txt", "../secret.txt"},
+      {"%..\\..\\..\\..\\..\\..\\etc\\passwd", "../etc/passwd"},
+      {"..\\..\\secret.txt", nullptr, kOff},
+      {"..\\..\\..\\..\\etc\\passwd", nullptr, kOff},
+      {"%..\\setup\\x.txt", "../setup/x.txt"},
+      {"\\setup\\x.txt", "../setup/x.txt"},
+      {"..\\setup\\x.txt", "../setup/x.txt"},
+      {"%docs\\..\\docs\\readme.txt", "docs/readme.txt"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.link);
@@ -91,8 +110,78 @@ TEST_F(Html, LinksResolvedAsThePlayerDoes) {
       EXPECT_TRUE(Has(html, "<a class=\"off\" aria-disabled=\"true\"")) << html;
       EXPECT_FALSE(Has(html, "href=\"javascript")) << html;
       EXPECT_FALSE(Has(html, "href=\"data")) << html;
+      if (row.why) {
+        EXPECT_TRUE(Has(html, std::string("<a class=\"off\" aria-disabled=\"true\" title=\"") +
+                                  row.why + "\" accesskey=\"g\""))
+            << html;
+      }
     }
+    EXPECT_FALSE(Has(html, "../..")) << html;
   }
+}
+
+TEST_F(Html, EveryPageLiesInsideTheFolderUnderANameOfItsOwn) {
+  // "lumo" is a folder of the player's: the chained links below walk
+  // through it and out again.
+  Menu({{"&Out", "lumo\\..\\..\\o\\lumoX.ini"},
+        {"&Index", "lumo\\..\\index.ini"},
+        {"&De", "lumo\\de.ini"},
+        {"&Two", "lumo2.ini"}});
+  Menu({{"&Back", "lumoplay.ini"}}, "lumo/de.ini");
+  Menu({{"&Start", "lumoplay.ini"}}, "index.ini");
+  Menu({{"&Back", "lumoplay.ini"}}, "lumo2.ini");
+  WriteFile(fixture_.root() / "o" / "lumoX.ini", MenuFileText(BaseMenu()));
+  std::vector<std::string> names;
+  for (const auto& [name, html] : Pages()) names.push_back(name);
+  EXPECT_EQ((std::vector<std::string>{"index-2.html", "index.html", "lumo/de.html", "lumo2.html",
+                                      "lumoX.html"}),
+            names);
+  const auto pages = Pages();
+  const std::string& start = pages.at("index.html");
+  EXPECT_TRUE(Has(start, "href=\"lumoX.html\""));
+  EXPECT_TRUE(Has(start, "href=\"index-2.html\""));
+  EXPECT_TRUE(Has(pages.at("index-2.html"), "href=\"index.html\""));
+  EXPECT_TRUE(Has(pages.at("lumo/de.html"), "href=\"../index.html\""));
+
+  // Written: the start page is the start menu's, nothing beside the folder.
+  const TestPlatform platform(fixture_.root());
+  const CommandResult result = RunLumo({"html", fixture_.folder().u8string()}, platform);
+  EXPECT_EQ(0, result.exit_code) << result.err;
+  EXPECT_TRUE(Has(ReadFile(fixture_.folder() / "index.html"), "<u>O</u>ut"));
+  EXPECT_TRUE(Has(ReadFile(fixture_.folder() / "index-2.html"), "<u>S</u>tart"));
+  EXPECT_TRUE(fs::exists(fixture_.folder() / "lumoX.html"));
+  EXPECT_FALSE(fs::exists(fixture_.root() / "o" / "lumoX.html"));
+  EXPECT_FALSE(fs::exists(fixture_.root() / "lumoX.html"));
+}
+
+TEST_F(Html, MenusThatDifferOnlyInCaseGetPagesOfTheirOwn) {
+  if (!PosixFiles()) GTEST_SKIP() << "one file for both names here";
+  Menu({{"&Small", "lumo2.ini"}, {"&Large", "LUMO2.INI"}, {"&Next", "lumo2-2.ini"}});
+  Menu({{"&Back", "lumoplay.ini"}}, "lumo2.ini");
+  Menu({{"&Back", "lumoplay.ini"}}, "LUMO2.INI");
+  // Its own page name is the one the second menu was given.
+  Menu({{"&Back", "lumoplay.ini"}}, "lumo2-2.ini");
+  std::vector<std::string> names;
+  for (const auto& [name, html] : Pages()) names.push_back(name);
+  EXPECT_EQ(
+      (std::vector<std::string>{"LUMO2-2.html", "index.html", "lumo2-2-2.html", "lumo2.html"}),
+      names);
+  const std::string start = Pages().at("index.html");
+  EXPECT_TRUE(Has(start, "href=\"lumo2.html\""));
+  EXPECT_TRUE(Has(start, "href=\"LUMO2-2.html\""));
+  EXPECT_TRUE(Has(start, "href=\"lumo2-2-2.html\""));
+}
+
+TEST_F(Html, APageNameFromTheMediumStaysOnItsLineOfTheOutput) {
+  if (!PosixFiles()) GTEST_SKIP() << "no line feeds in names here";
+  Menu({{"&Go", "lumo3.ini"}});
+  Menu({{"&Back", "lumoplay.ini"}}, "x\ny/lumo3.ini");
+  fs::create_symlink("x\ny/lumo3.ini", fixture_.folder() / "lumo3.ini");
+  const TestPlatform platform(fixture_.root());
+  const CommandResult result = RunLumo({"html", fixture_.folder().u8string()}, platform);
+  EXPECT_EQ(0, result.exit_code) << result.err;
+  EXPECT_EQ("wrote index.html\nwrote x\\x0ay/lumo3.html\n", result.out);
+  EXPECT_TRUE(fs::exists(fixture_.folder() / "x\ny" / "lumo3.html"));
 }
 
 TEST_F(Html, CaptionsAndLinksAreText) {

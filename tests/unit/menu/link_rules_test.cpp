@@ -66,6 +66,19 @@ TEST(ResolveLinkTest, OnEachPlatform) {
        "http://127.0.0.1/a\\b", "http://127.0.0.1/a\\"},
       {"mailto:a@example.org", Kind::kOpen, "mailto:a@example.org", "", "mailto:a@example.org", ""},
       {"notes.txt", Kind::kOpen, "notes.txt", "", "notes.txt", ""},
+      // ".." stops at the medium's root.
+      {"%..\\..\\..\\etc\\hostname", Kind::kOpen, "D:\\etc\\hostname", "D:\\etc\\",
+       "/media/disc/etc/hostname", "/media/disc/etc/"},
+      {"%docs\\..\\a.txt", Kind::kOpen, "D:\\MENU\\a.txt", "D:\\MENU\\", "/media/disc/menu/a.txt",
+       "/media/disc/menu/"},
+      {"\\..\\other\\secret.txt", Kind::kOpen, "D:\\other\\secret.txt", "D:\\other\\",
+       "/media/disc/other/secret.txt", "/media/disc/other/"},
+      {"%..", Kind::kOpen, "D:\\", "D:\\", "/media/disc/", "/media/disc/"},
+      {"lumo\\..\\..\\o\\lumoX.ini", Kind::kLoadMenu, "D:\\o\\lumoX.ini", "",
+       "/media/disc/o/lumoX.ini", ""},
+      // Off the medium ".." is the desktop's to take.
+      {"C:\\a\\..\\b.txt", Kind::kOpen, "C:\\a\\..\\b.txt", "C:\\a\\..\\", "C:/a/../b.txt",
+       "C:/a/../"},
   };
   for (const Case& c : cases) {
     const LinkAction w = ResolveLink(c.link, windows);

@@ -59,6 +59,46 @@ TEST(ProgramFolderTest, LinuxFoldersSplitAtTheirMountPoint) {
   }
 }
 
+// ".." as Windows takes it on a drive: up one folder, never above the root.
+TEST(ClampToMediumRootTest, DotDotStopsAtTheRoot) {
+  struct Case {
+    const char* path;
+    const char* clamped;
+  };
+  const Case cases[] = {
+      {"\\MENU\\..\\..\\..\\etc\\hostname", "\\etc\\hostname"},
+      {"\\MENU\\docs\\..\\a.txt", "\\MENU\\a.txt"},
+      {"\\MENU\\lumo\\..\\..\\o\\lumoX.ini", "\\o\\lumoX.ini"},
+      {"\\..\\other\\secret.txt", "\\other\\secret.txt"},
+      {"\\a\\.\\b\\\\c", "\\a\\b\\c"},
+      {"\\a/b/../c", "\\a\\c"},  // "/" separates as on Windows
+      {"\\MENU\\", "\\MENU\\"},
+      {"\\MENU\\docs\\..\\", "\\MENU\\"},
+      {"\\MENU\\..", "\\"},
+      {"\\..\\..", "\\"},
+      {"\\", "\\"},
+      {"", "\\"},
+      {"MENU\\x", "\\MENU\\x"},
+      {"\\...\\..x\\x..", "\\...\\..x\\x.."},  // names, not steps
+      {"\\Ψ\\..\\日本\\ä.txt", "\\日本\\ä.txt"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ClampToMediumRoot(c.path), c.clamped) << c.path;
+    EXPECT_EQ(ClampToMediumRoot(c.clamped), c.clamped) << c.path;
+  }
+}
+
+TEST(ClampToMediumRootTest, NamesInTheFolderStayOnTheMedium) {
+  const ProgramFolder windows = WindowsProgramFolder("D:\\MENU");
+  const ProgramFolder linux = LinuxProgramFolder("/media/disc", "/media/disc/menu");
+  EXPECT_EQ(InFolder(windows, "..\\..\\..\\x.bmp"), "D:\\x.bmp");
+  EXPECT_EQ(InFolder(linux, "..\\..\\..\\x.bmp"), "/media/disc/x.bmp");
+  EXPECT_EQ(OnMedium(linux, "\\..\\etc\\hostname"), "/media/disc/etc/hostname");
+  EXPECT_EQ(InFolder(linux, "pics/logo.bmp"), "/media/disc/menu/pics/logo.bmp");
+  const ProgramFolder share = WindowsProgramFolder("\\\\server\\share\\menu");
+  EXPECT_EQ(InFolder(share, "..\\..\\x"), "\\\\server\\share\\x");
+}
+
 TEST(IsAddressTest, SchemesButNotDrives) {
   for (const char* link : {"http://a", "https://a/b", "mailto:x@y", "ftp://h", "news:x", "a+b:x"})
     EXPECT_TRUE(IsAddress(link)) << link;

@@ -136,6 +136,18 @@ TEST_F(ChainedTest, MissingMenuFileEndsTheProgram) {
                                       {"end", "", "", ""}}));
 }
 
+TEST_F(ChainedTest, AMenuFileTooLargeToReadEndsTheProgram) {
+  StartOn(2);
+  AddPicture("small.bmp", 200, 100);
+  AddMenu("lumo2.ini", SecondMenu(3));
+  desktop.too_large.insert(InFolder("lumo2.ini"));
+  AddFile("exit.wav");
+  Click(0);
+  EXPECT_EQ(desktop.calls,
+            (std::vector<DesktopCall>{{"message", "That INI File is too large to read...", "", ""},
+                                      {"end", "", "", ""}}));
+}
+
 TEST_F(ChainedTest, TwentyFirstEntryEndsTheProgram) {
   StartOn(2);
   AddPicture("small.bmp", 200, 100);

@@ -86,5 +86,44 @@ TEST(PlayerEncodingTest, LinksKeepTheirCharacters) {
   EXPECT_EQ(r.desktop.CallsOf("open")[0].text, "D:\\MENU\\docs\\a\xC3\xB1o.txt");
 }
 
+// A button shows at most the first 1,024 characters of its caption, cut
+// between characters, at the start and at a chained load; the rest of the
+// file is read as usual. 60 MB of caption cost no more than its start.
+TEST(PlayerEncodingTest, ALongCaptionShowsItsFirst1024Characters) {
+  struct Case {
+    const char* what;
+    std::string caption;  // as in the file (UTF-8 with the mark where it is not ASCII)
+    std::string shown;
+  };
+  std::string greek;
+  for (int i = 0; i < 3000; ++i) greek += "\xCE\xA9";
+  std::string greek_shown;
+  for (int i = 0; i < 1024; ++i) greek_shown += "\xCE\xA9";
+  const Case cases[] = {
+      {"60 MB of ASCII", std::string(60u * 1024 * 1024, 'm'), std::string(1024, 'm')},
+      {"Greek, two bytes each", "\xEF\xBB\xBF" + greek, greek_shown},
+      {"exactly 1,024", std::string(1024, 'k'), std::string(1024, 'k')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayerRig r;
+    r.desktop.read_piece_bytes = 65536;
+    r.AddPicture("bg.bmp", 200, 100);
+    const std::string mark = c.caption.rfind("\xEF\xBB\xBF", 0) == 0 ? "\xEF\xBB\xBF" : "";
+    const std::string caption = c.caption.substr(mark.size());
+    r.AddFile("lumoplay.ini", mark + MenuBytes("bg.bmp", caption, "lumo2.ini"));
+    r.AddFile("lumo2.ini", mark + MenuBytes("bg.bmp", caption, "%x"));
+    r.Start();
+    EXPECT_FALSE(r.ended);
+    ASSERT_EQ(r.Captions().size(), 2u);
+    EXPECT_EQ(r.Captions()[0], c.shown);
+    EXPECT_EQ(r.Captions()[1], "E&xit");
+    EXPECT_EQ(r.player.button_link(0), "lumo2.ini");
+    r.Click(0);
+    EXPECT_EQ(r.Captions()[0], c.shown);
+    EXPECT_EQ(r.player.button_link(0), "%x");
+  }
+}
+
 }  // namespace
 }  // namespace lumo

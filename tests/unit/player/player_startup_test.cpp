@@ -111,6 +111,15 @@ TEST_F(StartupTest, RefusesToStartWhereItCannot) {
        [](FakeDesktop&) {},
        {{"message", "Initialisation File \"lumoplay.ini\" is missing, Exiting...", "", ""},
         {"end", "", "", ""}}},
+      {"menu file too large to read",
+       [&](FakeDesktop& d) {
+         d.files[InFolder("lumoplay.ini")] = menu;
+         d.too_large.insert(InFolder("lumoplay.ini"));
+         d.files[InFolder("logo.bmp")] = "BM";
+       },
+       {{"message", "Initialisation File \"lumoplay.ini\" is too large to read, Exiting...", "",
+         ""},
+        {"end", "", "", ""}}},
       {"21 entries",
        [](FakeDesktop& d) {
          MenuDefinition m = SimpleMenu(21);

@@ -1,4 +1,4 @@
-#include "player/player_menu.h"
+#include "menu/player_menu.h"
 
 namespace lumo {
 

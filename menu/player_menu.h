@@ -53,6 +53,10 @@ struct PlayerMenu {
   std::string refused_caption;
 };
 
+// The lines the player reads: the header, 20 entries and the caption line
+// of a 21st, which it refuses.
+inline constexpr int kPlayerMenuLines = kHeaderLines + 2 * kMaxButtons + 1;
+
 PlayerMenu ReadPlayerMenu(const MenuText& text);
 
 }  // namespace lumo

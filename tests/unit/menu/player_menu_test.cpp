@@ -1,6 +1,6 @@
 // A menu file read by the player's rules, as the player and the disc tool
 // take it.
-#include "player/player_menu.h"
+#include "menu/player_menu.h"
 
 #include <gtest/gtest.h>
 
