@@ -38,7 +38,7 @@ void Designer::OnWriteClicked() {
   const bool written =
       !name.empty() &&
       desktop_.files.WriteSafely(
-          InProgramFolder(name),
+          InMenuFolder(name),
           EncodeMenuText(WriteMenuText(menu), panel_.file_encoding, desktop_.code_page));
   if (!written) {
     ShowMessage(kWriteFailed, MessageIcon::kNone, "");

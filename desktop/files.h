@@ -51,6 +51,15 @@ class Files {
 
   // True when `path` names a folder.
   virtual bool IsFolder(const std::string& path) = 0;
+
+  // Whether a new file can be made in `folder` now: tried, not guessed, so a
+  // read-only medium, the folder's permissions and the user's rights all
+  // count. Nothing is left behind.
+  virtual bool CanCreateFileIn(const std::string& folder) = 0;
+
+  // Makes `folder` and every missing folder above it; true when it exists
+  // afterwards.
+  virtual bool MakeFolders(const std::string& folder) = 0;
 };
 
 // A menu file read piece by piece into its text (menu/menu_text.h),

@@ -147,7 +147,10 @@ std::string EditorPath() {
 
 std::string WorkFolder() {
   const std::string work = Env("LUMO_WORK");
-  return work.empty() ? "/tmp/lumo-gtk-e2e" : work;
+  // Without one, a folder of this process's own: the runtime folder in it
+  // holds the programs' single-instance locks, which another run on the
+  // machine must not share.
+  return work.empty() ? "/tmp/lumo-gtk-e2e-" + std::to_string(getpid()) : work;
 }
 
 std::string RuntimeFolder() {
@@ -357,18 +360,16 @@ Report App::Ask() {
   if (!Running()) return {};
   kill(pid_, SIGUSR1);
   Report fresh;
-  WaitFor(
-      [&] {
-        std::string text;
-        if (!ReadFile(report_path_, &text)) return !Running();
-        Report r = ParseReport(text);
-        if (r.complete && r.serial > last_serial_) {
-          fresh = r;
-          return true;
-        }
-        return !Running();
-      },
-      5000);
+  WaitFor([&] {
+    std::string text;
+    if (!ReadFile(report_path_, &text)) return !Running();
+    Report r = ParseReport(text);
+    if (r.complete && r.serial > last_serial_) {
+      fresh = r;
+      return true;
+    }
+    return !Running();
+  });
   if (fresh.complete) last_serial_ = fresh.serial;
   return fresh;
 }

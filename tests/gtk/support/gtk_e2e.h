@@ -15,7 +15,10 @@
 
 namespace gtk_e2e {
 
-constexpr int kTimeoutMs = 15000;
+// Generous on purpose: a wait ends as soon as its condition holds, so the
+// bound costs nothing where things work, while a small machine busy with
+// other builds can take many seconds to show a window.
+constexpr int kTimeoutMs = 60000;
 
 // Polls `cond` every 10 ms until it holds (true) or the time is up.
 bool WaitFor(const std::function<bool()>& cond, int timeout_ms = kTimeoutMs);
@@ -33,7 +36,7 @@ void RemoveTree(const std::string& path);
 
 // The build's programs and folders, from the environment CTest gives the
 // test: LUMO_PLAYER (lumoplay), LUMO_EDITOR (lumoedit), LUMO_WORK (this
-// test's own folder).
+// test's own folder; /tmp/lumo-gtk-e2e-<pid> when not set).
 std::string PlayerPath();
 std::string EditorPath();
 std::string WorkFolder();
