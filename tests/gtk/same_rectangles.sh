@@ -23,6 +23,9 @@ if [ ! -f "$exe" ] || [ ! -f "$tool" ]; then
   exit 77
 fi
 rm -rf "$work" && mkdir -p "$work"
+# The Linux tool's runtime folder (lumoplay's one-copy lock among it) is
+# this test's own, not /tmp's, which every run on the machine shares.
+export LUMO_WORK=$work/gtk
 
 # menu <folder> <picture> <position> <gap> <width> <height> <top> <left> <orientation> <caption>...
 menu() {

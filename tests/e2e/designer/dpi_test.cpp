@@ -226,9 +226,73 @@ E2E_CASE(a_metafile_in_the_preview_is_drawn_again_at_the_scale) {
         CHECK_EQ(0, blended);
         CHECK_EQ(S(48, dpi), edge);
       }
+      // Upright and unmirrored: blue only at the bottom right (left of and
+      // above button 0).
+      const struct {
+        const char* what;
+        int x, y;
+        COLORREF colour;
+      } spots[] = {{"top right", 72, 6, RGB(255, 255, 255)},
+                   {"bottom right", 72, 38, RGB(0, 0, 255)},
+                   {"bottom left", 20, 42, RGB(255, 0, 0)}};
+      const ScreenPixels screen;
+      for (const auto& spot : spots) {
+        e2e::Scope at(spot.what);
+        CHECK_EQ(Colour(spot.colour), Colour(screen.At(origin, S(spot.x, dpi), S(spot.y, dpi))));
+      }
       e2e::Click(d.Control(ids::Of(C::kExitButton)));
       CHECK(d.process.WaitExit());
     }
+  }
+}
+
+// Every kind and depth of picture, each with a colour of its own in each
+// quadrant, upright and unmirrored in the preview at every dpi: one
+// designer per dpi, its bitmap name set to each picture in turn, the
+// preview at the scaled size with the quadrants' colours where they belong.
+E2E_CASE(every_kind_and_depth_is_upright_in_the_preview_at_every_dpi) {
+  const std::string folder = designer_e2e::MenuFolder("dpi-upright");
+  designer_e2e::MarkUsed(folder);
+  const std::vector<e2e::QuadrantPicture> pictures = e2e::QuadrantPictures();
+  for (const e2e::QuadrantPicture& p : pictures)
+    REQUIRE(e2e::WriteText(e2e::Join(folder, p.name + ".pic"), p.bytes));
+  REQUIRE(e2e::WriteText(e2e::Join(folder, "lumoplay.ini"),
+                         ThreeButtons("0", pictures.front().name + ".pic")));
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  for (int dpi : kDpis) {
+    e2e::Scope s(std::to_string(dpi) + " dpi");
+    ScreenDpi screen_dpi(dpi);
+    REQUIRE(screen_dpi.ok());
+    Designer d;
+    d.Start(folder);
+    d.WaitReady();
+    MoveWindowOf(d.panel, -4000, 0);  // off the preview
+    HWND name_box = d.Control(ids::Of(C::kBitmapNameBox));
+    for (const e2e::QuadrantPicture& picture : pictures) {
+      e2e::Scope k(picture.name);
+      const std::string name = picture.name + ".pic";
+      SendMessageA(name_box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
+      d.Settle();
+      // The window is the picture's scaled size; its client area shows the
+      // picture from its top-left corner, all but the border's share.
+      const int width = S(picture.width, dpi), height = S(picture.height, dpi);
+      const bool sized = e2e::WaitFor([&] {
+        const RECT w = e2e::WindowRect(d.preview);
+        return w.right - w.left == width && w.bottom - w.top == height;
+      });
+      CHECK(sized);
+      if (!sized) continue;
+      // The buttons stand over the picture: out of the way.
+      for (int i = 0; i < 3; ++i) ShowWindow(d.Button(i), SW_HIDE);
+      d.Settle();
+      CHECK_EQ(std::string(),
+               e2e::WaitQuadrants(ClientOrigin(d.preview), width, height, picture, face));
+    }
+    e2e::Click(d.Control(ids::Of(C::kExitButton)));
+    // Changed since it was read: E&XIT asks first.
+    const e2e::MessageBoxInfo ask = d.WaitBox();
+    if (ask.hwnd != nullptr) CHECK(e2e::AnswerMessageBox(ask.hwnd, IDYES));
+    CHECK(d.process.WaitExit());
   }
 }
 

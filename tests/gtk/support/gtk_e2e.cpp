@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <thread>
 
 #include "driver/bitmaps.h"
+#include "tests/support/ppm_image.h"
 
 namespace gtk_e2e {
 namespace {
@@ -100,6 +102,43 @@ std::string RunCommand(const std::string& command, int* status) {
   const int s = pclose(p);
   if (status) *status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
   return out;
+}
+
+bool ReadScreen(int x, int y, int width, int height, ScreenArea* out) {
+  // The part on the screen.
+  const int left = std::max(0, x), top = std::max(0, y);
+  const int right = std::min(kScreenWidth, x + width), bottom = std::min(kScreenHeight, y + height);
+  if (width < 1 || height < 1 || right <= left || bottom <= top) return false;
+  const std::string ppm =
+      RunCommand("import -window root -crop " + std::to_string(right - left) + "x" +
+                 std::to_string(bottom - top) + "+" + std::to_string(left) + "+" +
+                 std::to_string(top) + " -depth 8 ppm:-");
+  const lumo::test::PpmImage image = lumo::test::ReadPpm(ppm);
+  if (image.width != right - left || image.height != bottom - top) return false;
+  out->width = width;
+  out->height = height;
+  out->rgb.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFFFFFFu);
+  for (int row = 0; row < image.height; ++row) {
+    for (int col = 0; col < image.width; ++col) {
+      const lumo::test::Rgb p = image.At(col, row);
+      out->rgb[static_cast<std::size_t>(top - y + row) * static_cast<std::size_t>(width) +
+               static_cast<std::size_t>(left - x + col)] = static_cast<unsigned>(p.r) << 16 |
+                                                           static_cast<unsigned>(p.g) << 8 |
+                                                           static_cast<unsigned>(p.b);
+    }
+  }
+  return true;
+}
+
+std::string PpmOf(const ScreenArea& area) {
+  std::string bytes =
+      "P6\n" + std::to_string(area.width) + " " + std::to_string(area.height) + "\n255\n";
+  for (unsigned v : area.rgb) {
+    bytes.push_back(static_cast<char>(v >> 16));
+    bytes.push_back(static_cast<char>(v >> 8));
+    bytes.push_back(static_cast<char>(v));
+  }
+  return bytes;
 }
 
 bool WriteFile(const std::string& path, const std::string& bytes, int mode) {
