@@ -261,6 +261,11 @@ class Designer {
   void SetPreviewOuter(PixelSize outer);
   // The placeholder's notice, while it is the picture shown.
   void SetPlaceholderNotice(const PlaceholderNotice& notice);
+  // The preview at the dpi at which the player shows the picture on the
+  // window's monitor: laid out again there when that dpi changes.
+  void FitPreviewToMonitor();
+  // The whole preview laid out again at preview_.dpi.
+  void ShowPreviewAtDpi();
   void SetButtonPosition(int index, double left, double top);
   // Where button `index` stands on the screen: its stored place and size
   // at the preview's dpi, as the view was last told.
