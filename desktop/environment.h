@@ -2,8 +2,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "menu/layout.h"
+#include "menu/menu_language.h"
 #include "menu/menu_paths.h"
 
 namespace lumo {
@@ -22,6 +24,12 @@ class Environment {
 
   // The size of the screen, in the pixels windows are placed in.
   virtual PixelSize Screen() = 0;
+
+  // The languages the user prefers, the most preferred first (see
+  // menu/menu_language.h): on Windows the preferred UI languages, on Linux
+  // LANGUAGE, else LC_ALL, LC_MESSAGES or LANG. Empty when the system
+  // names none.
+  virtual std::vector<LanguageTag> PreferredLanguages() = 0;
 };
 
 }  // namespace lumo

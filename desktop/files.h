@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "menu/menu_text.h"
 
@@ -51,6 +52,11 @@ class Files {
 
   // True when `path` names a folder.
   virtual bool IsFolder(const std::string& path) = 0;
+
+  // The names of the files in `folder` that Exists finds (no folders), as
+  // the folder spells them, in no particular order; none when it cannot be
+  // listed.
+  virtual std::vector<std::string> FileNamesIn(const std::string& folder) = 0;
 };
 
 // A menu file read piece by piece into its text (menu/menu_text.h),

@@ -22,7 +22,8 @@ AfterEvent Player::Start() {
     window_.Hide();
     return AfterEvent::kEndProgram;
   }
-  const std::string menu_path = InProgramFolder(kDefaultMenuFileName);
+  languages_ = desktop_.environment.PreferredLanguages();
+  const std::string menu_path = MenuForUser(InProgramFolder(kDefaultMenuFileName));
   if (!desktop_.files.Exists(menu_path)) {
     ShowMessage("Initialisation File \"lumoplay.ini\" is missing, Exiting...", MessageIcon::kNone);
     return AfterEvent::kEndProgram;

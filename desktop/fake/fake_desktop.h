@@ -47,6 +47,8 @@ class FakeDesktop : public Launcher,
   std::string command_line;
   bool another_instance = false;
   PixelSize screen{1024, 768};
+  // PreferredLanguages(): none unless the test says.
+  std::vector<LanguageTag> preferred_languages;
   std::map<std::string, std::string> files;            // path -> content
   std::set<std::string> unreadable;                    // existing paths whose read fails
   std::set<std::string> too_large;                     // existing paths over the read limit
@@ -92,10 +94,13 @@ class FakeDesktop : public Launcher,
   bool WriteSafely(const std::string& path, const std::string& content) override;
   bool Copy(const std::string& from, const std::string& to) override;
   bool IsFolder(const std::string& path) override { return folders.count(path) != 0; }
+  // The names of `files` directly in `folder` ("\\" or "/" after it).
+  std::vector<std::string> FileNamesIn(const std::string& folder) override;
   bool AnotherInstanceRunning() override { return another_instance; }
   ProgramFolder ProgramLocation() override { return program_folder; }
   std::string CommandLine() override { return command_line; }
   PixelSize Screen() override { return screen; }
+  std::vector<LanguageTag> PreferredLanguages() override { return preferred_languages; }
   void RunPending() override;
 };
 

@@ -21,6 +21,8 @@ class GtkEnvironment : public Environment {
   // The primary monitor's size, in the pixels windows are placed in (a
   // desktop scale of 2 halves the device's pixels).
   PixelSize Screen() override;
+  // LANGUAGE, else LC_ALL, LC_MESSAGES, LANG (gtk_languages.cpp).
+  std::vector<LanguageTag> PreferredLanguages() override;
 
   // The folder of the running program's file, "" when unknown.
   static std::string ProgramFolderPath();

@@ -136,4 +136,17 @@ bool GtkFiles::IsFolder(const std::string& path) {
   return !path.empty() && ::stat(ResolvePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+std::vector<std::string> GtkFiles::FileNamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  if (folder.empty()) return names;
+  const std::string found = ResolvePath(folder);
+  SystemDirectoryLister lister;
+  for (const std::string& name : lister.List(found)) {
+    struct stat st;
+    const std::string path = found + (found.back() == '/' ? "" : "/") + name;
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(name);
+  }
+  return names;
+}
+
 }  // namespace lumo::gtk

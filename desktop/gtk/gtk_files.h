@@ -35,6 +35,7 @@ class GtkFiles : public Files {
   bool WriteSafely(const std::string& path, const std::string& content) override;
   bool Copy(const std::string& from, const std::string& to) override;
   bool IsFolder(const std::string& path) override;
+  std::vector<std::string> FileNamesIn(const std::string& folder) override;
 };
 
 }  // namespace lumo::gtk

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "desktop/environment.h"
 
@@ -12,6 +13,8 @@ class Win32Environment : public Environment {
   ProgramFolder ProgramLocation() override;
   std::string CommandLine() override;
   PixelSize Screen() override;
+  // win32_languages.cpp
+  std::vector<LanguageTag> PreferredLanguages() override;
 
   // The argument text of a full command line: what follows the program's
   // name (quoted or not) and the one blank that separates them.

@@ -48,6 +48,9 @@ class ScriptedDesktop : public lumo::Environment,
   lumo::ProgramFolder ProgramLocation() override { return lumo::WindowsProgramFolder(folder_); }
   std::string CommandLine() override { return ""; }
   lumo::PixelSize Screen() override { return real_.Screen(); }
+  std::vector<lumo::LanguageTag> PreferredLanguages() override {
+    return real_.PreferredLanguages();
+  }
   bool AnotherInstanceRunning() override { return false; }
   void Play(const std::string&, lumo::SoundMode) override {}
   lumo::MessageAnswer ShowMessage(const std::string& text, lumo::MessageIcon,

@@ -39,6 +39,9 @@ class RecordingDesktop : public lumo::Environment,
   lumo::ProgramFolder ProgramLocation() override { return lumo::WindowsProgramFolder(folder_); }
   std::string CommandLine() override { return ""; }
   lumo::PixelSize Screen() override { return real_.Screen(); }
+  std::vector<lumo::LanguageTag> PreferredLanguages() override {
+    return real_.PreferredLanguages();
+  }
   bool AnotherInstanceRunning() override { return false; }
   void Play(const std::string& path, lumo::SoundMode) override {
     sounds.push_back({path, *window_ != nullptr && IsWindowVisible(*window_) != FALSE});
