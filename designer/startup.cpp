@@ -64,6 +64,7 @@ void Designer::OnPanelLoad() {
     panel_.menu_name =
         MenuNameFromCommandLine(command_line, desktop_.environment.ProgramLocation().separator);
     panel_view_.SetNameBoxText(NameBox::kMenuFile, panel_.menu_name);
+    MenuNameChanged();
   } else {
     path = InProgramFolder(kDefaultMenuFileName);
   }
