@@ -10,6 +10,7 @@
 
 using designer_e2e::Designer;
 using designer_e2e::Lines;
+using designer_e2e::WaitInputBoxTitled;
 namespace ids = lumo::ids;
 using C = lumo::PanelControl;
 
@@ -19,16 +20,6 @@ std::string MenuWith(const std::string& first, const std::string& second,
                      const std::string& first_link = "%manual.pdf") {
   return Lines({"pic.bmp", "0", "5", "120", "30", "40", "60", "0", "0", "", "", first, first_link,
                 second, "", "", ""});
-}
-
-HWND WaitInputBoxTitled(DWORD pid, const std::string& title) {
-  HWND found = nullptr;
-  e2e::WaitFor([&] {
-    for (HWND box : e2e::TopWindows(pid, e2e::kInputBoxClass))
-      if (e2e::TextOf(box) == title) found = box;
-    return found != nullptr;
-  });
-  return found;
 }
 
 HWND OpenLanguages(const Designer& d) {
