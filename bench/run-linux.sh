@@ -62,7 +62,7 @@ menu "$work/styled/lumo2.ini" beta.bmp Beta lumoplay.ini "$style"
 bash "$root/bench/make-long-menus.sh" "$work/long" "$build/player/gtk/lumoplay" || exit 2
 
 rows=$work/rows.md
-"$build/bench/gtk/bench_gtk_timer" "$work/play" "$build/bench/gtk/bench_gtk_floor" "$runs" "$rows" \
+LUMO_WORK="$work/gtk" "$build/bench/gtk/bench_gtk_timer" "$work/play" "$build/bench/gtk/bench_gtk_floor" "$runs" "$rows" \
   "$work/styled" "$work/long" >/dev/null
 status=$?
 stripped=$work/lumoplay.stripped

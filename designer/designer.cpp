@@ -28,8 +28,12 @@ Designer::Designer(const Desktop& desktop, PanelView& panel, PreviewView& previe
 
 Designer::~Designer() = default;
 
-std::string Designer::InProgramFolder(const std::string& name) const {
-  return InFolder(desktop_.environment.ProgramLocation(), name);
+ProgramFolder Designer::MenuFolder() const {
+  return panel_.menu_folder ? *panel_.menu_folder : desktop_.environment.ProgramLocation();
+}
+
+std::string Designer::InMenuFolder(const std::string& name) const {
+  return InFolder(MenuFolder(), name);
 }
 
 void Designer::ShowMessage(const std::string& text, MessageIcon icon, const std::string& title) {

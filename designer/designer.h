@@ -69,6 +69,7 @@ struct PixelRect;
 struct PixelSize;
 struct PlaceholderText;
 struct ScreenPlace;
+struct ProgramFolder;
 enum class MessageIcon;
 enum class MessageAnswer;
 // As placeholder.h has it.
@@ -99,6 +100,10 @@ class Designer {
 
   const PanelState& panel() const { return panel_; }
   const PreviewState& preview() const { return preview_; }
+  // The folder worked in: the one "--edit" named (designer_arguments.h),
+  // else the designer's own. The menu file, its picture and the files
+  // dropped on it lie there.
+  ProgramFolder MenuFolder() const;
 
   // ---- The settings panel ----
 
@@ -271,7 +276,8 @@ class Designer {
   void PlacePanel(bool first);
   void FirstUseNotice();
 
-  std::string InProgramFolder(const std::string& name) const;
+  // A name of the menu in the folder worked in.
+  std::string InMenuFolder(const std::string& name) const;
   void ShowMessage(const std::string& text, MessageIcon icon, const std::string& title);
   MessageAnswer Ask(const std::string& text, const std::string& title);
 
@@ -308,11 +314,5 @@ class Designer {
   int program_clicks_ = 0;       // program clicks under way
   bool drop_under_way_ = false;  // its boxes open
 };
-
-// The name part of a designer command line: the text after its last
-// backslash or colon, or the whole text when it holds neither. On a
-// platform whose separator is another character (Linux's "/"), the text
-// after that one too: a path given there is in the platform's own form.
-std::string MenuNameFromCommandLine(const std::string& command_line, char separator = '\\');
 
 }  // namespace lumo

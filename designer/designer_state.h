@@ -16,6 +16,7 @@
 #include "menu/button_style.h"
 #include "menu/layout.h"
 #include "menu/menu_definition.h"
+#include "menu/menu_paths.h"
 #include "menu/text_encoding.h"
 
 namespace lumo {
@@ -32,6 +33,9 @@ struct PanelState {
   std::string bitmap_name = kStartBitmapName;
   std::string menu_name = kDefaultMenuFileName;
   bool menu_name_enabled = true;
+  // "--edit": the folder worked in (designer_arguments.h); none: the
+  // designer's own.
+  std::optional<ProgramFolder> menu_folder;
   int position_code = kStartPositionCode;  // the selected position option
   // "Exit when any button is clicked"; line 9 of the file.
   CheckState exit_after_launch = CheckState::kUnchecked;

@@ -154,7 +154,7 @@ void Designer::PictureFileDropped(const std::string& path) {
     ShowMessage(kNotPictureHead + path + kNotPictureTail, MessageIcon::kExclamation, kDropTitle);
     return;
   }
-  const ProgramFolder folder = desktop_.environment.ProgramLocation();
+  const ProgramFolder folder = MenuFolder();
   const std::optional<std::string> inside = PathInFolder(folder, path);
   // The bitmap box holds a bare name: a picture in a folder below is
   // copied up like one from elsewhere.
@@ -179,7 +179,7 @@ void Designer::PictureFileDropped(const std::string& path) {
 }
 
 void Designer::LinkFileDropped(int index, const std::string& path) {
-  const ProgramFolder folder = desktop_.environment.ProgramLocation();
+  const ProgramFolder folder = MenuFolder();
   std::string link;
   if (std::optional<std::vector<std::string>> below = NamesBelowFolder(folder, path)) {
     // The link names the folders below too.
@@ -213,7 +213,7 @@ bool Designer::RefusedName(const std::string& path, const std::vector<std::strin
 }
 
 bool Designer::AgreeToCopy(const char* head, const std::string& path, const std::string& name) {
-  const ProgramFolder folder = desktop_.environment.ProgramLocation();
+  const ProgramFolder folder = MenuFolder();
   const std::string question =
       head + path + kCopyQuestionMiddle + FolderPath(folder) + kCopyQuestionTail;
   if (Ask(question, kCopyTitle) != MessageAnswer::kYes) return false;

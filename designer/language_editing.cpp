@@ -64,7 +64,7 @@ std::vector<MenuLanguageChoice> Designer::LanguageChoices() {
   const std::string in_hand = WriteName();
   const MenuFileName split = SplitMenuFileName(in_hand);
   const std::vector<std::string> names =
-      desktop_.files.FileNamesIn(FolderPath(desktop_.environment.ProgramLocation()));
+      desktop_.files.FileNamesIn(FolderPath(MenuFolder()));
   std::vector<MenuLanguageChoice> choices;
   // The plain menu, as the folder spells it, when it is there or in hand.
   auto plain = std::find_if(names.begin(), names.end(),
@@ -121,7 +121,7 @@ void Designer::ClearMenu() {
 
 void Designer::OpenMenuFile(const std::string& name) {
   if (!MayLeaveMenu()) return;
-  const std::string path = InProgramFolder(name);
+  const std::string path = InMenuFolder(name);
   if (!desktop_.files.Exists(path)) {
     ShowMessage(GoneText(name), MessageIcon::kExclamation, "");
     return;
@@ -159,7 +159,7 @@ void Designer::AddLanguage() {
     ShowMessage(NoVariantsText(plain), MessageIcon::kExclamation, kAddLanguageTitle);
     return;
   }
-  const std::string path = InProgramFolder(*name);
+  const std::string path = InMenuFolder(*name);
   if (desktop_.files.Exists(path) &&
       Ask(ReplaceText(*name), kAddLanguageTitle) != MessageAnswer::kYes)
     return;

@@ -177,7 +177,12 @@ void Designer::OnDoneReadingClicked() {
 }
 
 void Designer::OnViewReadmeClicked() {
-  std::string path = InProgramFolder(kReadmeName);
+  // The guide beside the program, else where an installed copy keeps it.
+  const ProgramFolder own = desktop_.environment.ProgramLocation();
+  std::string path = InFolder(own, kReadmeName);
+  const std::string installed = desktop_.environment.InstalledDocumentFolder();
+  if (!desktop_.files.Exists(path) && !installed.empty())
+    path = installed + own.separator + kReadmeName;
   if (!desktop_.files.Exists(path)) {
     ShowMessage(kReadmeMissing, MessageIcon::kNone, "");
     return;

@@ -42,7 +42,7 @@ void Designer::PreviewLoaded() {
 }
 
 std::string Designer::BitmapPath() const {
-  return InProgramFolder(panel_.bitmap_name);
+  return InMenuFolder(panel_.bitmap_name);
 }
 
 bool Designer::BitmapExists() {

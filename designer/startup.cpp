@@ -1,7 +1,9 @@
 // The start-up: the command line, the preview's creation, the panel's place,
 // reading the menu file into the panel, and the first-use notice.
 #include "designer/designer.h"
+#include "designer/designer_arguments.h"
 #include "designer/designer_state.h"
+#include "designer/first_use_flag.h"
 #include "designer/panel_view.h"
 #include "designer/preview_view.h"
 #include "desktop/desktop.h"
@@ -9,10 +11,6 @@
 
 namespace lumo {
 namespace {
-
-// Relative on purpose: the flag lives in the current directory, which need
-// not be the program folder.
-constexpr char kFlagFile[] = "LUMOedit.ini";
 
 constexpr char kFlagText[] =
     "This file is a flag that just says you have previously used the program, delete it to "
@@ -50,23 +48,14 @@ std::string CutCaptionsText(const std::vector<int>& buttons) {
 
 }  // namespace
 
-std::string MenuNameFromCommandLine(const std::string& command_line, char separator) {
-  const char cuts[] = {'\\', ':', separator, '\0'};
-  std::size_t cut = command_line.find_last_of(cuts);
-  return cut == std::string::npos ? command_line : command_line.substr(cut + 1);
-}
-
 void Designer::OnPanelLoad() {
-  std::string command_line = desktop_.environment.CommandLine();
-  std::string path;
-  if (!command_line.empty()) {
-    path = command_line;
-    panel_.menu_name =
-        MenuNameFromCommandLine(command_line, desktop_.environment.ProgramLocation().separator);
+  const DesignerStart start = ReadDesignerArguments(desktop_.environment, desktop_.files);
+  panel_.menu_folder = start.menu_folder;
+  const std::string& path = start.menu_path;
+  if (!start.menu_name.empty()) {
+    panel_.menu_name = start.menu_name;
     panel_view_.SetNameBoxText(NameBox::kMenuFile, panel_.menu_name);
     MenuNameChanged();
-  } else {
-    path = InProgramFolder(kDefaultMenuFileName);
   }
 
   // The first redraw must load the bitmap.
@@ -89,7 +78,13 @@ void Designer::OnPanelLoad() {
   panel_.information_left = kInformationFrameLeft;
   panel_view_.MoveInformation(panel_.information_left, panel_.information_top);
 
-  if (desktop_.files.Exists(path)) ReadMenuIntoPanel(path);
+  if (desktop_.files.Exists(path)) {
+    ReadMenuIntoPanel(path);
+  } else if (start.folder_missing) {
+    // Every WRITE would fail there; say why before the author designs.
+    ShowMessage("LUMOedit cannot find the folder:\r\n" + FolderPath(MenuFolder()),
+                MessageIcon::kExclamation, "");
+  }
 
   FitButtonsOnPreview();
   RefreshPreview();
@@ -178,12 +173,14 @@ void Designer::ReadMenuIntoPanel(const std::string& path) {
 }
 
 void Designer::FirstUseNotice() {
-  if (desktop_.files.Exists(kFlagFile)) return;
+  const FirstUseFlagPlace flag = FirstUseFlagFor(desktop_.environment, desktop_.files);
+  if (desktop_.files.Exists(flag.path)) return;
   panel_.information_shown = true;
   panel_view_.ShowInformation(true);
   ShowMessage(kFirstUseText, MessageIcon::kInformation, kFirstUseTitle);
   // Not being able to leave the flag only means the notice comes again.
-  (void)desktop_.files.WriteSafely(kFlagFile, kFlagText);
+  if (!flag.folder.empty()) (void)desktop_.files.MakeFolders(flag.folder);
+  (void)desktop_.files.WriteSafely(flag.path, kFlagText);
 }
 
 }  // namespace lumo

@@ -42,7 +42,7 @@ void Designer::OnWriteClicked() {
   const std::string name = WriteName();
   // An empty name would name the program folder itself: never a file.
   const bool written =
-      !name.empty() && desktop_.files.WriteSafely(InProgramFolder(name), MenuFileBytes());
+      !name.empty() && desktop_.files.WriteSafely(InMenuFolder(name), MenuFileBytes());
   if (!written) {
     ShowMessage(kWriteFailed, MessageIcon::kNone, "");
     return;

@@ -53,6 +53,14 @@ class Files {
   // True when `path` names a folder.
   virtual bool IsFolder(const std::string& path) = 0;
 
+  // Whether a new file can be made in `folder` now: tried, not guessed, so a
+  // read-only medium, the folder's permissions and the user's rights all
+  // count. Nothing is left behind.
+  virtual bool CanCreateFileIn(const std::string& folder) = 0;
+
+  // Makes `folder` and every missing folder above it; true when it exists
+  // afterwards.
+  virtual bool MakeFolders(const std::string& folder) = 0;
   // The names of the files in `folder` that Exists finds (no folders), as
   // the folder spells them, in no particular order; none when it cannot be
   // listed.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "disc/html_style.h"
 #include "disc/names.h"
 #include "menu/layout.h"
 #include "menu/menu_language.h"
@@ -16,26 +17,22 @@ namespace lumo::disc {
 
 namespace {
 
-// The buttons' look: a plain raised push button, its caption centred.
+// The page around the menu; the buttons' own rules are html_style.h's.
 constexpr char kStyle[] =
     "html, body { margin: 0; height: 100%; }\n"
     "body { display: flex; background: #3a3a3a; }\n"
     ".menu { position: relative; margin: auto; flex: none; overflow: hidden;"
     " outline: 1px solid #000; background: #c0c0c0; }\n"
-    ".menu img { position: absolute; left: 0; top: 0; display: block; }\n"
-    ".menu a { position: absolute; box-sizing: border-box; display: flex; align-items: center;"
-    " justify-content: center; overflow: hidden; white-space: nowrap; border: 1px solid;"
-    " border-color: #fff #404040 #404040 #fff; background: #d4d0c8; color: #000;"
-    " font: 12px sans-serif; text-decoration: none; }\n"
-    ".menu a:hover, .menu a:focus { outline: 1px dotted #000; outline-offset: -4px; }\n"
-    ".menu a.off { color: #808080; cursor: default; }\n";
+    ".menu img { position: absolute; left: 0; top: 0; display: block; }\n";
 
 std::string Px(long long value) {
   return std::to_string(value) + "px";
 }
 
 // The caption as the button shows it: "&&" is one "&", the first other "&"
-// underlines its key.
+// underlines its key. One inline run in one span, so that the flex box
+// centring it sees a single item: its spaces stay, and letters join across
+// the underlined key as in the player.
 std::string CaptionHtml(const std::string& caption) {
   std::string out;
   bool key_done = false;
@@ -57,7 +54,7 @@ std::string CaptionHtml(const std::string& caption) {
     out += HtmlText(caption.substr(pos, c.size));
     pos += c.size;
   }
-  return out;
+  return "<span>" + out + "</span>";
 }
 
 std::vector<std::string> SplitSlash(const std::string& path) {
@@ -162,14 +159,16 @@ std::string MakePage(const Medium& medium, const MenuSet& set,
   const PixelSize size = has_picture
                              ? PixelSize{file.picture.check.width, file.picture.check.height}
                              : SizeWithoutPicture(menu, count - 1);
-  const std::string lang = language.lang.empty() ? "" : " lang=\"" + HtmlText(language.lang) + "\"";
-  std::string html = "<!DOCTYPE html>\n<html" + lang + ">\n<head>\n<meta charset=\"utf-8\">\n" +
-                     std::string(kPageGenerator) +
-                     "\n<meta name=\"viewport\" content=\"width=device-width\">\n" + "<title>" +
-                     HtmlText(file.name) + "</title>\n<style>\n" + kStyle + "</style>\n" +
-                     language.head + "</head>\n" + "<body>\n" + language.body +
-                     "<main class=\"menu\" style=\"width:" + Px(size.width) +
-                     ";height:" + Px(size.height) + "\">\n";
+  // The plain menus claim no language unless the author names it.
+  const std::string lang =
+      language.lang.empty() ? "" : " lang=\"" + HtmlText(language.lang) + "\"";
+  std::string html =
+      "<!DOCTYPE html>\n<html" + lang + ">\n<head>\n<meta charset=\"utf-8\">\n" +
+      std::string(kPageGenerator) + "\n<meta name=\"viewport\" content=\"width=device-width\">\n" +
+      "<title>" + HtmlText(file.name) + "</title>\n<style>\n" + kStyle +
+      ButtonCss(menu.button_style) + "</style>\n" + language.head + "</head>\n" + "<body>\n" +
+      language.body + "<main class=\"menu\" style=\"width:" + Px(size.width) +
+      ";height:" + Px(size.height) + "\">\n";
   const std::optional<std::string> picture_url =
       has_picture ? RelativeUrl(medium, page, NameParts(file.picture.found.actual), false)
                   : std::nullopt;
@@ -196,6 +195,8 @@ std::string MakePage(const Medium& medium, const MenuSet& set,
       AppendUtf8(&text, *key);
       html += " accesskey=\"" + HtmlText(LowerAscii(text)) + "\"";
     }
+    // The player starts with the focus on button 0.
+    if (i == 0) html += " autofocus";
     html += " style=\"left:" + Px(place.left) + ";top:" + Px(place.top) +
             ";width:" + Px(menu.button_width) + ";height:" + Px(menu.button_height) + "\">" +
             CaptionHtml(entry.caption) + "</a>\n";

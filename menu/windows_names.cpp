@@ -2,20 +2,17 @@
 
 #include <array>
 
+#include "menu/name_fold.h"
+
 namespace lumo {
 namespace {
-
-char AsciiLower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
-}
 
 bool IsDeviceName(std::string_view name) {
   // "CON", "aux.txt", "com1.ini", "nul .txt": the name before the first
   // dot counts, without the blanks Windows drops after it.
   std::string_view base = name.substr(0, name.find('.'));
   while (!base.empty() && base.back() == ' ') base.remove_suffix(1);
-  std::string lower;
-  for (char c : base) lower += AsciiLower(c);
+  const std::string lower = LowerAscii(base);
   static const std::array<const char*, 6> kDevices = {"con", "prn",    "aux",
                                                       "nul", "conin$", "conout$"};
   for (const char* device : kDevices)

@@ -1,12 +1,16 @@
 // The player's start-up, step by step.
 #include "player/player.h"
+#include "player/player_arguments.h"
 
 namespace lumo {
 
 AfterEvent Player::Start() {
+  // A menu named on the command line brings its folder, which then stands
+  // for the program's own from the refusal of a root on.
+  const PlayerStart start = ReadPlayerArguments(desktop_.environment, desktop_.files);
+  folder_ = start.folder;
   // A program in the root of its medium would spread its files over the
   // whole disc; refuse it.
-  folder_ = desktop_.environment.ProgramLocation();
   if (folder_.IsMediumRoot()) {
     ShowMessage(
         "This Software is not designed to run from the Root Directory\r"
@@ -18,19 +22,20 @@ AfterEvent Player::Start() {
   if (desktop_.instance.AnotherInstanceRunning()) return AfterEvent::kEndProgram;
   // "/R": hidden, nothing read, nothing played; a hidden player would only
   // hold the instance lock, so it ends.
-  if (desktop_.environment.CommandLine() == "/R") {
+  if (start.hidden) {
     window_.Hide();
     return AfterEvent::kEndProgram;
   }
   languages_ = desktop_.environment.PreferredLanguages();
-  const std::string menu_path = MenuForUser(InProgramFolder(kDefaultMenuFileName));
+  const std::string menu_path = MenuForUser(InProgramFolder(start.menu_file));
   if (!desktop_.files.Exists(menu_path)) {
-    ShowMessage("Initialisation File \"lumoplay.ini\" is missing, Exiting...", MessageIcon::kNone);
+    ShowMessage("Initialisation File \"" + start.menu_file + "\" is missing, Exiting...",
+                MessageIcon::kNone);
     return AfterEvent::kEndProgram;
   }
   // Read as empty, it would only send the user looking for a picture.
   if (desktop_.files.TooLargeToRead(menu_path)) {
-    ShowMessage("Initialisation File \"lumoplay.ini\" is too large to read, Exiting...",
+    ShowMessage("Initialisation File \"" + start.menu_file + "\" is too large to read, Exiting...",
                 MessageIcon::kNone);
     return AfterEvent::kEndProgram;
   }

@@ -35,15 +35,34 @@ trap 'bash "$root/tests/e2e/wine-env.sh" stop "$env_dir" >/dev/null' EXIT
 . "$env_dir/env"
 
 (cd "$run" && wine ./LUMOplay.exe >/dev/null 2>&1 &)
-for _ in $(seq 1 300); do
-  if xwininfo -root -tree 2>/dev/null | grep -qi '"lumoplay.exe"'; then break; fi
-  sleep 0.1
-done
-if ! xwininfo -root -tree 2>/dev/null | grep -qi '"lumoplay.exe"'; then
+shot="$root/build/demo-screenshot.png"
+# Polls until the command succeeds; gives up after a minute (a busy machine
+# can take that long to start Wine), never a bare sleep.
+wait_for() {
+  local end=$((SECONDS + 60))
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.2
+  done
+}
+window_id() { xwininfo -root -tree 2>/dev/null | awk 'tolower($0) ~ /"lumoplay.exe"/ { print $1; exit }'; }
+shown() { [ -n "$(window_id)" ]; }
+# Painted: the window shows its picture (more than a handful of colours), and
+# two looks in a row agree (nothing is still being drawn).
+last=
+painted() {
+  import -display "$DISPLAY" -window "$(window_id)" "$shot" 2>/dev/null || return 1
+  local now colours
+  now=$(md5sum <"$shot")
+  colours=$(convert "$shot" -format %k info: 2>/dev/null || echo 0)
+  [ "$now" = "$last" ] && [ "$colours" -gt 16 ] && return 0
+  last=$now
+  return 1
+}
+if ! wait_for shown; then
   echo "the player's window did not appear" >&2
   exit 1
 fi
-sleep 1  # let the window paint its bitmap and buttons
-shot="$root/build/demo-screenshot.png"
+wait_for painted || echo "the player's window did not settle; the screenshot shows it as it was" >&2
 import -display "$DISPLAY" -window root "$shot"
 echo "LUMOplay is showing the demo menu; screenshot saved to $shot"

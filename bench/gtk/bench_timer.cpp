@@ -59,16 +59,14 @@ Sample Measure(const std::string& program, const std::vector<std::string>& args)
   const auto t0 = Clock::now();
   if (!app.Start(program, args)) return s;
   Report r;
-  if (!app.WaitReport([](const Report& now) { return AllShown(now, "Alpha"); }, &r, 30000))
-    return s;
+  if (!app.WaitReport([](const Report& now) { return AllShown(now, "Alpha"); }, &r)) return s;
   s.start_ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
   // Idle: a few more answers, then the peak so far.
   for (int i = 0; i < 3; ++i) app.Ask();
   s.peak_kb = PeakKb(app.pid());
   const auto t1 = Clock::now();
   ClickButton(r.VisibleButtons()[0]);
-  if (!app.WaitReport([](const Report& now) { return AllShown(now, "Beta"); }, nullptr, 30000))
-    return s;
+  if (!app.WaitReport([](const Report& now) { return AllShown(now, "Beta"); })) return s;
   s.switch_ms = std::chrono::duration<double, std::milli>(Clock::now() - t1).count();
   return s;
 }

@@ -45,7 +45,8 @@
 namespace {
 
 constexpr int kButtons = 20;
-constexpr double kTimeoutMs = 30000;
+// Generous: a wait ends at its condition, and a busy machine can be slow to show a window.
+constexpr double kTimeoutMs = 60000;
 const char kPlayerClass[] = "LUMOplayMenu";
 const char kBaselineClass[] = "LumoBaselineMenu";
 const char kPanelTitle[] = "LUMOmenu Programmer";
@@ -131,7 +132,7 @@ Program Start(const std::string& exe, const std::string& folder, const char* arg
 void Stop(Program& p) {
   if (!p.running) return;
   TerminateProcess(p.pi.hProcess, 0);
-  WaitForSingleObject(p.pi.hProcess, 10000);
+  WaitForSingleObject(p.pi.hProcess, static_cast<DWORD>(kTimeoutMs));
   CloseHandle(p.pi.hThread);
   CloseHandle(p.pi.hProcess);
   p.running = false;
@@ -267,7 +268,7 @@ void MeasureMenuProgram(const std::string& exe, const std::string& folder, const
     return;
   }
   out.startMs.push_back(shown);
-  WaitForInputIdle(p.pi.hProcess, 5000);
+  WaitForInputIdle(p.pi.hProcess, static_cast<DWORD>(kTimeoutMs));
   out.peakKb.push_back(PeakWorkingSetKb(p.pi.hProcess));
 
   const char* from = "Alpha ";
@@ -286,7 +287,7 @@ void MeasureMenuProgram(const std::string& exe, const std::string& folder, const
       break;
     }
     out.switchMs.push_back(switched);
-    WaitForInputIdle(p.pi.hProcess, 5000);
+    WaitForInputIdle(p.pi.hProcess, static_cast<DWORD>(kTimeoutMs));
     std::swap(from, to);
   }
   Stop(p);
@@ -324,7 +325,7 @@ bool StartDesigner(const std::string& folder, Designer& d, std::string& failure)
     failure = "LUMOedit.exe: the panel and the 20-button preview did not show";
     return false;
   }
-  WaitForInputIdle(d.program.pi.hProcess, 5000);
+  WaitForInputIdle(d.program.pi.hProcess, static_cast<DWORD>(kTimeoutMs));
   d.sliders = Children(d.panel, "ScrollBar");
   std::sort(d.sliders.begin(), d.sliders.end(),
             [](HWND a, HWND b) { return ChildRect(a).top < ChildRect(b).top; });
@@ -396,14 +397,14 @@ void MeasurePreview(const std::string& playFolder, const std::string& editFolder
       SendMessageA(GetParent(bar), WM_HSCROLL, direction > 0 ? SB_LINERIGHT : SB_LINELEFT,
                    reinterpret_cast<LPARAM>(bar));
     }));
-    WaitForInputIdle(d.program.pi.hProcess, 5000);
+    WaitForInputIdle(d.program.pi.hProcess, static_cast<DWORD>(kTimeoutMs));
     ShowWindow(sliderWindow, SW_SHOWNA);
     out.sliderMs.push_back(floorSweep(sliderWindow));
-    WaitForInputIdle(slider.pi.hProcess, 5000);
+    WaitForInputIdle(slider.pi.hProcess, static_cast<DWORD>(kTimeoutMs));
     ShowWindow(sliderWindow, SW_HIDE);
     ShowWindow(baseWindow, SW_SHOWNA);
     out.buttonsOnlyMs.push_back(floorSweep(baseWindow));
-    WaitForInputIdle(base.pi.hProcess, 5000);
+    WaitForInputIdle(base.pi.hProcess, static_cast<DWORD>(kTimeoutMs));
   }
   Stop(slider);
   Stop(base);
@@ -563,7 +564,7 @@ double HoverRepaint(HWND button) {
   SetCursorPos(at.x, at.y);
   mouse_event(MOUSEEVENTF_MOVE, 0, 0, 0, 0);
   double seen = -1;
-  while (Now() - start < 5000) {
+  while (Now() - start < kTimeoutMs) {
     if (GetPixel(screen, at.x, at.y) == kStyledHover) {
       seen = Now() - start;
       break;
@@ -602,7 +603,7 @@ void MeasureStyled(Table& table, const std::string& play, const std::string& sty
                        window = FindByClass(p.pi.dwProcessId, kPlayerClass);
                        return ShowsMenu(window, "Alpha ");
                      }) >= 0) {
-      WaitForInputIdle(p.pi.hProcess, 5000);
+      WaitForInputIdle(p.pi.hProcess, static_cast<DWORD>(kTimeoutMs));
       for (int step = 0; step < 2 * (kButtons - 1) && failure.empty(); ++step) {
         const int index = step < kButtons - 1 ? step + 1 : 2 * (kButtons - 1) - step - 1;
         HWND button = FindButton(window, "Alpha &" + std::to_string(index));

@@ -122,6 +122,30 @@ bool FakeDesktop::Copy(const std::string& from, const std::string& to) {
   return true;
 }
 
+bool FakeDesktop::CanCreateFileIn(const std::string& folder) {
+  return !folder.empty() && read_only_folders.count(folder) == 0;
+}
+
+bool FakeDesktop::MakeFolders(const std::string& folder) {
+  calls.push_back({"folders", folder, "", ""});
+  if (folder.empty() || unwritable.count(folder)) return false;
+  folders.insert(folder);
+  return true;
+}
+
+ProgramFolder FakeDesktop::LocationOf(const std::string& path) {
+  if (auto it = locations.find(path); it != locations.end()) return it->second;
+  const bool linux_form = program_folder.separator == '/';
+  const bool full = linux_form ? !path.empty() && path[0] == '/'
+                               : (path.size() >= 2 && path[1] == ':') || path.rfind("\\\\", 0) == 0;
+  const char separator = linux_form ? '/' : '\\';
+  std::string folder = path == "." ? current_folder
+                       : full      ? path
+                                   : current_folder + separator + path;
+  if (linux_form) return LinuxProgramFolder(mount_point, folder);
+  return WindowsProgramFolder(folder);
+}
+
 void FakeDesktop::RunPending() {
   calls.push_back({"pending", "", "", ""});
   if (on_pending) on_pending();

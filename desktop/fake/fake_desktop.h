@@ -16,7 +16,8 @@
 namespace lumo {
 
 struct DesktopCall {
-  // "open", "sound", "message", "input", "pending", "write", "copy"; the tests'
+  // "open", "sound", "message", "input", "pending", "write", "copy",
+  // "folders" (MakeFolders); the tests'
   // fake windows add their own ("topmost", "picture", "close", ...).
   std::string what;
   std::string text;    // open: target; sound: path; message/input: text or prompt; write: path;
@@ -45,6 +46,16 @@ class FakeDesktop : public Launcher,
   // Set up by the test.
   ProgramFolder program_folder = WindowsProgramFolder("D:\\MENU");
   std::string command_line;
+  std::vector<std::string> arguments;  // Arguments(); none unless the test says
+  // LocationOf: a path not in `locations` is full when it begins with a
+  // drive, "\\" or (Linux form) "/", else taken in `current_folder`; a Linux
+  // path is split at `mount_point`.
+  std::map<std::string, ProgramFolder> locations;
+  std::string current_folder = "C:\\WORK";
+  std::string mount_point = "/";
+  std::string settings_folder = "C:\\Users\\author\\AppData\\Roaming\\LUMOmenu";
+  std::string document_folder;              // InstalledDocumentFolder()
+  std::set<std::string> read_only_folders;  // CanCreateFileIn says no
   bool another_instance = false;
   PixelSize screen{1024, 768};
   // PreferredLanguages(): none unless the test says.
@@ -94,12 +105,18 @@ class FakeDesktop : public Launcher,
   bool WriteSafely(const std::string& path, const std::string& content) override;
   bool Copy(const std::string& from, const std::string& to) override;
   bool IsFolder(const std::string& path) override { return folders.count(path) != 0; }
+  bool CanCreateFileIn(const std::string& folder) override;
+  bool MakeFolders(const std::string& folder) override;
   // The names of `files` directly in `folder` ("\\" or "/" after it).
   std::vector<std::string> FileNamesIn(const std::string& folder) override;
   bool AnotherInstanceRunning() override { return another_instance; }
   ProgramFolder ProgramLocation() override { return program_folder; }
   std::string CommandLine() override { return command_line; }
   PixelSize Screen() override { return screen; }
+  std::vector<std::string> Arguments() override { return arguments; }
+  ProgramFolder LocationOf(const std::string& path) override;
+  std::string SettingsFolder() override { return settings_folder; }
+  std::string InstalledDocumentFolder() override { return document_folder; }
   std::vector<LanguageTag> PreferredLanguages() override { return preferred_languages; }
   void RunPending() override;
 };

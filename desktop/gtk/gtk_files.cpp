@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <glib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -134,6 +135,23 @@ bool GtkFiles::Copy(const std::string& from, const std::string& to) {
 bool GtkFiles::IsFolder(const std::string& path) {
   struct stat st;
   return !path.empty() && ::stat(ResolvePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool GtkFiles::CanCreateFileIn(const std::string& folder) {
+  if (folder.empty()) return false;
+  // A real file, made and removed: access() cannot see every reason a
+  // creation fails (a medium mounted read-only, a full quota of inodes).
+  std::string probe = ResolvePath(folder) + "/.lumomenu-probe-XXXXXX";
+  const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return true;
+}
+
+bool GtkFiles::MakeFolders(const std::string& folder) {
+  // Private, as the freedesktop rules ask of a settings folder.
+  return !folder.empty() && g_mkdir_with_parents(folder.c_str(), 0700) == 0 && IsFolder(folder);
 }
 
 std::vector<std::string> GtkFiles::FileNamesIn(const std::string& folder) {

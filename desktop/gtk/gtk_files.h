@@ -35,6 +35,8 @@ class GtkFiles : public Files {
   bool WriteSafely(const std::string& path, const std::string& content) override;
   bool Copy(const std::string& from, const std::string& to) override;
   bool IsFolder(const std::string& path) override;
+  bool CanCreateFileIn(const std::string& folder) override;
+  bool MakeFolders(const std::string& folder) override;
   std::vector<std::string> FileNamesIn(const std::string& folder) override;
 };
 

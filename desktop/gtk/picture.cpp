@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "desktop/gtk/emf_cairo.h"
 #include "desktop/gtk/gtk_files.h"
 #include "desktop/picture_format.h"
 #include "desktop/picture_pixels.h"
@@ -65,11 +66,22 @@ bool DecodePicture(const std::string& bytes, int scale, std::uint32_t background
   if (scale < 1) scale = 1;
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   const PictureCheck check = CheckPicture(data, bytes.size());
-  if (!check.ok || check.kind == PictureKind::Emf || check.kind == PictureKind::Unknown)
-    return false;
+  if (!check.ok || check.kind == PictureKind::Unknown) return false;
   const bool vector = check.kind == PictureKind::Wmf;
   const int width = check.width;
   const int height = check.height;
+
+  if (check.kind == PictureKind::Emf) {
+    // Drawn again at the device's size, being a vector picture.
+    cairo_surface_t* surface =
+        DrawEmf(data, bytes.size(), width * scale, height * scale, background);
+    if (surface == nullptr) return false;
+    cairo_surface_set_device_scale(surface, scale, scale);
+    picture->surface = surface;
+    picture->width = width;
+    picture->height = height;
+    return true;
+  }
 
   GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
   // A vector picture is drawn at the device's size; a raster one decoded as

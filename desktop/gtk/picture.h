@@ -3,9 +3,10 @@
 // its EXIF orientation, put over the window's background where it is
 // transparent, and at a desktop scale above 1 resampled smoothly to the
 // device's pixels. BMP, JPEG, GIF (its first frame), PNG, and placeable WMF
-// where gdk-pixbuf has a loader for it (Debian's libwmf-0.2-7-gtk; drawn
-// at the device's size, being a vector picture). An enhanced metafile is
-// not a picture these programs can show.
+// where gdk-pixbuf has a loader for it (Debian's libwmf-0.2-7-gtk). An
+// enhanced metafile is played by the project's own player with cairo
+// (emf_cairo.h). Both metafiles are drawn at the device's size, being
+// vector pictures.
 #pragma once
 
 #include <cairo.h>

@@ -14,7 +14,7 @@ namespace {
 // Uncompressed 24- and 32-bit files, the common case, keep their own pixel
 // rows: one copy into a DIB section of the file's format. Converting them
 // (below) cost the player a tenth of each chained switch under Wine.
-HBITMAP CopyUncompressed(const std::string& bytes, const PictureCheck& check) {
+HBITMAP CopyUncompressed(const std::string& bytes, const PictureCheck& check, RowOrder* rows) {
   BITMAPINFOHEADER header;
   if (bytes.size() < sizeof(BITMAPFILEHEADER) + sizeof header) return nullptr;
   std::memcpy(&header, bytes.data() + sizeof(BITMAPFILEHEADER), sizeof header);
@@ -38,13 +38,16 @@ HBITMAP CopyUncompressed(const std::string& bytes, const PictureCheck& check) {
   HBITMAP bitmap = CreateDIBSection(nullptr, &own, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (bitmap == nullptr) return nullptr;
   std::memcpy(bits, bytes.data() + offset, static_cast<std::size_t>(size));
+  // A positive height is the file's (and the copy's) bottom-up row order.
+  *rows = header.biHeight > 0 ? RowOrder::kBottomUp : RowOrder::kTopDown;
   return bitmap;
 }
 
 }  // namespace
 
-HBITMAP DecodeBmp(const std::string& bytes, const PictureCheck& check) {
-  if (HBITMAP copied = CopyUncompressed(bytes, check)) return copied;
+HBITMAP DecodeBmp(const std::string& bytes, const PictureCheck& check, RowOrder* rows) {
+  if (HBITMAP copied = CopyUncompressed(bytes, check, rows)) return copied;
+  *rows = RowOrder::kTopDown;  // NewDib's
 
   std::uint32_t* target_bits = nullptr;
   HBITMAP bitmap = NewDib(check.width, check.height, &target_bits);

@@ -33,7 +33,7 @@ HBITMAP NewDib(int width, int height, std::uint32_t** bits) {
   return bitmap;
 }
 
-Pixels PixelsOf(HBITMAP bitmap, int width, int height) {
+Pixels PixelsOf(HBITMAP bitmap, int width, int height, RowOrder rows) {
   Pixels pixels;
   if (bitmap == nullptr || width < 1 || height < 1) return pixels;
   try {
@@ -44,7 +44,8 @@ Pixels PixelsOf(HBITMAP bitmap, int width, int height) {
   pixels.width = width;
   pixels.height = height;
   // The decoders' bitmaps are DIB sections of 24 or 32 bits: their rows are
-  // read as they are, without a round trip through the system.
+  // read as they are, without a round trip through the system, in the order
+  // their maker wrote them.
   DIBSECTION dib = {};
   if (GetObjectW(bitmap, sizeof dib, &dib) == sizeof dib && dib.dsBm.bmBits != nullptr &&
       dib.dsBm.bmWidth == width && dib.dsBm.bmHeight == height &&
@@ -52,7 +53,7 @@ Pixels PixelsOf(HBITMAP bitmap, int width, int height) {
       (dib.dsBm.bmBitsPixel == 24 || dib.dsBm.bmBitsPixel == 32)) {
     const auto* bits = static_cast<const unsigned char*>(dib.dsBm.bmBits);
     const std::size_t stride = static_cast<std::size_t>(dib.dsBm.bmWidthBytes);
-    const bool bottom_up = dib.dsBmih.biHeight > 0;
+    const bool bottom_up = rows == RowOrder::kBottomUp;
     std::uint32_t* to = pixels.bgra.data();
     for (int y = 0; y < height; ++y) {
       const unsigned char* from =

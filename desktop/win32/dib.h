@@ -15,9 +15,14 @@ namespace lumo::win32 {
 // is empty or memory runs out.
 HBITMAP NewDib(int width, int height, std::uint32_t** bits);
 
+// Which way a bitmap's rows lie in its memory. The system's description of
+// a DIB section cannot tell (Wine reports every one as bottom-up), so the
+// code that makes a bitmap records it beside the bitmap.
+enum class RowOrder { kTopDown, kBottomUp };
+
 // The bitmap's pixels, of any format, as 32-bit top-down values (24-bit
-// ones opaque). Empty when it cannot.
-Pixels PixelsOf(HBITMAP bitmap, int width, int height);
+// ones opaque); `rows` is how its maker laid it out. Empty when it cannot.
+Pixels PixelsOf(HBITMAP bitmap, int width, int height, RowOrder rows);
 
 // A new bitmap holding the pixels; nullptr when it cannot be made.
 HBITMAP DibOf(const Pixels& pixels);

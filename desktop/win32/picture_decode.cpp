@@ -18,7 +18,7 @@ bool DecodePictureFile(const std::string& path, DecodedPicture* picture) {
   DecodedPicture decoded;
   switch (check.kind) {
     case PictureKind::Bmp:
-      decoded.bitmap = DecodeBmp(bytes, check);
+      decoded.bitmap = DecodeBmp(bytes, check, &decoded.rows);
       break;
     case PictureKind::Png:
     case PictureKind::Jpeg:

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "desktop/picture_format.h"
+#include "desktop/win32/dib.h"
 
 namespace lumo::win32 {
 
@@ -15,9 +16,10 @@ namespace lumo::win32 {
 // natural size, a metafile as the vector picture itself, to be drawn at the
 // size it is shown at.
 struct DecodedPicture {
-  HBITMAP bitmap = nullptr;         // BMP, PNG, JPEG, GIF
-  HENHMETAFILE metafile = nullptr;  // EMF and placeable WMF
-  int width = 0;                    // natural size, in pixels at 96 dpi
+  HBITMAP bitmap = nullptr;            // BMP, PNG, JPEG, GIF
+  RowOrder rows = RowOrder::kTopDown;  // how the bitmap's maker laid out its rows
+  HENHMETAFILE metafile = nullptr;     // EMF and placeable WMF
+  int width = 0;                       // natural size, in pixels at 96 dpi
   int height = 0;
 };
 
@@ -33,8 +35,10 @@ bool DecodePictureFile(const std::string& path, DecodedPicture* picture);
 void FreeDecoded(DecodedPicture& picture);
 
 // The decoders, each on a whole file in memory that the check passed as its
-// kind; nullptr when the decoder refuses it.
-HBITMAP DecodeBmp(const std::string& bytes, const PictureCheck& check);
+// kind; nullptr when the decoder refuses it. The BMP decoder keeps a file's
+// bottom-up rows as they are and says so in *rows; the others' bitmaps are
+// top-down.
+HBITMAP DecodeBmp(const std::string& bytes, const PictureCheck& check, RowOrder* rows);
 HBITMAP DecodeWithWic(const std::string& bytes, const PictureCheck& check);
 HENHMETAFILE DecodeMetafile(const std::string& bytes, const PictureCheck& check);
 

@@ -38,7 +38,8 @@ void ScaledPicture::MakeShown() {
   if (source_.metafile != nullptr) {
     shown_ = win32::DrawMetafile(source_.metafile, size.width, size.height);
   } else if (source_.bitmap != nullptr && size != natural_size()) {
-    const Pixels natural = win32::PixelsOf(source_.bitmap, source_.width, source_.height);
+    const Pixels natural =
+        win32::PixelsOf(source_.bitmap, source_.width, source_.height, source_.rows);
     if (natural.bgra.empty()) return;
     // Straight into the bitmap that is shown.
     std::uint32_t* bits = nullptr;

@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <shellapi.h>
+#include <shlobj.h>
+
 #include <vector>
 
 #include "desktop/win32/ansi_code_page.h"
@@ -50,6 +53,41 @@ std::string Win32Environment::ArgumentsOf(const std::string& command_line) {
 std::string Win32Environment::CommandLine() {
   const wchar_t* line = GetCommandLineW();
   return ArgumentsOf(line ? Narrow(line) : std::string());
+}
+
+std::vector<std::string> Win32Environment::Arguments() {
+  std::vector<std::string> out;
+  int count = 0;
+  wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (argv == nullptr) return out;
+  for (int i = 1; i < count; ++i) out.push_back(Narrow(argv[i]));
+  LocalFree(argv);
+  return out;
+}
+
+ProgramFolder Win32Environment::LocationOf(const std::string& path) {
+  const WideText wide = Widen(path.empty() ? "." : path);
+  std::vector<wchar_t> buf(MAX_PATH);
+  for (;;) {
+    DWORD n = GetFullPathNameW(wide.c_str(), static_cast<DWORD>(buf.size()), buf.data(), nullptr);
+    if (n == 0) return WindowsProgramFolder(path);
+    if (n < buf.size()) {
+      std::string full = Narrow(std::wstring_view(buf.data(), n));
+      // "D:\MENU" is the folder "D:\MENU"; "D:" stays a root.
+      while (full.size() > 3 && full.back() == '\\') full.pop_back();
+      return WindowsProgramFolder(full);
+    }
+    if (buf.size() >= 32768) return WindowsProgramFolder(path);
+    buf.resize(n + 1);
+  }
+}
+
+std::string Win32Environment::SettingsFolder() {
+  wchar_t folder[MAX_PATH] = {};
+  if (FAILED(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder)) ||
+      folder[0] == 0)
+    return "";
+  return Narrow(folder) + "\\LUMOmenu";
 }
 
 }  // namespace lumo::win32

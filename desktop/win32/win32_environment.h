@@ -1,4 +1,5 @@
-// Where the program runs: its folder, its command line, the screen.
+// Where the program runs: its folder, its command line and the folders it
+// names, the user's settings folder, the screen.
 #pragma once
 
 #include <string>
@@ -13,6 +14,12 @@ class Win32Environment : public Environment {
   ProgramFolder ProgramLocation() override;
   std::string CommandLine() override;
   PixelSize Screen() override;
+  // Split as CommandLineToArgvW splits it.
+  std::vector<std::string> Arguments() override;
+  ProgramFolder LocationOf(const std::string& path) override;
+  std::string SettingsFolder() override;
+  // Programs are copied, not installed: "".
+  std::string InstalledDocumentFolder() override { return ""; }
   // win32_languages.cpp
   std::vector<LanguageTag> PreferredLanguages() override;
 

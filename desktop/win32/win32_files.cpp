@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <shlobj.h>
+
 #include <vector>
 
 #include "desktop/safe_write.h"
@@ -74,6 +76,24 @@ bool Win32Files::IsFolder(const std::string& path) {
   if (path.empty()) return false;
   DWORD a = GetFileAttributesW(Widen(path).c_str());
   return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool Win32Files::CanCreateFileIn(const std::string& folder) {
+  if (!IsFolder(folder)) return false;
+  // A real file, made and removed: the folder's read-only attribute says
+  // nothing on Windows, and its rights only the system can weigh.
+  wchar_t probe[MAX_PATH + 16] = {};
+  if (!GetTempFileNameW(Widen(folder).c_str(), L"lmo", 0, probe)) return false;
+  DeleteFileW(probe);
+  return true;
+}
+
+bool Win32Files::MakeFolders(const std::string& folder) {
+  if (folder.empty()) return false;
+  // Wants a full path; every folder above is made as well.
+  const int made = SHCreateDirectoryExW(nullptr, Widen(folder).c_str(), nullptr);
+  return (made == ERROR_SUCCESS || made == ERROR_ALREADY_EXISTS || made == ERROR_FILE_EXISTS) &&
+         IsFolder(folder);
 }
 
 }  // namespace lumo::win32

@@ -42,6 +42,11 @@ const Command kCheckCommand = {
     "                resolve (default: the nearest folder at or above DIR that\n"
     "                holds autorun.inf, else the mount point that holds DIR)\n"
     "\n"
+    "Names are found as Windows finds them (without regard to case, \"..\" never\n"
+    "above the medium's root). A symbolic link is followed only while it stays\n"
+    "inside the medium's root when --root or an autorun.inf names one, else\n"
+    "inside DIR: a disc burned from there holds nothing where it leads.\n"
+    "\n"
     "Exit status: 0 no error, 1 errors found, 2 DIR or its menu cannot be read.\n",
     {{"--root"}, {"--json"}},
     RunCheck,

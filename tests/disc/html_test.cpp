@@ -8,6 +8,7 @@
 
 #include "menu/layout.h"
 #include "tests/disc/tool_runner.h"
+#include "tests/support/ppm_image.h"
 
 namespace lumo::disc::testing {
 namespace {
@@ -16,34 +17,9 @@ constexpr std::uint32_t kPictureColour = 0xFF00FF;
 constexpr int kWindowWidth = 1000;
 constexpr int kWindowHeight = 700;
 
-struct Rgb {
-  int r, g, b;
-};
-
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<Rgb> pixels;
-  Rgb At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
-};
-
-// A binary PPM (P6, maxval 255) as ImageMagick writes it.
-Picture ReadPpm(const std::string& bytes) {
-  Picture picture;
-  std::istringstream in(bytes);
-  std::string magic;
-  int maxval = 0;
-  in >> magic >> picture.width >> picture.height >> maxval;
-  in.get();
-  if (magic != "P6" || maxval != 255) return {};
-  const std::size_t start = static_cast<std::size_t>(in.tellg());
-  for (std::size_t i = start; i + 2 < bytes.size(); i += 3)
-    picture.pixels.push_back({static_cast<unsigned char>(bytes[i]),
-                              static_cast<unsigned char>(bytes[i + 1]),
-                              static_cast<unsigned char>(bytes[i + 2])});
-  if (picture.pixels.size() != static_cast<std::size_t>(picture.width * picture.height)) return {};
-  return picture;
-}
+using test::Rgb;
+using Picture = test::PpmImage;
+using test::ReadPpm;
 
 bool IsPictureColour(Rgb c) {
   return c.r == 0xFF && c.g == 0 && c.b == 0xFF;

@@ -33,46 +33,52 @@ stop_env() {
     # shellcheck disable=SC1091
     . "$dir/env"
     WINEPREFIX="$WINEPREFIX" wineserver -k >/dev/null 2>&1
-    WINEPREFIX="$WINEPREFIX" timeout 30 wineserver -w >/dev/null 2>&1
+    WINEPREFIX="$WINEPREFIX" timeout 60 wineserver -w >/dev/null 2>&1
   fi
   if [ -f "$dir/xvfb.pid" ]; then
     local pid
     pid=$(cat "$dir/xvfb.pid")
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
       kill "$pid" 2>/dev/null
-      wait_until 50 sh -c "! kill -0 $pid" || kill -9 "$pid" 2>/dev/null
+      wait_until 600 sh -c "! kill -0 $pid" || kill -9 "$pid" 2>/dev/null
     fi
     rm -f "$dir/xvfb.pid"
   fi
   rm -rf "$dir/prefix" "$dir/env"
 }
 
+# Xvfb picks a free display number itself and writes it once it accepts
+# clients (-displayfd), so two runs on one machine never share a display.
 start_xvfb() {
-  local n
-  for n in $(seq 91 120); do
-    [ -e "/tmp/.X$n-lock" ] && continue
-    [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >>"$log" 2>&1 </dev/null &
-    local pid=$!
-    # Ours only if it is still alive: a server that lost the race for the
-    # number ends, while the winner answers xdpyinfo.
-    if wait_until 100 xdpyinfo -display ":$n" && kill -0 "$pid" 2>/dev/null; then
-      echo "$pid" >"$dir/xvfb.pid"
-      echo ":$n"
-      return 0
-    fi
-    # Lost the display number to someone else, or the server died: next one.
+  local fifo="$dir/xvfb.fifo" n=
+  rm -f "$fifo"
+  mkfifo "$fifo" || return 1
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo" \
+    >>"$log" 2>&1 </dev/null &
+  local pid=$!
+  # Ends at the number, or at once when the server dies (the pipe closes);
+  # the bound is for a server that hangs before it is ready.
+  read -r -t 60 n <"$fifo"
+  rm -f "$fifo"
+  if [ -z "$n" ] || ! kill -0 "$pid" 2>/dev/null; then
     kill "$pid" 2>/dev/null
-  done
-  return 1
+    return 1
+  fi
+  echo "$pid" >"$dir/xvfb.pid"
+  echo ":$n"
 }
 
 case "$cmd" in
   start)
     stop_env
     : >"$log"
-    display=$(start_xvfb) || { echo "no free X display in :91..:120" >&2; exit 1; }
+    display=$(start_xvfb) || { echo "Xvfb did not start; see $log" >&2; exit 1; }
     export DISPLAY=$display
+    # Wine maps file names and texts through the Unix locale: the tests' names
+    # in several scripts need UTF-8, whatever the caller's environment (none
+    # at all on a fresh machine's CI) says, and Wine's own texts stay English.
+    export LC_ALL=C.UTF-8 LANG=C.UTF-8
+    unset LANGUAGE
     export WINEPREFIX="$dir/prefix"
     export WINEARCH=win32
     export WINEDEBUG=-all
@@ -100,6 +106,8 @@ case "$cmd" in
     wineserver -p120 >>"$log" 2>&1 </dev/null
     {
       echo "export DISPLAY='$DISPLAY'"
+      echo "export LC_ALL=C.UTF-8 LANG=C.UTF-8"
+      echo "unset LANGUAGE"
       echo "export WINEPREFIX='$WINEPREFIX'"
       echo "export WINEARCH=win32"
       echo "export WINEDEBUG=-all"

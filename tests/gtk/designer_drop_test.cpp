@@ -4,7 +4,6 @@
 // their links, several files refused with a message, a name that would
 // write outside the menu's folder refused.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <functional>
 
@@ -38,15 +37,18 @@ using PlaceIn = std::function<Place(const Report&)>;
   std::string list;
   for (const std::string& p : paths) list += FileUri(p) + "\r\n";
   std::string problem;
-  for (int attempt = 0; attempt < 5; ++attempt) {
-    if (attempt > 0) usleep(200 * 1000);
+  const bool dropped = WaitFor([&] {
     const Report r = d.app.Ask();
     const ReportLine w = r.First(window);
+    if (w.Get("xid").empty()) {
+      problem = "no " + window + " window in the report";
+      return false;
+    }
     const Place p = at(r);
-    if (DropUriList(Server().display(), static_cast<unsigned long>(std::stoll(w.Get("xid"))),
-                    w.Int("x") + p.x, w.Int("y") + p.y, list, &problem))
-      return ::testing::AssertionSuccess();
-  }
+    return DropUriList(Server().display(), static_cast<unsigned long>(std::stoll(w.Get("xid"))),
+                       w.Int("x") + p.x, w.Int("y") + p.y, list, &problem);
+  });
+  if (dropped) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << problem;
 }
 

@@ -164,14 +164,27 @@ TEST(DesignerEditingTest, TypingTheBitmapsNameLoadsItAndAPathCharacterIsRefused)
       &r));
   EXPECT_EQ(r.First("client").Int("placeholder"), 1);
   PressKeys("p");
-  ASSERT_TRUE(d.WaitReport(
-      [](const Report& now) { return now.First("client").Int("picture_width") == 300; }, &r));
   // The preview takes the picture's size and place; the typing stays in the box.
+  // The report names the picture at once, while the window's new size and
+  // place follow the window manager's answer to the request (under a busy
+  // openbox, a frame or more later): wait for what the user sees.
+  const lumo::ScreenPlace place = lumo::PlaceOnScreen(0, 300, 200, 1024, 768);
+  Geometry g;
+  EXPECT_TRUE(d.WaitReport(
+      [&](const Report& now) {
+        const ReportLine shown = now.First("client");
+        if (shown.Int("picture_width") != 300 || shown.Int("width") != 298 ||
+            shown.Int("height") != 198)
+          return false;
+        g = WindowGeometry(now.First("preview").Get("xid"));
+        return g.width == 300 && g.x == place.left && g.y == place.top;
+      },
+      &r));
   const ReportLine client = r.First("client");
+  ASSERT_EQ(client.Int("picture_width"), 300);
   EXPECT_EQ(client.Int("width"), 298);
   EXPECT_EQ(client.Int("height"), 198);
-  const lumo::ScreenPlace place = lumo::PlaceOnScreen(0, 300, 200, 1024, 768);
-  const Geometry g = WindowGeometry(r.First("preview").Get("xid"));
+  g = WindowGeometry(r.First("preview").Get("xid"));
   EXPECT_EQ(g.width, 300);
   EXPECT_EQ(g.x, place.left);
   EXPECT_EQ(g.y, place.top);

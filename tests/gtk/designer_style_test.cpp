@@ -52,7 +52,7 @@ std::uint32_t ScreenPixel(int x, int y) {
 std::uint32_t WaitButtonPixel(const ReportLine& button, int dx, std::uint32_t rgb) {
   const int x = button.Int("root_x") + dx;
   const int y = button.Int("root_y") + button.Int("height") / 2;
-  WaitFor([&] { return ScreenPixel(x, y) == rgb; }, 5000);
+  WaitFor([&] { return ScreenPixel(x, y) == rgb; });
   return ScreenPixel(x, y);
 }
 
@@ -116,10 +116,15 @@ TEST(DesignerStyleTest, ThePreviewDrawsTheStyleWithItsHoverAndFollowsTheDialog) 
   DesignerApp d;
   ASSERT_TRUE(d.Start(f));
   Report r;
+  // The screen is read where the report puts the buttons: wait until they
+  // stand at the menu's rectangles (a report may come while the preview is
+  // still being laid out, the picture in and the buttons not yet placed).
   ASSERT_TRUE(d.WaitReport(
       [](const Report& now) {
         return now.First("client").Int("placeholder") == 0 &&
-               now.ButtonLine(1).Int("visible") == 1 && now.ButtonLine(1).Int("root_x") > 0;
+               now.ButtonLine(1).Int("visible") == 1 && now.ButtonLine(1).Int("root_x") > 0 &&
+               RectOf(now.ButtonLine(0)) == Rect{60, 40, 120, 30} &&
+               RectOf(now.ButtonLine(1)) == Rect{60, 75, 120, 30};
       },
       &r));
   const ReportLine first = r.ButtonLine(0);

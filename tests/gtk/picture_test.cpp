@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "desktop/picture_format.h"
+#include "tests/support/quadrant_pictures.h"
 
 namespace lumo::gtk {
 namespace {
@@ -128,10 +129,41 @@ TEST(GtkPictureTest, AtScaleTwoARasterPictureIsResampledSmoothly) {
   EXPECT_GT(new_colours, 0);
 }
 
+// Every kind and depth, a colour of its own in each quadrant: upright and
+// unmirrored at the window's size and at a desktop scale of 2.
+TEST(GtkPictureTest, EveryKindAndDepthIsUprightAtEveryScale) {
+  constexpr std::uint32_t kBackground = 0x00FF00;
+  for (const test::QuadrantPicture& p : test::QuadrantPictures()) {
+    SCOPED_TRACE(p.name);
+    for (int scale : {1, 2}) {
+      SCOPED_TRACE("scale " + std::to_string(scale));
+      Loaded l;
+      Load(std::string(p.bytes.begin(), p.bytes.end()), scale, &l);
+      if (!l.ok && p.name == "wmf") continue;  // without Debian's WMF loader for gdk-pixbuf
+      ASSERT_TRUE(l.ok);
+      ASSERT_EQ(p.width * scale, l.device_width);
+      ASSERT_EQ(p.height * scale, l.device_height);
+      for (int q = 0; q < 4; ++q) {
+        const test::QuadrantPoint at = test::QuadrantMiddle(q, l.device_width, l.device_height);
+        const std::uint32_t want = test::OverBackground(p.colours[q], kBackground);
+        const std::uint32_t got = PixelAt(l.picture, at.x, at.y);
+        for (int shift : {0, 8, 16})
+          EXPECT_NEAR(static_cast<int>((want >> shift) & 0xFF),
+                      static_cast<int>((got >> shift) & 0xFF), p.tolerance)
+              << "quadrant " << q << " at " << at.x << "," << at.y << std::hex << " want #" << want
+              << " got #" << got;
+      }
+    }
+  }
+}
+
 TEST(GtkPictureTest, MetafilesAndDamagedFiles) {
   Loaded emf;
-  Load(Corpus("frame-269x221.emf"), 1, &emf);
-  EXPECT_FALSE(emf.ok);  // not a picture these programs show on Linux
+  Load(Corpus("frame-269x221.emf"), 2, &emf);
+  ASSERT_TRUE(emf.ok);  // a header and an end record: the background alone
+  EXPECT_EQ(emf.picture.width, 269);
+  EXPECT_EQ(emf.device_width, 538);
+  EXPECT_EQ(PixelAt(emf.picture, 100, 100), 0x00FF00u);
   const std::string wmf = Corpus("placeable-96x48.wmf");
   Loaded w;
   Load(wmf, 2, &w);

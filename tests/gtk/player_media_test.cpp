@@ -269,8 +269,12 @@ TEST(PlayerMediaTest, AFileInAFolderThatCannotBeSearchedCannotBeOpenedRatherThan
 TEST(PlayerMediaTest, AtDesktopScaleTwoEverythingIsTwiceAsLargeAndThePictureSmooth) {
   MenuFolder f("scale2");
   // Vertical stripes one pixel wide: copied pixels would stay two colours.
-  f.Write("logo.bmp",
-          e2e::Bmp24(200, 100, [](int x, int) { return x % 2 ? 0xFFFFFFu : 0x000000u; }));
+  // Red at the top right and blue below, so that a flip or a mirror shows.
+  f.Write("logo.bmp", e2e::Bmp24(200, 100, [](int x, int y) {
+            if (y >= 75) return 0x2040E0u;
+            if (x >= 180) return 0xE02020u;
+            return x % 2 ? 0xFFFFFFu : 0x000000u;
+          }));
   WriteMenu(f, "lumoplay.ini", Menu({{"&One", ""}, {"&Two", ""}}));
   App app;
   ASSERT_TRUE(app.Start(f.player, {}, {"GDK_SCALE=2"}));
@@ -297,6 +301,13 @@ TEST(PlayerMediaTest, AtDesktopScaleTwoEverythingIsTwiceAsLargeAndThePictureSmoo
   EXPECT_GT(darkest, 0);
   EXPECT_LT(lightest, 255);
   EXPECT_LT(darkest, lightest);
+  // Upright and unmirrored: red at the top right, blue at the bottom (inside
+  // the window's border, beside the buttons).
+  ScreenArea red, blue;
+  ASSERT_TRUE(ReadScreen(g.x + 2 * (1 + 190), g.y + 2 * (1 + 20), 1, 1, &red));
+  ASSERT_TRUE(ReadScreen(g.x + 2 * (1 + 160), g.y + 2 * (1 + 90), 1, 1, &blue));
+  EXPECT_EQ(0xE02020u, red.At(0, 0));
+  EXPECT_EQ(0x2040E0u, blue.At(0, 0));
 }
 
 }  // namespace

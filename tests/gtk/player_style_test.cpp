@@ -48,7 +48,7 @@ Point FromLeft(const ReportLine& button, int dx) {
 }
 
 std::uint32_t WaitPixel(Point at, std::uint32_t rgb) {
-  WaitFor([&] { return ScreenPixel(at.x, at.y) == rgb; }, 5000);
+  WaitFor([&] { return ScreenPixel(at.x, at.y) == rgb; });
   return ScreenPixel(at.x, at.y);
 }
 

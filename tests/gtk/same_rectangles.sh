@@ -25,6 +25,9 @@ if [ ! -f "$exe" ] || [ ! -f "$tool" ]; then
   exit 77
 fi
 rm -rf "$work" && mkdir -p "$work"
+# The Linux tool's runtime folder (lumoplay's one-copy lock among it) is
+# this test's own, not /tmp's, which every run on the machine shares.
+export LUMO_WORK=$work/gtk
 
 # menu <folder> <picture> <position> <gap> <width> <height> <top> <left> <orientation> <caption>...
 menu() {
@@ -92,7 +95,9 @@ winpath() { local p=${1//\//\\}; printf 'Z:%s' "$p"; }
 for f in "${folders[@]}"; do
   bash "$source_dir/tests/e2e/wine-run.sh" "$wine_env" "$tool" \
     "--folder=$(winpath "$work/$f")" "--out=$(winpath "$work/$f.win32.txt")" >"$work/$f.wine.log" 2>&1
-  "$gtk_tool" "$work/$f" "$work/$f.linux.txt" >"$work/$f.gtk.log" 2>&1
+  # Its own runtime folder: lumoplay's single-instance lock lives there, and
+  # another run on the machine must not hold it.
+  LUMO_WORK="$work/gtk" "$gtk_tool" "$work/$f" "$work/$f.linux.txt" >"$work/$f.gtk.log" 2>&1
   # Captions as the menu writes them; Wine's text has CR LF-free lines.
   if [ -s "$work/$f.win32.txt" ] && [ -s "$work/$f.linux.txt" ] &&
      diff -u "$work/$f.win32.txt" "$work/$f.linux.txt" >"$work/$f.diff"; then

@@ -231,18 +231,17 @@ struct Observed {
 
 void NoteEnd(e2e::Process& p, Observed& o) {
   o.ended = true;
-  p.WaitExit(5000, &o.exit_code);
+  p.WaitExit(e2e::kDefaultTimeoutMs, &o.exit_code);
 }
 
 // Answers the program's message boxes with OK, recording them, until `done`
-// holds, the program ends, or 30 s pass without either (a hang).
+// holds, the program ends, or a minute passes without either (a hang).
 template <typename Done>
 void Serve(e2e::Process& p, Observed& o, Done done) {
   for (;;) {
     HWND box = nullptr;
     const bool moved = e2e::WaitFor(
-        [&] { return !p.Running() || (box = e2e::FindMessageBox(p.pid())) != nullptr || done(); },
-        30000);
+        [&] { return !p.Running() || (box = e2e::FindMessageBox(p.pid())) != nullptr || done(); });
     if (!moved) {
       o.hung = true;
       return;
@@ -254,7 +253,7 @@ void Serve(e2e::Process& p, Observed& o, Done done) {
     if (!box) return;
     o.messages.push_back(e2e::ReadMessageBox(box).text);
     e2e::AnswerMessageBox(box, IDOK);
-    e2e::WaitGone(box, 5000);
+    e2e::WaitGone(box);
     if (o.messages.size() > 5) {  // a box that keeps coming back
       o.hung = true;
       return;
@@ -288,7 +287,7 @@ void Settle(e2e::Process& p, Observed& o) {
     }
     if (!e2e::FindMessageBox(p.pid())) {
       for (HWND w : e2e::TopWindows(p.pid())) {
-        if (!fixture::Responds(w, 30000)) {
+        if (!fixture::Responds(w)) {
           o.hung = true;
           return;
         }
@@ -306,7 +305,7 @@ void Settle(e2e::Process& p, Observed& o) {
     if (box) {
       o.messages.push_back(e2e::ReadMessageBox(box).text);
       e2e::AnswerMessageBox(box, IDOK);
-      e2e::WaitGone(box, 5000);
+      e2e::WaitGone(box);
     }
   }
   o.hung = true;
@@ -472,7 +471,7 @@ void CheckChainStillLoads(e2e::Process& p, HWND window, HWND button0) {
   Observed o;
   ClickAndServe(p, o, button0);
   CheckSound(o);
-  const bool loaded = e2e::WaitFor([&] { return fixture::ShowsMenu(window, "Good", 2); }, 10000);
+  const bool loaded = e2e::WaitFor([&] { return fixture::ShowsMenu(window, "Good", 2); });
   std::printf("      then a click on button 0:\n");
   Report(o, loaded);
   CHECK(o.messages.empty());
@@ -577,7 +576,7 @@ void RunDesigner(const Folder& f, const Row& row) {
   Report(w, false);
   CHECK(w.messages.empty());
   std::string written;
-  REQUIRE(e2e::WaitFor([&] { return e2e::ReadText(menu, &written); }, 10000));
+  REQUIRE(e2e::WaitFor([&] { return e2e::ReadText(menu, &written); }));
   CHECK(EndsWith(written, "\r\n\r\n"));
   size_t lines = 0;
   for (size_t at = written.find("\r\n"); at != std::string::npos;

@@ -226,9 +226,73 @@ E2E_CASE(a_metafile_in_the_preview_is_drawn_again_at_the_scale) {
         CHECK_EQ(0, blended);
         CHECK_EQ(S(48, dpi), edge);
       }
+      // Upright and unmirrored: blue only at the bottom right (left of and
+      // above button 0).
+      const struct {
+        const char* what;
+        int x, y;
+        COLORREF colour;
+      } spots[] = {{"top right", 72, 6, RGB(255, 255, 255)},
+                   {"bottom right", 72, 38, RGB(0, 0, 255)},
+                   {"bottom left", 20, 42, RGB(255, 0, 0)}};
+      const ScreenPixels screen;
+      for (const auto& spot : spots) {
+        e2e::Scope at(spot.what);
+        CHECK_EQ(Colour(spot.colour), Colour(screen.At(origin, S(spot.x, dpi), S(spot.y, dpi))));
+      }
       e2e::Click(d.Control(ids::Of(C::kExitButton)));
       CHECK(d.process.WaitExit());
     }
+  }
+}
+
+// Every kind and depth of picture, each with a colour of its own in each
+// quadrant, upright and unmirrored in the preview at every dpi: one
+// designer per dpi, its bitmap name set to each picture in turn, the
+// preview at the scaled size with the quadrants' colours where they belong.
+E2E_CASE(every_kind_and_depth_is_upright_in_the_preview_at_every_dpi) {
+  const std::string folder = designer_e2e::MenuFolder("dpi-upright");
+  designer_e2e::MarkUsed(folder);
+  const std::vector<e2e::QuadrantPicture> pictures = e2e::QuadrantPictures();
+  for (const e2e::QuadrantPicture& p : pictures)
+    REQUIRE(e2e::WriteText(e2e::Join(folder, p.name + ".pic"), p.bytes));
+  REQUIRE(e2e::WriteText(e2e::Join(folder, "lumoplay.ini"),
+                         ThreeButtons("0", pictures.front().name + ".pic")));
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  for (int dpi : kDpis) {
+    e2e::Scope s(std::to_string(dpi) + " dpi");
+    ScreenDpi screen_dpi(dpi);
+    REQUIRE(screen_dpi.ok());
+    Designer d;
+    d.Start(folder);
+    d.WaitReady();
+    MoveWindowOf(d.panel, -4000, 0);  // off the preview
+    HWND name_box = d.Control(ids::Of(C::kBitmapNameBox));
+    for (const e2e::QuadrantPicture& picture : pictures) {
+      e2e::Scope k(picture.name);
+      const std::string name = picture.name + ".pic";
+      SendMessageA(name_box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
+      d.Settle();
+      // The window is the picture's scaled size; its client area shows the
+      // picture from its top-left corner, all but the border's share.
+      const int width = S(picture.width, dpi), height = S(picture.height, dpi);
+      const bool sized = e2e::WaitFor([&] {
+        const RECT w = e2e::WindowRect(d.preview);
+        return w.right - w.left == width && w.bottom - w.top == height;
+      });
+      CHECK(sized);
+      if (!sized) continue;
+      // The buttons stand over the picture: out of the way.
+      for (int i = 0; i < 3; ++i) ShowWindow(d.Button(i), SW_HIDE);
+      d.Settle();
+      CHECK_EQ(std::string(),
+               e2e::WaitQuadrants(ClientOrigin(d.preview), width, height, picture, face));
+    }
+    e2e::Click(d.Control(ids::Of(C::kExitButton)));
+    // Changed since it was read: E&XIT asks first.
+    const e2e::MessageBoxInfo ask = d.WaitBox();
+    if (ask.hwnd != nullptr) CHECK(e2e::AnswerMessageBox(ask.hwnd, IDYES));
+    CHECK(d.process.WaitExit());
   }
 }
 
@@ -602,13 +666,13 @@ E2E_CASE(the_panel_and_its_title_bar_lie_on_the_screen_at_every_dpi) {
 E2E_CASE(a_drag_of_many_small_moves_ends_under_the_pointer_at_every_dpi) {
   struct Case {
     int dpi;
-    const char* top;   // line 6 after the nudges
-    const char* left;  // line 7
+    int dragged_top;  // the stored place under the pointer
+    int dragged_left;
   };
   // At 120 dpi the button is shown at (40, 50), dragged to (130, 110), stored
   // (104, 88); at 144 dpi from (48, 60) to (138, 120), stored (92, 80); at
   // 192 dpi from (64, 80) to (154, 140), stored (77, 70).
-  for (const Case& c : {Case{120, "87", "101"}, Case{144, "79", "89"}, Case{192, "69", "74"}}) {
+  for (const Case& c : {Case{120, 88, 104}, Case{144, 80, 92}, Case{192, 70, 77}}) {
     e2e::Scope s(std::to_string(c.dpi) + " dpi");
     const std::string folder = designer_e2e::MenuFolder("dpi-drag-" + std::to_string(c.dpi), true);
     designer_e2e::MarkUsed(folder);
@@ -638,9 +702,17 @@ E2E_CASE(a_drag_of_many_small_moves_ends_under_the_pointer_at_every_dpi) {
     designer_e2e::ReleaseAt(to.x, to.y);
     d.WaitReleased();
 
-    // Three single steps left and one up, each a press held until the step
-    // shows, then released.
-    auto nudge = [&](int key, LONG dx, LONG dy) {
+    // The drag alone ends on the stored place under the pointer.
+    CHECK_EQ(ShownText(lumo::ButtonOnScreen(c.dragged_left, c.dragged_top, 74, 26, c.dpi)),
+             RectText(RectIn(d.preview, d.Button(0))));
+
+    // Three presses left and one up, each held until a step shows, then
+    // released. A busy machine may hold a press past the repeat's pause, so
+    // the steps each press made are read off the preview (every stored place
+    // has its own shown place) and the file must hold exactly that many.
+    int top = c.dragged_top;
+    int left = c.dragged_left;
+    auto nudge = [&](int key, int dx, int dy) {
       const RECT before = RectIn(d.preview, d.Button(0));
       const POINT at = e2e::CentreOf(d.Control(ids::Of(C::kNudgeKey, key)));
       designer_e2e::PressAt(at.x, at.y);
@@ -650,9 +722,19 @@ E2E_CASE(a_drag_of_many_small_moves_ends_under_the_pointer_at_every_dpi) {
       }));
       designer_e2e::ReleaseAt(at.x, at.y);
       d.WaitReleased();
+      const std::string shown = RectText(RectIn(d.preview, d.Button(0)));
+      int steps = 1;
+      while (steps < 100 && ShownText(lumo::ButtonOnScreen(left + dx * steps, top + dy * steps, 74,
+                                                           26, c.dpi)) != shown)
+        ++steps;
+      CHECK(steps < 100);
+      left += dx * steps;
+      top += dy * steps;
     };
     for (int i = 0; i < 3; ++i) nudge(3, -1, 0);
     nudge(1, 0, -1);
+    const std::string stored_top = std::to_string(top);
+    const std::string stored_left = std::to_string(left);
 
     DeleteFileA(menu_path.c_str());
     e2e::Click(d.Control(ids::Of(C::kWriteButton)));
@@ -660,8 +742,8 @@ E2E_CASE(a_drag_of_many_small_moves_ends_under_the_pointer_at_every_dpi) {
     d.Settle();
     std::string text;
     REQUIRE(e2e::ReadText(menu_path, &text));
-    CHECK(text.find(designer_e2e::Lines({"26", c.top, c.left})) != std::string::npos);
-    if (text.find(designer_e2e::Lines({"26", c.top, c.left})) == std::string::npos)
+    CHECK(text.find(designer_e2e::Lines({"26", stored_top, stored_left})) != std::string::npos);
+    if (text.find(designer_e2e::Lines({"26", stored_top, stored_left})) == std::string::npos)
       std::printf("      written:\n%s\n", text.c_str());
     const RECT preview_button = e2e::WindowRect(d.Button(0));
     const RECT preview_second = e2e::WindowRect(d.Button(1));

@@ -48,6 +48,12 @@ class ScriptedDesktop : public lumo::Environment,
   lumo::ProgramFolder ProgramLocation() override { return lumo::WindowsProgramFolder(folder_); }
   std::string CommandLine() override { return ""; }
   lumo::PixelSize Screen() override { return real_.Screen(); }
+  std::vector<std::string> Arguments() override { return {}; }
+  lumo::ProgramFolder LocationOf(const std::string& path) override {
+    return real_.LocationOf(path);
+  }
+  std::string SettingsFolder() override { return real_.SettingsFolder(); }
+  std::string InstalledDocumentFolder() override { return ""; }
   std::vector<lumo::LanguageTag> PreferredLanguages() override {
     return real_.PreferredLanguages();
   }

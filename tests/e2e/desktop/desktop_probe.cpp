@@ -137,6 +137,19 @@ int Run(lumo::win32::Win32Desktop& services, int argc, char** argv) {
 
   if (action == "cmdline") {
     Result("[" + desk.environment.CommandLine() + "]");
+  } else if (action == "arguments") {
+    std::string joined;
+    for (const std::string& a : desk.environment.Arguments()) joined += "[" + a + "]";
+    Result(joined);
+  } else if (action == "location") {
+    const lumo::ProgramFolder f = desk.environment.LocationOf(arg(2));
+    Result("[" + f.root + "][" + f.below + "]");
+  } else if (action == "settings") {
+    Result("[" + desk.environment.SettingsFolder() + "]");
+  } else if (action == "can-create") {
+    Result(desk.files.CanCreateFileIn(arg(2)) ? "1" : "0");
+  } else if (action == "make-folders") {
+    Result(desk.files.MakeFolders(arg(2)) ? "1" : "0");
   } else if (action == "message") {
     // Two windows of the program: the box must hold both.
     MakeWindow("Probe main", 40, 40, 300, 200, true);

@@ -494,6 +494,67 @@ E2E_CASE(command_line_after_the_program_name) {
   SetEnvironmentVariableA("LUMO_PROBE_ACTION", nullptr);
 }
 
+// The arguments one by one, as the system splits a command line.
+E2E_CASE(arguments_split_as_the_system_splits_them) {
+  const std::string exe = probe::Exe();
+  struct Row {
+    const char* name;
+    std::string line;
+    const char* result;
+  } rows[] = {
+      {"none", probe::Quote(exe), ""},
+      {"/R", probe::Quote(exe) + " /R", "[/R]"},
+      {"a quoted path", probe::Quote(exe) + " /edit \"C:\\My Menus\\m.ini\"",
+       "[/edit][C:\\My Menus\\m.ini]"},
+      {"a folder with its backslash", probe::Quote(exe) + " \"D:\\MENU\\\\\"", "[D:\\MENU\\]"},
+      {"blanks between", probe::Quote(exe) + "  a   b ", "[a][b]"},
+  };
+  SetEnvironmentVariableA("LUMO_PROBE_ACTION", "arguments");
+  for (const auto& row : rows) {
+    e2e::Scope scope(row.name);
+    e2e::RemoveTree(probe::ResultFile());
+    SetEnvironmentVariableA("LUMO_PROBE_RESULT", probe::ResultFile().c_str());
+    e2e::Process p;
+    REQUIRE(p.StartCommandLine(exe, row.line, e2e::Paths().work));
+    CHECK_EQ(std::string(row.result), probe::Finish(p));
+  }
+  SetEnvironmentVariableA("LUMO_PROBE_ACTION", nullptr);
+}
+
+// Folders named on a command line, made full from the current folder and
+// split at their drive; the settings folder; a folder that takes files.
+E2E_CASE(folders_named_made_full_and_the_settings_folder) {
+  const std::string work = e2e::Paths().work;
+  REQUIRE(e2e::MakeFolders(Work("named\\menu")));
+  struct Row {
+    const char* name;
+    std::string action, argument, result;
+  } rows[] = {
+      {"relative", "location", "named\\menu",
+       "[" + work.substr(0, 2) + "][" + work.substr(2) + "\\named\\menu]"},
+      {"with its backslash", "location", Work("named\\menu\\"),
+       "[" + work.substr(0, 2) + "][" + work.substr(2) + "\\named\\menu]"},
+      {"the current folder", "location", ".",
+       "[" + work.substr(0, 2) + "][" + work.substr(2) + "]"},
+      {"a drive's root", "location", "R:\\", "[R:][]"},
+      {"a folder that takes files", "can-create", Work("named"), "1"},
+      {"no folder", "can-create", Work("named\\gone"), "0"},
+      {"folders made", "make-folders", Work("made\\a\\b"), "1"},
+      {"folders already there", "make-folders", Work("made\\a"), "1"},
+  };
+  for (const auto& row : rows) {
+    e2e::Scope scope(row.name);
+    CHECK_EQ(row.result, probe::Run(row.action + " " + probe::Quote(row.argument)));
+  }
+  const DWORD made = GetFileAttributesA(Work("made\\a\\b").c_str());
+  CHECK(made != INVALID_FILE_ATTRIBUTES && (made & FILE_ATTRIBUTE_DIRECTORY) != 0);
+  // Whatever the prefix calls its user: their application data, and ours in it.
+  char appdata[MAX_PATH] = {};
+  REQUIRE(GetEnvironmentVariableA("APPDATA", appdata, MAX_PATH) > 0);
+  CHECK_EQ("[" + std::string(appdata) + "\\LUMOmenu]", probe::Run("settings"));
+  CHECK(Listing(Work("named")).size() == 1u);  // no probe file left
+}
+
 E2E_CASE(screen_size_topmost_pending_events) {
   // The display of the run, at the 96 dots per inch every layout assumes.
   CHECK_EQ(std::string("1024x768@96"), probe::Run("screen"));

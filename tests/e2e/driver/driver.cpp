@@ -283,7 +283,7 @@ bool Process::WaitExit(int timeout_ms, DWORD* code) {
 void Process::Kill() {
   if (Running()) {
     TerminateProcess(handle_, 99);
-    WaitForSingleObject(handle_, 5000);
+    WaitForSingleObject(handle_, kDefaultTimeoutMs);
   }
 }
 
@@ -300,11 +300,11 @@ std::string TextOf(HWND w) {
     // An edit box keeps its text to itself: only WM_GETTEXT reaches the
     // current text in another process.
     DWORD_PTR len = 0;
-    if (SendMessageTimeoutW(w, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &len)) {
+    if (SendMessageTimeoutW(w, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kDefaultTimeoutMs, &len)) {
       std::vector<wchar_t> buf(len + 2, L'\0');
       DWORD_PTR got = 0;
       SendMessageTimeoutW(w, WM_GETTEXT, buf.size(), reinterpret_cast<LPARAM>(buf.data()),
-                          SMTO_ABORTIFHUNG, 5000, &got);
+                          SMTO_ABORTIFHUNG, kDefaultTimeoutMs, &got);
       return Utf8(std::wstring(buf.data(), got < buf.size() ? got : 0));
     }
   }
@@ -554,7 +554,8 @@ MessageBoxInfo ReadMessageBox(HWND box) {
   }
   HWND icon = IconStatic(box);
   DWORD_PTR handle = 0;
-  if (icon) SendMessageTimeoutA(icon, STM_GETICON, 0, 0, SMTO_ABORTIFHUNG, 5000, &handle);
+  if (icon)
+    SendMessageTimeoutA(icon, STM_GETICON, 0, 0, SMTO_ABORTIFHUNG, kDefaultTimeoutMs, &handle);
   if (!icon || !handle) {
     info.icon = BoxIcon::None;
   } else {
@@ -568,7 +569,7 @@ MessageBoxInfo ReadMessageBox(HWND box) {
       // while its pixels are read, then put it back in its layer.
       SetWindowPos(box, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
       RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-      WaitFor([&] { return (seen = WhichIcon(icon)) != BoxIcon::Unknown; }, 3000);
+      WaitFor([&] { return (seen = WhichIcon(icon)) != BoxIcon::Unknown; });
       if (!was_topmost) {
         SetWindowPos(box, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
       }
@@ -600,7 +601,7 @@ InputBoxInfo ReadInputBox(HWND box) {
   if (HWND edit = ChildById(box, 1001)) {
     info.text = TextOf(edit);
     DWORD_PTR sel = 0;
-    SendMessageTimeoutA(edit, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, 5000, &sel);
+    SendMessageTimeoutA(edit, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, kDefaultTimeoutMs, &sel);
     info.selection_start = LOWORD(sel);
     info.selection_end = HIWORD(sel);
   }
@@ -612,7 +613,7 @@ void TypeInInputBox(HWND box, const std::string& text) {
     DWORD_PTR unused = 0;
     const std::wstring wide = Wide(text);
     SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()),
-                        SMTO_ABORTIFHUNG, 5000, &unused);
+                        SMTO_ABORTIFHUNG, kDefaultTimeoutMs, &unused);
   }
 }
 
@@ -703,10 +704,32 @@ bool WaitRecords(const std::string& path, size_t count, std::vector<Record>* rec
 
 // ---- The runner -------------------------------------------------------
 
+namespace {
+
+// Every program the test starts, and what those start, ends with the test:
+// a test stopped at its time-out would otherwise leave a player running
+// that holds the single-instance lock against the tests after it. The job
+// is closed, and its processes ended, when this process ends however it does.
+void EndProgramsWithTheTest() {
+  HANDLE job = CreateJobObjectW(nullptr, nullptr);
+  if (job == nullptr) return;
+  JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+  if (!SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits) ||
+      !AssignProcessToJobObject(job, GetCurrentProcess())) {
+    std::printf("    (programs the test starts may outlive it: no job, error %lu)\n",
+                GetLastError());
+    CloseHandle(job);
+  }
+}
+
+}  // namespace
+
 namespace internal {
 
 int RunCases(int argc, char** argv) {
   setvbuf(stdout, nullptr, _IONBF, 0);
+  EndProgramsWithTheTest();
   RunState& st = State();
   std::vector<std::string> filters;
   for (int i = 1; i < argc; ++i) {

@@ -172,7 +172,10 @@ const Harness& Paths();
 
 // ---- Waiting ----------------------------------------------------------
 
-constexpr int kDefaultTimeoutMs = 15000;
+// Generous on purpose: a wait ends as soon as its condition holds, so the
+// bound costs nothing where things work, while a small machine busy with
+// other builds can take many seconds to show a window.
+constexpr int kDefaultTimeoutMs = 60000;
 
 // Polls cond every 15 ms until it holds (true) or the time is up (false).
 bool WaitFor(const std::function<bool()>& cond, int timeout_ms = kDefaultTimeoutMs);

@@ -2,7 +2,12 @@
 
 #include <windows.h>
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "driver/driver.h"
 #include "tests/support/picture_files.h"
+#include "tests/support/quadrant_pictures.h"
 
 namespace e2e {
 
@@ -21,11 +26,15 @@ Bytes Data(const std::string& s) {
 void DrawHalves(HDC dc, int width, int height) {
   HBRUSH white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
   RECT all = {0, 0, width, height};
   RECT left = {0, 0, width / 2, height};
+  RECT bottom_right = {width / 2, height * 3 / 4, width, height};
   FillRect(dc, &all, white);
   FillRect(dc, &left, red);
+  FillRect(dc, &bottom_right, blue);
   DeleteObject(red);
+  DeleteObject(blue);
 }
 
 std::string Cut(const std::string& bytes, std::size_t length) {
@@ -91,6 +100,47 @@ std::string AnimatedGif(int width, int height, int left, int top, int frame_widt
 
 std::string WithExifOrientation(const std::string& jpeg, int orientation) {
   return Text(lumo::test::WithExifOrientation(Data(jpeg), orientation));
+}
+
+std::vector<QuadrantPicture> QuadrantPictures() {
+  std::vector<QuadrantPicture> out;
+  for (const lumo::test::QuadrantPicture& p : lumo::test::QuadrantPictures())
+    out.push_back({p.name, Text(p.bytes), p.width, p.height, p.colours, p.tolerance});
+  return out;
+}
+
+std::string WaitQuadrants(POINT origin, int width, int height, const QuadrantPicture& picture,
+                          COLORREF background, int timeout_ms) {
+  const std::uint32_t back =
+      GetRValue(background) << 16 | GetGValue(background) << 8 | GetBValue(background);
+  static const char* const kNames[] = {"top-left", "top-right", "bottom-left", "bottom-right"};
+  std::string seen;
+  const bool ok = WaitFor(
+      [&] {
+        seen.clear();
+        bool all = true;
+        HDC screen = GetDC(nullptr);
+        for (int q = 0; q < 4; ++q) {
+          const lumo::test::QuadrantPoint at = lumo::test::QuadrantMiddle(q, width, height);
+          const COLORREF px = GetPixel(screen, origin.x + at.x, origin.y + at.y);
+          const std::uint32_t want = lumo::test::OverBackground(picture.colours[q], back);
+          const int got[3] = {GetRValue(px), GetGValue(px), GetBValue(px)};
+          bool close = true;
+          for (int c = 0; c < 3; ++c)
+            close = close && std::abs(got[c] - static_cast<int>(want >> (16 - 8 * c) & 0xFF)) <=
+                                 picture.tolerance;
+          all = all && close;
+          char text[96];
+          std::snprintf(text, sizeof text, "%s%s at %d,%d #%02X%02X%02X (want #%06X)",
+                        seen.empty() ? "" : "; ", kNames[q], at.x, at.y, got[0], got[1], got[2],
+                        static_cast<unsigned>(want));
+          seen += text;
+        }
+        ReleaseDC(nullptr, screen);
+        return all;
+      },
+      timeout_ms);
+  return ok ? std::string() : seen;
 }
 
 std::vector<NamedPicture> DamagedPictures() {

@@ -26,8 +26,12 @@ std::string RectText(int left, int top, int width, int height) {
 }
 
 // One-pixel columns of black and white: a scale that copied the nearest
-// pixel would show only black and white.
-std::uint32_t Stripes(int x, int) {
+// pixel would show only black and white. Red at the top right and blue
+// below, so that a flip or a mirror shows too.
+constexpr COLORREF kStripesRed = RGB(0xE0, 0x20, 0x20), kStripesBlue = RGB(0x20, 0x40, 0xE0);
+std::uint32_t Stripes(int x, int y) {
+  if (y >= 75) return 0xFF2040E0u;
+  if (x >= 150) return 0xFFE02020u;
   return x % 2 ? 0xFFFFFFFFu : 0xFF000000u;
 }
 
@@ -71,6 +75,40 @@ int CountBetween(const std::vector<int>& levels, int low, int high) {
   int n = 0;
   for (int v : levels) n += v > low && v < high ? 1 : 0;
   return n;
+}
+
+bool Near(COLORREF a, COLORREF b, int tolerance = 12) {
+  return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance &&
+         std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+         std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+}
+
+// Waits until the client area's pixel at (x, y) is near `want`.
+void CheckColourAt(HWND window, int x, int y, COLORREF want, const char* what) {
+  e2e::Scope s(std::string(what) + " at " + std::to_string(x) + "," + std::to_string(y));
+  COLORREF seen = 0;
+  const bool ok = e2e::WaitFor([&] {
+    const RECT c = e2e::ClientRect(window);
+    HDC screen = GetDC(nullptr);
+    seen = GetPixel(screen, c.left + x, c.top + y);
+    ReleaseDC(nullptr, screen);
+    return Near(seen, want);
+  });
+  CHECK(ok);
+  if (!ok) std::printf("      seen #%06lX\n", static_cast<unsigned long>(seen));
+}
+
+POINT ClientOrigin(HWND window) {
+  const RECT c = e2e::ClientRect(window);
+  return {c.left, c.top};
+}
+
+// The picture of that name among the quadrant pictures.
+e2e::QuadrantPicture QuadrantPictureNamed(const std::string& name) {
+  for (const e2e::QuadrantPicture& p : e2e::QuadrantPictures())
+    if (p.name == name) return p;
+  REQUIRE(false);
+  return {};
 }
 
 }  // namespace
@@ -148,6 +186,10 @@ E2E_CASE(a_raster_picture_is_resampled_smoothly) {
       // Most pixels of a scaled row of one-pixel stripes fall between two.
       CHECK(blended > static_cast<int>(row.size()) / 3);
     }
+    // Upright and unmirrored: red at the top right, blue at the bottom.
+    CheckColourAt(p.window, S(175, dpi), S(20, dpi), kStripesRed, "top right");
+    CheckColourAt(p.window, S(50, dpi), S(110, dpi), kStripesBlue, "bottom left");
+    CheckColourAt(p.window, S(180, dpi), S(140, dpi), kStripesBlue, "bottom right");
     CHECK(p.Close());
   }
 }
@@ -187,8 +229,60 @@ E2E_CASE(a_metafile_is_drawn_again_at_the_scale) {
         CHECK_EQ(0, CountBetween(row, 40, 215));
         CHECK_EQ(S(48, dpi), edge);
       }
+      // Upright and unmirrored: blue only at the bottom right.
+      CheckColourAt(p.window, S(72, dpi), S(6, dpi), RGB(255, 255, 255), "top right");
+      CheckColourAt(p.window, S(72, dpi), S(42, dpi), RGB(0, 0, 255), "bottom right");
+      CheckColourAt(p.window, S(20, dpi), S(42, dpi), RGB(255, 0, 0), "bottom left");
       CHECK(p.Close());
     }
+  }
+}
+
+// Every kind and depth of picture, each with a colour of its own in each
+// quadrant, shown upright and unmirrored at every dpi: one player per dpi
+// goes through them all by chained menus, the first picture in the first
+// load, each at its scaled size and its quadrants' colours where they
+// belong.
+E2E_CASE(every_kind_and_depth_is_upright_at_every_dpi) {
+  NeedPlayer();
+  MenuFolder f("dpi-upright");
+  const std::vector<e2e::QuadrantPicture> pictures = e2e::QuadrantPictures();
+  auto menu_name = [](std::size_t i) {
+    return i == 0 ? std::string("lumoplay.ini") : "lumo" + std::to_string(i) + ".ini";
+  };
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    const std::string file = pictures[i].name + ".pic";  // the content tells the kind
+    f.Write(file, pictures[i].bytes);
+    lumo::MenuDefinition m =
+        Menu({{"&Next", i + 1 < pictures.size() ? menu_name(i + 1) : ""}}, file);
+    m.first_left = 400;  // right of every picture: all four quadrants in sight
+    f.WriteMenu(menu_name(i), m);
+  }
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  for (int dpi : kDpis) {
+    e2e::Scope s(std::to_string(dpi) + " dpi");
+    e2e::ScreenDpi screen(dpi);
+    REQUIRE(screen.ok());
+    RunningPlayer p;
+    REQUIRE(p.Start(f));
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+      const e2e::QuadrantPicture& picture = pictures[i];
+      e2e::Scope k(picture.name);
+      const int width = S(picture.width, dpi), height = S(picture.height, dpi);
+      const bool sized = e2e::WaitFor([&] {
+        const RECT c = e2e::ClientRect(p.window);
+        return Width(c) == width && Height(c) == height;
+      });
+      CHECK(sized);
+      if (sized) {
+        const std::string wrong =
+            e2e::WaitQuadrants(ClientOrigin(p.window), width, height, picture, face);
+        CHECK_EQ(std::string(), wrong);
+      }
+      CHECK(e2e::FindMessageBox(p.process.pid()) == nullptr);
+      if (i + 1 < pictures.size()) e2e::Click(ButtonsOf(p.window)[0]);
+    }
+    CHECK(p.Close());
   }
 }
 
@@ -198,7 +292,8 @@ E2E_CASE(a_chained_load_keeps_the_scale) {
   NeedPlayer();
   MenuFolder f("dpi-chained");
   const int dpi = 144;
-  f.Write("start.bmp", SolidBmp(301, 201));
+  const e2e::QuadrantPicture start = QuadrantPictureNamed("bmp-8-bit-bottom-up");
+  f.Write("start.bmp", start.bytes);
   f.Write("photo.jpg", e2e::WithExifOrientation(
                            [] {
                              std::string bytes;
@@ -210,6 +305,7 @@ E2E_CASE(a_chained_load_keeps_the_scale) {
                            6));
   f.Write("broken.png", e2e::DamagedPictures().front().bytes);
   lumo::MenuDefinition first = Menu({{"&Photo", "lumo2.ini"}}, "start.bmp");
+  first.first_left = 400;  // off the picture, whose quadrants are read
   f.WriteMenu("lumoplay.ini", first);
   lumo::MenuDefinition second = Menu({{"&Broken", "lumo3.ini"}, {"&Two", ""}}, "photo.jpg");
   second.first_left = 3;
@@ -225,7 +321,10 @@ E2E_CASE(a_chained_load_keeps_the_scale) {
   REQUIRE(screen.ok());
   RunningPlayer p;
   REQUIRE(p.Start(f));
-  CHECK_EQ(S(301, dpi) + 2, Width(e2e::WindowRect(p.window)));
+  CHECK_EQ(S(start.width, dpi) + 2, Width(e2e::WindowRect(p.window)));
+  CHECK_EQ(std::string(),
+           e2e::WaitQuadrants(ClientOrigin(p.window), S(start.width, dpi), S(start.height, dpi),
+                              start, GetSysColor(COLOR_BTNFACE)));
   e2e::Click(VisibleButtons(p.window)[0]);
   REQUIRE(e2e::WaitFor([&] { return VisibleButtons(p.window).size() == 2; }));
   // The photo turned upright: 16 x 24.

@@ -93,7 +93,7 @@ std::string ColourText(COLORREF c) {
 void CheckColour(HWND window, int x, int y, COLORREF want, const char* what) {
   e2e::Scope s(std::string(what) + " at " + std::to_string(x) + "," + std::to_string(y));
   COLORREF seen = 0;
-  const bool ok = e2e::WaitFor([&] { return Near(seen = At(window, x, y), want); }, 5000);
+  const bool ok = e2e::WaitFor([&] { return Near(seen = At(window, x, y), want); });
   if (!ok) CHECK_EQ(ColourText(want), ColourText(seen));
 }
 

@@ -91,12 +91,10 @@ inline int Height(const RECT& r) {
 // driver tells the icon from the pixels on the screen).
 inline e2e::MessageBoxInfo ReadBox(HWND box) {
   e2e::MessageBoxInfo info;
-  e2e::WaitFor(
-      [&] {
-        info = e2e::ReadMessageBox(box);
-        return info.icon != e2e::BoxIcon::Unknown;
-      },
-      5000);
+  e2e::WaitFor([&] {
+    info = e2e::ReadMessageBox(box);
+    return info.icon != e2e::BoxIcon::Unknown;
+  });
   return info;
 }
 

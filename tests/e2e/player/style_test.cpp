@@ -53,7 +53,7 @@ std::uint32_t ScreenPixel(int x, int y) {
 
 // Waits until the pixel shows the colour; the colour it shows at the end.
 std::uint32_t WaitPixel(POINT at, std::uint32_t rgb) {
-  e2e::WaitFor([&] { return ScreenPixel(at.x, at.y) == rgb; }, 3000);
+  e2e::WaitFor([&] { return ScreenPixel(at.x, at.y) == rgb; });
   return ScreenPixel(at.x, at.y);
 }
 

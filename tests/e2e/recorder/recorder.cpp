@@ -37,12 +37,20 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   wchar_t folder[MAX_PATH * 2] = {};
   GetCurrentDirectoryW(MAX_PATH * 2, folder);
 
-  // One record is written whole; several recorders may append at once.
+  // One record is written whole; several recorders may append at once, and
+  // on a busy machine the one holding the file may take a while.
   HANDLE file = INVALID_HANDLE_VALUE;
-  for (int attempt = 0; attempt < 200 && file == INVALID_HANDLE_VALUE; ++attempt) {
+  const ULONGLONG give_up = GetTickCount64() + 60000;
+  for (;;) {
     file = CreateFileW(target, FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                        FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) Sleep(10);
+    if (file != INVALID_HANDLE_VALUE) break;
+    // Held by another (or being replaced): worth waiting for; anything else
+    // (no such folder) does not pass.
+    const DWORD error = GetLastError();
+    if (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED) break;
+    if (GetTickCount64() >= give_up) break;
+    Sleep(10);
   }
   if (file == INVALID_HANDLE_VALUE) return 1;
   bool ok = Append(file, Utf8(GetCommandLineW())) && Append(file, Utf8(folder));

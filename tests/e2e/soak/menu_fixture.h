@@ -81,7 +81,7 @@ inline void PostClicked(HWND button) {
 }
 
 // The window still handles messages.
-inline bool Responds(HWND window, UINT timeout_ms = 5000) {
+inline bool Responds(HWND window, UINT timeout_ms = e2e::kDefaultTimeoutMs) {
   DWORD_PTR result = 0;
   return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, timeout_ms, &result) != 0;
 }

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <thread>
 
 #include "driver/bitmaps.h"
+#include "tests/support/ppm_image.h"
 
 namespace gtk_e2e {
 namespace {
@@ -102,6 +104,43 @@ std::string RunCommand(const std::string& command, int* status) {
   return out;
 }
 
+bool ReadScreen(int x, int y, int width, int height, ScreenArea* out) {
+  // The part on the screen.
+  const int left = std::max(0, x), top = std::max(0, y);
+  const int right = std::min(kScreenWidth, x + width), bottom = std::min(kScreenHeight, y + height);
+  if (width < 1 || height < 1 || right <= left || bottom <= top) return false;
+  const std::string ppm =
+      RunCommand("import -window root -crop " + std::to_string(right - left) + "x" +
+                 std::to_string(bottom - top) + "+" + std::to_string(left) + "+" +
+                 std::to_string(top) + " -depth 8 ppm:-");
+  const lumo::test::PpmImage image = lumo::test::ReadPpm(ppm);
+  if (image.width != right - left || image.height != bottom - top) return false;
+  out->width = width;
+  out->height = height;
+  out->rgb.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFFFFFFu);
+  for (int row = 0; row < image.height; ++row) {
+    for (int col = 0; col < image.width; ++col) {
+      const lumo::test::Rgb p = image.At(col, row);
+      out->rgb[static_cast<std::size_t>(top - y + row) * static_cast<std::size_t>(width) +
+               static_cast<std::size_t>(left - x + col)] = static_cast<unsigned>(p.r) << 16 |
+                                                           static_cast<unsigned>(p.g) << 8 |
+                                                           static_cast<unsigned>(p.b);
+    }
+  }
+  return true;
+}
+
+std::string PpmOf(const ScreenArea& area) {
+  std::string bytes =
+      "P6\n" + std::to_string(area.width) + " " + std::to_string(area.height) + "\n255\n";
+  for (unsigned v : area.rgb) {
+    bytes.push_back(static_cast<char>(v >> 16));
+    bytes.push_back(static_cast<char>(v >> 8));
+    bytes.push_back(static_cast<char>(v));
+  }
+  return bytes;
+}
+
 bool WriteFile(const std::string& path, const std::string& bytes, int mode) {
   const std::size_t cut = path.find_last_of('/');
   if (cut != std::string::npos && cut > 0) MakeFolders(path.substr(0, cut));
@@ -147,7 +186,10 @@ std::string EditorPath() {
 
 std::string WorkFolder() {
   const std::string work = Env("LUMO_WORK");
-  return work.empty() ? "/tmp/lumo-gtk-e2e" : work;
+  // Without one, a folder of this process's own: the runtime folder in it
+  // holds the programs' single-instance locks, which another run on the
+  // machine must not share.
+  return work.empty() ? "/tmp/lumo-gtk-e2e-" + std::to_string(getpid()) : work;
 }
 
 std::string RuntimeFolder() {
@@ -357,18 +399,16 @@ Report App::Ask() {
   if (!Running()) return {};
   kill(pid_, SIGUSR1);
   Report fresh;
-  WaitFor(
-      [&] {
-        std::string text;
-        if (!ReadFile(report_path_, &text)) return !Running();
-        Report r = ParseReport(text);
-        if (r.complete && r.serial > last_serial_) {
-          fresh = r;
-          return true;
-        }
-        return !Running();
-      },
-      5000);
+  WaitFor([&] {
+    std::string text;
+    if (!ReadFile(report_path_, &text)) return !Running();
+    Report r = ParseReport(text);
+    if (r.complete && r.serial > last_serial_) {
+      fresh = r;
+      return true;
+    }
+    return !Running();
+  });
   if (fresh.complete) last_serial_ = fresh.serial;
   return fresh;
 }

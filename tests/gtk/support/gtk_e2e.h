@@ -15,7 +15,10 @@
 
 namespace gtk_e2e {
 
-constexpr int kTimeoutMs = 15000;
+// Generous on purpose: a wait ends as soon as its condition holds, so the
+// bound costs nothing where things work, while a small machine busy with
+// other builds can take many seconds to show a window.
+constexpr int kTimeoutMs = 60000;
 
 // Polls `cond` every 10 ms until it holds (true) or the time is up.
 bool WaitFor(const std::function<bool()>& cond, int timeout_ms = kTimeoutMs);
@@ -33,7 +36,7 @@ void RemoveTree(const std::string& path);
 
 // The build's programs and folders, from the environment CTest gives the
 // test: LUMO_PLAYER (lumoplay), LUMO_EDITOR (lumoedit), LUMO_WORK (this
-// test's own folder).
+// test's own folder; /tmp/lumo-gtk-e2e-<pid> when not set).
 std::string PlayerPath();
 std::string EditorPath();
 std::string WorkFolder();
@@ -166,6 +169,26 @@ struct Geometry {
 Geometry WindowGeometry(const std::string& xid);
 // A window property as xprop prints it ("" when not set).
 std::string WindowProperty(const std::string& xid, const std::string& property);
+
+// A rectangle of the screen's pixels, read once, each 0xRRGGBB.
+struct ScreenArea {
+  int width = 0, height = 0;
+  std::vector<unsigned> rgb;
+  unsigned At(int x, int y) const {
+    return x >= 0 && y >= 0 && x < width && y < height
+               ? rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                     static_cast<std::size_t>(x)]
+               : 0xFFFFFFu;
+  }
+};
+constexpr int kScreenWidth = 1024;  // the private X server's screen
+constexpr int kScreenHeight = 768;
+
+// Reads the screen's rectangle at (x, y) of width x height (ImageMagick's
+// import); its pixels off the screen are white. False when it cannot.
+bool ReadScreen(int x, int y, int width, int height, ScreenArea* out);
+// The area as a binary PPM file's bytes.
+std::string PpmOf(const ScreenArea& area);
 
 // The bytes of a 24-bit BMP file: one colour, or a pattern.
 std::string SolidBmp(int width, int height, unsigned rgb = 0x3060A0);

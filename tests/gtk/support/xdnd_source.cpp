@@ -9,11 +9,12 @@
 #include <ctime>
 #include <functional>
 
+#include "tests/gtk/support/gtk_e2e.h"
+
 namespace gtk_e2e {
 namespace {
 
 constexpr long kVersion = 5;
-constexpr int kAnswerMs = 5000;
 
 struct Atoms {
   Atom aware, selection, enter, position, status, drop, finished, leave, copy, uri_list;
@@ -50,7 +51,7 @@ void Send(Display* d, Window target, Atom type, long l0, long l1, long l2, long 
 // the time is up.
 bool Serve(Display* d, const Atoms& a, const std::string& uri_list,
            const std::function<bool(const XEvent&)>& done) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerMs);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTimeoutMs);
   while (std::chrono::steady_clock::now() < end) {
     while (XPending(d) > 0) {
       XEvent e;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "designer/designer_arguments.h"
 #include "tests/unit/designer/designer_fixture.h"
 
 namespace lumo {

@@ -12,6 +12,7 @@
 
 #include "desktop/crc32.h"
 #include "tests/support/picture_files.h"
+#include "tests/support/quadrant_pictures.h"
 
 namespace lumo {
 namespace {
@@ -79,6 +80,26 @@ TEST(PictureCheck, AcceptsEveryKindBySizeFromItsHeader) {
     EXPECT_EQ(c.width, s.width) << s.name;
     EXPECT_EQ(c.height, s.height) << s.name;
     EXPECT_EQ(c.orientation, 1) << s.name;
+  }
+}
+
+// The upright tests' pictures of every kind and depth are what they claim
+// to be: accepted by the check as their kind, at their size as shown.
+TEST(PictureCheck, AcceptsEveryQuadrantPictureAtItsShownSize) {
+  for (const test::QuadrantPicture& p : test::QuadrantPictures()) {
+    SCOPED_TRACE(p.name);
+    const PictureCheck c = Check(p.bytes);
+    EXPECT_TRUE(c.ok) << c.problem;
+    EXPECT_EQ(p.width, c.width);
+    EXPECT_EQ(p.height, c.height);
+    const std::string kind = p.name.substr(0, p.name.find('-'));
+    const PictureKind expected = kind == "bmp"    ? PictureKind::Bmp
+                                 : kind == "png"  ? PictureKind::Png
+                                 : kind == "jpeg" ? PictureKind::Jpeg
+                                 : kind == "gif"  ? PictureKind::Gif
+                                 : kind == "emf"  ? PictureKind::Emf
+                                                  : PictureKind::Wmf;
+    EXPECT_EQ(expected, c.kind);
   }
 }
 

@@ -187,7 +187,9 @@ TEST_F(Html, APageNameFromTheMediumStaysOnItsLineOfTheOutput) {
 TEST_F(Html, CaptionsAndLinksAreText) {
   Menu({{"<b>\"x\"</b> &Tom && Jerry", "%a\"><script>alert(1)</script>"}});
   const std::string html = Pages().at("index.html");
-  EXPECT_TRUE(Has(html, ">&lt;b&gt;&quot;x&quot;&lt;/b&gt; <u>T</u>om &amp; Jerry</a>")) << html;
+  EXPECT_TRUE(
+      Has(html, "><span>&lt;b&gt;&quot;x&quot;&lt;/b&gt; <u>T</u>om &amp; Jerry</span></a>"))
+      << html;
   EXPECT_TRUE(Has(html, "accesskey=\"t\""));
   EXPECT_FALSE(Has(html, "<script"));
   EXPECT_FALSE(Has(html, "<b>"));
@@ -198,8 +200,8 @@ TEST_F(Html, TheHiddenLastButtonIsNotShown) {
   lines.resize(lines.size() - 2);
   WriteFile(fixture_.folder() / "lumoplay.ini", test_menus::Join(lines));
   const std::string html = Pages().at("index.html");
-  EXPECT_TRUE(Has(html, "ead me</a>"));
-  EXPECT_FALSE(Has(html, "it</a>"));
+  EXPECT_TRUE(Has(html, "ead me</span></a>"));
+  EXPECT_FALSE(Has(html, "it</span></a>"));
 }
 
 TEST_F(Html, PagesOfTheAuthorsAreKeptUnlessForced) {
