@@ -63,8 +63,7 @@ void Designer::MenuNameChanged() {
 std::vector<MenuLanguageChoice> Designer::LanguageChoices() {
   const std::string in_hand = WriteName();
   const MenuFileName split = SplitMenuFileName(in_hand);
-  const std::vector<std::string> names =
-      desktop_.files.FileNamesIn(FolderPath(MenuFolder()));
+  const std::vector<std::string> names = desktop_.files.FileNamesIn(FolderPath(MenuFolder()));
   std::vector<MenuLanguageChoice> choices;
   // The plain menu, as the folder spells it, when it is there or in hand.
   auto plain = std::find_if(names.begin(), names.end(),
@@ -145,6 +144,11 @@ void Designer::OpenMenuFile(const std::string& name) {
 
 void Designer::AddLanguage() {
   const std::string plain = SplitMenuFileName(WriteName()).plain;
+  // A name that can have no translation, said before anything is asked.
+  if (!VariantName(plain, {"en", ""})) {
+    ShowMessage(NoVariantsText(plain), MessageIcon::kExclamation, kAddLanguageTitle);
+    return;
+  }
   std::string typed;
   std::optional<LanguageTag> tag;
   for (;;) {
@@ -154,24 +158,20 @@ void Designer::AddLanguage() {
     if (tag) break;
     ShowMessage(NoLanguageText(typed), MessageIcon::kExclamation, kAddLanguageTitle);
   }
-  const std::optional<std::string> name = VariantName(plain, *tag);
-  if (!name) {
-    ShowMessage(NoVariantsText(plain), MessageIcon::kExclamation, kAddLanguageTitle);
-    return;
-  }
-  const std::string path = InMenuFolder(*name);
+  const std::string name = *VariantName(plain, *tag);
+  const std::string path = InMenuFolder(name);
   if (desktop_.files.Exists(path) &&
-      Ask(ReplaceText(*name), kAddLanguageTitle) != MessageAnswer::kYes)
+      Ask(ReplaceText(name), kAddLanguageTitle) != MessageAnswer::kYes)
     return;
   // The copy takes the menu as it is in hand; the menu in hand itself is
   // left, as EXIT leaves it.
   if (!MayLeaveMenu()) return;
   if (!desktop_.files.WriteSafely(path, MenuFileBytes())) {
-    ShowMessage(NotWrittenText(*name), MessageIcon::kNone, "");
+    ShowMessage(NotWrittenText(name), MessageIcon::kNone, "");
     return;
   }
   panel_.dirty = false;
-  OpenMenuFile(*name);
+  OpenMenuFile(name);
 }
 
 }  // namespace lumo

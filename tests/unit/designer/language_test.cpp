@@ -298,6 +298,22 @@ TEST_F(LanguageTest, AFailedCopyKeepsTheMenuInHand) {
   EXPECT_EQ("Language: plain", panel_view.language);
 }
 
+TEST_F(LanguageTest, AMenuNameThatCanHaveNoTranslationIsSaidFirst) {
+  AddBitmap();
+  desktop.files["D:\\MENU\\menu.txt"] = MenuOf({"&Manual"});
+  desktop.command_line = "D:\\MENU\\menu.txt";
+  Start();
+  EXPECT_EQ("Language: plain", panel_view.language);
+  designer->OnLanguageChosen({LanguageChoice::Kind::kAdd, ""});
+  EXPECT_TRUE(desktop.CallsOf("input").empty());
+  const auto messages = desktop.CallsOf("message");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text,
+            "A translation takes the name of a menu file that ends in \".ini\"; \"menu.txt\" does "
+            "not.");
+  EXPECT_TRUE(desktop.CallsOf("write").empty());
+}
+
 TEST_F(LanguageTest, AMenuFileGoneMeanwhileIsSaidSo) {
   StartOnPlainMenu();
   desktop.files.erase(kGerman);
