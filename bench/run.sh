@@ -57,7 +57,7 @@ disc_tool=$(exe_of disc/win32/lumo.exe)
 # ---- the menu folders ----------------------------------------------------------
 work=$build/bench-work
 rm -rf "$work"
-mkdir -p "$work/play" "$work/edit" "$work/png" "$work/styled" "$work/fit"
+mkdir -p "$work/play" "$work/edit" "$work/png" "$work/styled" "$work/fit" "$work/variants"
 cp "$build/bench/win32/baseline_window.exe" "$work/play/"
 cp "$build/bench/win32/baseline_window.exe" "$work/png/"
 [ -n "$player" ] && cp "$player" "$work/play/" && cp "$player" "$work/png/" && cp "$player" "$work/styled/"
@@ -91,6 +91,14 @@ menu "$work/fit/lumoplay.ini" large.bmp 30 Alpha '%readme.txt'
 menu "$work/styled/lumoplay.ini" alpha.bmp 30 Alpha lumo2.ini \
   'lumo-style: face=#1E2A44; text=#FFFFFF; hover=#2E4A7A; pressed=#FFCC66; border=#FFFFFF; radius=6; font=Tahoma; size=10; bold=1'
 printf 'benchmark\r\n' >"$work/edit/LUMOedit.ini"
+# The play folder with three translations of each menu, in languages the
+# benchmark's user (Wine's English) does not speak.
+cp "$work/play/"*.ini "$work/play/"*.bmp "$work/variants/"
+[ -n "$player" ] && cp "$player" "$work/variants/"
+for tag in de fr el; do
+  cp "$work/play/lumoplay.ini" "$work/variants/lumoplay-$tag.ini"
+  cp "$work/play/lumo2.ini" "$work/variants/lumo2-$tag.ini"
+done
 bash "$root/bench/make-long-menus.sh" "$work/long" "$player" || exit 2
 
 # ---- run the timer under Wine ----------------------------------------------------
@@ -106,6 +114,11 @@ bash "$root/tests/e2e/wine-run.sh" "$wine_env" "$build/bench/win32/bench_timer.e
   "$(winpath "$work/play")" "$(winpath "$work/edit")" "$runs" "$(winpath "$rows")" \
   "$(winpath "$work/png")" "$(winpath "$work/styled")" "$(winpath "$work/long")"
 timer_status=$?
+if [ $timer_status -eq 0 ]; then
+  bash "$root/tests/e2e/wine-run.sh" "$wine_env" "$build/bench/win32/bench_timer.exe" \
+    /variants "$(winpath "$work/play")" "$(winpath "$work/variants")" "$runs" "$(winpath "$rows")"
+  timer_status=$?
+fi
 [ -n "$own_env" ] && { bash "$root/tests/e2e/wine-env.sh" stop "$own_env" >/dev/null; rm -rf "$own_env"; }
 if [ $timer_status -ne 0 ] || [ ! -s "$rows" ]; then
   echo "bench_timer failed (status $timer_status)" >&2

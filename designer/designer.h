@@ -51,6 +51,7 @@
 #include <string>
 #include <vector>
 
+#include "designer/language_editing.h"
 #include "designer/mouse_rules.h"
 #include "designer/panel_values.h"
 #include "desktop/after_event.h"
@@ -209,6 +210,22 @@ class Designer {
   // exit question. No style on a menu that had one empties line 10.
   void SetButtonStyle(const std::optional<ButtonStyle>& style);
 
+  // ---- The menu's languages (language_editing.h) ----
+
+  // The entries of the "Languages..." dialog: the plain menu and each of
+  // its translations in the folder, the menu in hand marked.
+  std::vector<MenuLanguageChoice> LanguageChoices();
+  // What the dialog's user chose, once the dialog has closed.
+  void OnLanguageChosen(const LanguageChoice& choice);
+  // Opens the menu file `name` of the folder in place of the menu in hand,
+  // after the question of E&XIT when the design changed; WRITE then
+  // writes it back under its own name.
+  void OpenMenuFile(const std::string& name);
+  // "Add a language": asks for the tag, writes a copy of the menu in hand
+  // under the plain name's variant in that language (asking before it
+  // replaces a file) and opens it.
+  void AddLanguage();
+
  private:
   // The toolkit's rules for a program that sets a control.
   void SetSlider(Slider slider, int value);
@@ -237,6 +254,19 @@ class Designer {
 
   // Start-up pieces.
   void ReadMenuIntoPanel(const std::string& path);
+  // The menu's captions, links and reserved lines as a new menu has them,
+  // before another file is read into the panel.
+  void ClearMenu();
+
+  // Leaving the menu in hand: true when it has no changes, or the author
+  // agrees to lose them (the question of E&XIT).
+  bool MayLeaveMenu();
+  // The name WRITE writes under: "lumoplay.ini" while "Default" is checked.
+  std::string WriteName() const;
+  // The bytes WRITE writes.
+  std::string MenuFileBytes() const;
+  // The panel's line for the language of WriteName().
+  void MenuNameChanged();
   // The panel's scale for a screen of `screen_dpi`: the largest at which it
   // fits its work area (panel_place.h).
   int FittedPanelDpiFor(int screen_dpi);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "designer/information_text.h"
+#include "designer/language_editing.h"
 #include "designer/nudge_pad.h"
 #include "menu/menu_definition.h"
 
@@ -158,6 +159,12 @@ std::vector<LayoutRow> PanelLayout() {
   // it comes next in the tab order.
   rows.push_back(
       Row(C::kButtonStyleButton, K::kPushButton, kButtonStyleButtonPlace, "Button Style...")
+          .Tab()
+          .Group());
+  rows.push_back(Row(C::kLanguageLabel, K::kLabel, kLanguageLabelPlace,
+                     std::string(kLanguageLabelHead) + kPlainMenuLanguage));
+  rows.push_back(
+      Row(C::kLanguagesButton, K::kPushButton, kLanguagesButtonPlace, kLanguagesButtonCaption)
           .Tab()
           .Group());
 

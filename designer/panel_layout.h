@@ -29,6 +29,9 @@ inline constexpr int kInformationFrameLeft = 8;
 // "Button Style...": in the free space between the orientation frame and
 // the menu file's name.
 inline constexpr PixelRect kButtonStyleButtonPlace{8, 288, 193, 25};
+// The language of the menu in hand and "Languages...", on one row below it.
+inline constexpr PixelRect kLanguageLabelPlace{8, 324, 105, 17};
+inline constexpr PixelRect kLanguagesButtonPlace{120, 320, 81, 25};
 
 // "More Info": blue, underlined, 8.25 points.
 inline constexpr char kLinkFontFace[] = "MS Sans Serif";
@@ -78,6 +81,8 @@ enum class PanelControl {
   kDoneReadingButton,
   kReadmeButton,
   kButtonStyleButton,  // "Button Style...": opens the button style dialog
+  kLanguageLabel,      // the language of the menu in hand
+  kLanguagesButton,    // "Languages...": opens the languages dialog
 };
 
 enum class ControlKind {

@@ -15,7 +15,11 @@ constexpr char kWriteFailed[] = "Unable to write, please check filename entered 
 
 }  // namespace
 
-void Designer::OnWriteClicked() {
+std::string Designer::WriteName() const {
+  return panel_.default_name ? std::string(kDefaultMenuFileName) : panel_.menu_name;
+}
+
+std::string Designer::MenuFileBytes() const {
   MenuDefinition menu;
   menu.picture = panel_.bitmap_name;
   menu.position_code = panel_.position_code;
@@ -31,15 +35,14 @@ void Designer::OnWriteClicked() {
   const int count = std::clamp(SliderValue(Slider::kCount), 0, kMaxButtons);
   for (int i = 0; i < count; ++i)
     menu.buttons.push_back({preview_.buttons[i].caption, panel_.links[i]});
+  return EncodeMenuText(WriteMenuText(menu), panel_.file_encoding, desktop_.code_page);
+}
 
-  const std::string name =
-      panel_.default_name ? std::string(kDefaultMenuFileName) : panel_.menu_name;
+void Designer::OnWriteClicked() {
+  const std::string name = WriteName();
   // An empty name would name the program folder itself: never a file.
   const bool written =
-      !name.empty() &&
-      desktop_.files.WriteSafely(
-          InMenuFolder(name),
-          EncodeMenuText(WriteMenuText(menu), panel_.file_encoding, desktop_.code_page));
+      !name.empty() && desktop_.files.WriteSafely(InMenuFolder(name), MenuFileBytes());
   if (!written) {
     ShowMessage(kWriteFailed, MessageIcon::kNone, "");
     return;

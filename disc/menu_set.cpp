@@ -28,12 +28,14 @@ std::string NameInFolder(const Medium& medium, const Found& found) {
 
 class Reader {
  public:
-  Reader(const Medium& medium, MediumTree& tree, const EightBitCodePage& code_page)
-      : medium_(medium), tree_(tree), code_page_(code_page) {}
+  Reader(const Medium& medium, MediumTree& tree, const EightBitCodePage& code_page,
+         const std::vector<LanguageTag>& languages)
+      : medium_(medium), tree_(tree), code_page_(code_page), languages_(languages) {}
 
   MenuSet Read() {
     MenuSet set;
-    set.start_menu = tree_.Find(tree_.root(), InFolderParts(medium_, kDefaultMenuFileName));
+    set.languages = languages_;
+    set.start_menu = FindMenu(InFolderParts(medium_, kDefaultMenuFileName), &set.start_variants);
     const std::string menu =
         "'" + std::string(kDefaultMenuFileName) + "' in '" + medium_.folder.u8string() + "'";
     if (set.start_menu.kind == EntryKind::kUnreadable) {
@@ -64,9 +66,62 @@ class Reader {
   LinkFinding FindLink(const std::string& link) {
     LinkFinding finding;
     finding.target = ClassifyLink(link, medium_.program_folder);
-    if (finding.target.kind == LinkKind::kChainedMenu || finding.target.kind == LinkKind::kOnMedium)
+    if (finding.target.kind == LinkKind::kChainedMenu)
+      finding.found = FindMenu(finding.target.parts, &finding.variants);
+    if (finding.target.kind == LinkKind::kOnMedium)
       finding.found = tree_.Find(tree_.root(), finding.target.parts);
     return finding;
+  }
+
+  // The menu file the user's player reads for the menu path `parts` (from
+  // the root), found by the players' lookup; the variants of a plain name
+  // beside it into `variants`.
+  Found FindMenu(const std::vector<std::string>& parts, std::vector<VariantFinding>* variants) {
+    if (parts.empty()) return tree_.Find(tree_.root(), parts);
+    std::vector<std::string> path = parts;
+    Found chosen;
+    MenuFileForUser(parts.back(), languages_, [&](const std::string& name) {
+      path.back() = name;
+      chosen = tree_.Find(tree_.root(), path);
+      return chosen.kind == EntryKind::kFile;
+    });
+    if (chosen.kind != EntryKind::kFile) chosen = tree_.Find(tree_.root(), parts);
+    if (!SplitMenuFileName(parts.back()).language) *variants = VariantsBeside(parts);
+    return chosen;
+  }
+
+  std::vector<VariantFinding> VariantsBeside(const std::vector<std::string>& parts) {
+    std::vector<VariantFinding> found;
+    const Found folder =
+        tree_.Find(tree_.root(), std::vector<std::string>(parts.begin(), parts.end() - 1));
+    if (folder.kind != EntryKind::kFolder) return found;
+    std::vector<std::string> names;
+    for (const FolderEntry& entry : tree_.List(folder.path))
+      if (!entry.folder) names.push_back(entry.name);
+    std::vector<std::string> path = parts;
+    for (const MenuVariant& variant : VariantsAmong(names, parts.back())) {
+      path.back() = variant.name;
+      const Found file = tree_.Find(tree_.root(), path);
+      if (file.kind == EntryKind::kFile)
+        found.push_back({variant.language, file, NameInFolder(medium_, file)});
+    }
+    return found;
+  }
+
+  // The number of buttons of the menu file at `found`; -1 when it cannot
+  // be read.
+  int ButtonsOf(const Found& found) {
+    if (found.kind != EntryKind::kFile) return -1;
+    auto it = buttons_.find(found.path.u8string());
+    if (it != buttons_.end()) return it->second;
+    int count = -1;
+    std::string bytes;
+    if (ReadWholeFile(found.path, kMaxReadBytes, &bytes))
+      count = static_cast<int>(
+          ReadPlayerMenu(MenuText(DecodeMenuBytes(bytes, code_page_).utf8, kPlayerMenuLines))
+              .entries.size());
+    buttons_.emplace(found.path.u8string(), count);
+    return count;
   }
 
   // The chained menu's place in the set, read when first reached; -1 when
@@ -98,6 +153,15 @@ class Reader {
     file.lines = MenuText(file.text, kPlayerMenuLines + 1);
     file.menu = ReadPlayerMenu(file.lines);
     file.picture = FindPicture(file.menu.picture);
+    const MenuFileName split = SplitMenuFileName(found.actual);
+    if (split.language) {
+      file.language = split.language;
+      const Found plain = tree_.Find(tree_.root(), NameParts(split.plain));
+      file.plain_name =
+          plain.exists() ? NameInFolder(medium_, plain) : SplitMenuFileName(file.name).plain;
+      file.plain_buttons = ButtonsOf(plain);
+      file.plain_missing = plain.kind != EntryKind::kFile;
+    }
     set->menus.push_back(std::move(file));
     return true;
   }
@@ -129,12 +193,15 @@ class Reader {
   const EightBitCodePage& code_page_;
   std::map<std::string, int> index_;  // real path of each menu read or refused
   std::map<std::string, std::pair<bool, PictureCheck>> pictures_;
+  const std::vector<LanguageTag>& languages_;
+  std::map<std::string, int> buttons_;  // real path of each plain menu counted
 };
 
 }  // namespace
 
-MenuSet ReadMenuSet(const Medium& medium, MediumTree& tree, const EightBitCodePage& code_page) {
-  return Reader(medium, tree, code_page).Read();
+MenuSet ReadMenuSet(const Medium& medium, MediumTree& tree, const EightBitCodePage& code_page,
+                    const std::vector<LanguageTag>& languages) {
+  return Reader(medium, tree, code_page, languages).Read();
 }
 
 }  // namespace lumo::disc

@@ -19,9 +19,11 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "desktop/desktop.h"
 #include "menu/menu_definition.h"
+#include "menu/menu_language.h"
 #include "menu/menu_paths.h"
 #include "menu/player_menu.h"
 #include "player/player_window.h"
@@ -92,6 +94,10 @@ class Player {
 
  private:
   std::string InProgramFolder(const std::string& name) const;
+  // The file a menu path names for this user: its variant in the first of
+  // the user's languages that has one, else the path itself
+  // (menu/menu_language.h); player_language.cpp.
+  std::string MenuForUser(const std::string& path);
   void PlayIfPresent(const std::string& name, SoundMode mode);
   void ShowMessage(const std::string& text, MessageIcon icon, const std::string& title = "");
   // The header of a menu into the player and onto button 0.
@@ -131,6 +137,7 @@ class Player {
   PlayerWindow& window_;
   Desktop desktop_;
   ProgramFolder folder_;
+  std::vector<LanguageTag> languages_;  // the user's, the most preferred first
   PlayerMenu menu_;
   std::string picture_path_;  // the current menu's picture, in the program folder
   int last_button_ = 0;       // index of the current menu's last button

@@ -13,7 +13,7 @@ AfterEvent Player::Click(int index) {
       CloseMenu(AfterEvent::kEndProgram);
       return AfterEvent::kKeepRunning;
     case LinkAction::Kind::kLoadMenu:
-      return LoadMenuFile(action.target);
+      return LoadMenuFile(MenuForUser(action.target));
     case LinkAction::Kind::kOpen:
       break;
   }

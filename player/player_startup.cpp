@@ -26,7 +26,8 @@ AfterEvent Player::Start() {
     window_.Hide();
     return AfterEvent::kEndProgram;
   }
-  const std::string menu_path = InProgramFolder(start.menu_file);
+  languages_ = desktop_.environment.PreferredLanguages();
+  const std::string menu_path = MenuForUser(InProgramFolder(start.menu_file));
   if (!desktop_.files.Exists(menu_path)) {
     ShowMessage("Initialisation File \"" + start.menu_file + "\" is missing, Exiting...",
                 MessageIcon::kNone);

@@ -5,6 +5,7 @@
 //   bench_timer <play-folder> <edit-folder> <runs> <out-file> [<png-folder>
 //               [<styled-folder> [<long-folder>]]]
 //   bench_timer /fitted <fit-folder> <runs> <out-file>
+//   bench_timer /variants <play-folder> <variants-folder> <runs> <out-file>
 //
 // play-folder: LUMOplay.exe, baseline_window.exe, alpha.bmp, beta.bmp and the
 // two chained 20-button menus lumoplay.ini (captions "Alpha &i", links to
@@ -15,6 +16,10 @@
 // lumoplay.ini with 20 buttons "Alpha &i" on it.
 // styled-folder: LUMOplay.exe, alpha.bmp and the play folder's lumoplay.ini
 // with a button style on line 10 (hover colour kStyledHover).
+// variants-folder: the play folder with three translations of each of its
+// menus beside them (lumoplay-de.ini, lumo2-fr.ini...), none in the
+// language of the user Wine runs for: the player tests each of its
+// variant names, then reads the plain menus.
 // long-folder: three player folders, each with LUMOplay.exe and the demo's
 // files: demo\ as it is, caption\ with a first caption of 60 MB, lines\
 // with ten million lines after the closing lines.
@@ -702,6 +707,45 @@ void MeasureLongMenus(Table& table, const std::string& folder, int runs) {
   }
 }
 
+// The player's start-up and chained switch in a folder with three variants
+// of each menu against the same folder without them: the lookup of the
+// user's language costs a few file tests at each load.
+int MeasureVariants(const std::string& play, const std::string& variants, int runs,
+                    const char* out_path) {
+  FILE* out = std::fopen(out_path, "a");
+  if (!out) {
+    std::fprintf(stderr, "cannot write %s\n", out_path);
+    return 2;
+  }
+  Table table{out};
+  const char* startFigure = "Start-up, three variants of each menu against none";
+  const char* switchFigure = "Chained switch, three variants of each menu against none";
+  const std::string player = play + "\\LUMOplay.exe";
+  const std::string variantPlayer = variants + "\\LUMOplay.exe";
+  if (!FileExists(player) || !FileExists(variantPlayer)) {
+    table.Missing(startFigure, "≤ 1.05", "LUMOplay.exe is not built");
+    table.Missing(switchFigure, "≤ 1.05", "LUMOplay.exe is not built");
+    std::fclose(out);
+    return 0;
+  }
+  MenuSamples with, without;
+  for (int r = 0; r < runs && with.failure.empty() && without.failure.empty(); ++r) {
+    MeasureMenuProgram(variantPlayer, variants, kPlayerClass, with);
+    MeasureMenuProgram(player, play, kPlayerClass, without);
+    std::fprintf(stderr, "variants run %d/%d\n", r + 1, runs);
+  }
+  const std::string failure = with.failure.empty() ? without.failure : with.failure;
+  if (!failure.empty()) {
+    table.Missing(startFigure, "≤ 1.05", failure);
+    table.Missing(switchFigure, "≤ 1.05", failure);
+  } else {
+    RatioRow(table, startFigure, with.startMs, without.startMs, "ms", 1, 1.05);
+    RatioRow(table, switchFigure, with.switchMs, without.switchMs, "ms", 1, 1.05);
+  }
+  std::fclose(out);
+  return 0;
+}
+
 int main(int argc, char** argv) {
   if (argc == 5 && std::strcmp(argv[1], "/fitted") == 0) {
     FILE* out = std::fopen(argv[4], "a");
@@ -714,6 +758,8 @@ int main(int argc, char** argv) {
     std::fclose(out);
     return 0;
   }
+  if (argc == 6 && std::string(argv[1]) == "/variants")
+    return MeasureVariants(argv[2], argv[3], std::max(1, std::atoi(argv[4])), argv[5]);
   if (argc < 5 || argc > 8) {
     std::fprintf(stderr,
                  "usage: bench_timer <play-folder> <edit-folder> <runs> <out-file> [<png-folder> "

@@ -218,6 +218,9 @@ void GtkPanelView::Keep(const LayoutRow& row, GtkWidget* control) {
     case PanelControl::kInformationFrame:
       information_frame_ = control;
       break;
+    case PanelControl::kLanguageLabel:
+      language_label_ = control;
+      break;
     default:
       break;  // never changed after its creation, or kept by its group
   }

@@ -8,6 +8,7 @@
 #include "designer/designer_state.h"
 #include "designer/gtk/button_style_dialog.h"
 #include "designer/gtk/frames.h"
+#include "designer/gtk/language_dialog.h"
 #include "designer/gtk/mouse_buttons.h"
 #include "designer/gtk/pictures.h"
 #include "designer/gtk/window_frame.h"
@@ -328,6 +329,10 @@ void GtkPanelView::SetNudgeTimerPeriod(int ms) {
   if (ms > 0) timer_ = g_timeout_add(static_cast<guint>(ms), &GtkPanelView::OnTimer, this);
 }
 
+void GtkPanelView::SetLanguageText(const std::string& text) {
+  gtk_label_set_text(GTK_LABEL(language_label_), text.c_str());
+}
+
 void GtkPanelView::FocusBitmapName() {
   GtkWidget* box = name_boxes_[static_cast<int>(NameBox::kBitmap)];
   if (!gtk_window_is_active(GTK_WINDOW(window_))) gtk_window_present(GTK_WINDOW(window_));
@@ -531,6 +536,9 @@ void GtkPanelView::OnClicked(GtkButton* button, gpointer self) {
         RunButtonStyleDialog(GTK_WINDOW(view->window_), *designer,
                              gtk::ReadSystemLook(view->window_));
       break;
+    case PanelControl::kLanguagesButton:
+      if (designer != nullptr) RunLanguageDialog(GTK_WINDOW(view->window_), *designer);
+      break;
     default:
       break;
   }
@@ -720,6 +728,7 @@ void GtkPanelView::ReportLines(std::string* out) const {
   *out += gtk::ReportLine("nudge_timer").Add("period", timer_period_).text() + "\n";
   // The panel's modal dialog, while it is open.
   ReportButtonStyleDialog(out);
+  ReportLanguageDialog(out);
 }
 
 }  // namespace lumo

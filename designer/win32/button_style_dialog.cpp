@@ -12,82 +12,12 @@
 
 #include "designer/button_style_editing.h"
 #include "designer/win32/control_ids.h"
+#include "designer/win32/dialog_template.h"
 #include "desktop/win32/ansi_code_page.h"
 #include "desktop/win32/modal.h"
 
 namespace lumo {
 namespace {
-
-// ---- The dialog's template, in dialog units ----
-
-constexpr WORD kButtonAtom = 0x0080;
-constexpr WORD kEditAtom = 0x0081;
-constexpr WORD kStaticAtom = 0x0082;
-
-class DialogTemplate {
- public:
-  DialogTemplate(const wchar_t* title, short width, short height) {
-    const DWORD style = DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    Dword(style);
-    Dword(0);  // extended style
-    count_at_ = words_.size();
-    words_.push_back(0);  // the number of controls, counted below
-    Short(0);
-    Short(0);
-    Short(width);
-    Short(height);
-    words_.push_back(0);  // no menu
-    words_.push_back(0);  // the dialog class
-    Text(title);
-    words_.push_back(8);  // points
-    Text(L"MS Shell Dlg");
-  }
-
-  void Add(int id, WORD atom, const wchar_t* text, DWORD style, short x, short y, short cx,
-           short cy) {
-    AddControl(id, &atom, nullptr, text, style, x, y, cx, cy);
-  }
-  void Add(int id, const wchar_t* cls, const wchar_t* text, DWORD style, short x, short y, short cx,
-           short cy) {
-    AddControl(id, nullptr, cls, text, style, x, y, cx, cy);
-  }
-
-  const DLGTEMPLATE* get() const { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }
-
- private:
-  void AddControl(int id, const WORD* atom, const wchar_t* cls, const wchar_t* text, DWORD style,
-                  short x, short y, short cx, short cy) {
-    if (words_.size() % 2) words_.push_back(0);  // each item on a DWORD
-    Dword(style | WS_CHILD | WS_VISIBLE);
-    Dword(0);
-    Short(x);
-    Short(y);
-    Short(cx);
-    Short(cy);
-    words_.push_back(static_cast<WORD>(id));
-    if (atom) {
-      words_.push_back(0xFFFF);
-      words_.push_back(*atom);
-    } else {
-      Text(cls);
-    }
-    Text(text);
-    words_.push_back(0);  // no creation data
-    ++words_[count_at_];
-  }
-  void Dword(DWORD v) {
-    words_.push_back(LOWORD(v));
-    words_.push_back(HIWORD(v));
-  }
-  void Short(short v) { words_.push_back(static_cast<WORD>(v)); }
-  void Text(const wchar_t* text) {
-    for (const wchar_t* c = text; *c; ++c) words_.push_back(static_cast<WORD>(*c));
-    words_.push_back(0);
-  }
-
-  std::vector<WORD> words_;
-  std::size_t count_at_ = 0;
-};
 
 DialogTemplate MakeTemplate() {
   DialogTemplate t(win32::Widen(kStyleDialogTitle).c_str(), 206, 196);
@@ -332,9 +262,7 @@ INT_PTR CALLBACK StyleDialog::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     SendDlgItemMessageW(hwnd, ids::kStyleRadiusSpin, UDM_SETRANGE32, kMinButtonRadius,
                         kMaxButtonRadius);
     PlaceBeside(hwnd, dialog->preview_);
-    // Above the panel and the preview, which stay on top.
-    if (win32::BoxMustBeTopmost(GetWindow(hwnd, GW_OWNER)))
-      SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    StandOverOwner(hwnd);
     dialog->editor_.emplace(dialog->designer_, *dialog, dialog->system_);
     return TRUE;  // the focus on the first tab stop
   }

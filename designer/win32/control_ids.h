@@ -3,6 +3,7 @@
 #pragma once
 
 #include "designer/button_style_editing.h"
+#include "designer/language_editing.h"
 #include "designer/nudge_pad.h"
 #include "designer/panel_layout.h"
 
@@ -37,7 +38,7 @@ inline constexpr int IndexOf(int id) {
   return (id - kFirstPanelId) % kGroupIds;
 }
 inline constexpr bool IsPanelId(int id) {
-  return id >= kFirstPanelId && id < Of(PanelControl::kButtonStyleButton, 1);
+  return id >= kFirstPanelId && id < Of(PanelControl::kLanguagesButton, 1);
 }
 
 // The preview: button i has id kPreviewButtonFirst + i.
@@ -59,6 +60,14 @@ enum : int {
   kStyleTransparent = 525,
   kStyleSystemButtons = 526,
   kStyleSystemNote = 527,
+};
+
+// The "Languages..." dialog ("Open" is IDOK, "Close" IDCANCEL).
+inline constexpr const char* kLanguageDialogTitle = ::lumo::kLanguageDialogTitle;
+enum : int {
+  kLanguageListLabel = 600,
+  kLanguageList = 601,
+  kLanguageAdd = 602,
 };
 
 // The panel's only timer.

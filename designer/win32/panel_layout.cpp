@@ -136,6 +136,9 @@ void Win32PanelView::Keep(const LayoutRow& row, HWND control) {
     case PanelControl::kInformationBox:
       information_box_ = control;
       break;
+    case PanelControl::kLanguageLabel:
+      language_label_ = control;
+      break;
     default:
       break;  // never changed after its creation
   }

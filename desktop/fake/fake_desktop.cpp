@@ -72,6 +72,19 @@ std::string FakeDesktop::AskText(const std::string& prompt, const std::string& t
   return default_text;
 }
 
+std::vector<std::string> FakeDesktop::FileNamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  std::string base = folder;
+  if (!base.empty() && (base.back() == '\\' || base.back() == '/')) base.pop_back();
+  for (const auto& [path, content] : files) {
+    if (path.size() <= base.size() + 1 || path.compare(0, base.size(), base) != 0) continue;
+    if (path[base.size()] != '\\' && path[base.size()] != '/') continue;
+    const std::string name = path.substr(base.size() + 1);
+    if (name.find_first_of("\\/") == std::string::npos) names.push_back(name);
+  }
+  return names;
+}
+
 bool FakeDesktop::Exists(const std::string& path) {
   return !path.empty() && files.count(path) != 0;
 }

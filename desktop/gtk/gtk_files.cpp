@@ -154,4 +154,17 @@ bool GtkFiles::MakeFolders(const std::string& folder) {
   return !folder.empty() && g_mkdir_with_parents(folder.c_str(), 0700) == 0 && IsFolder(folder);
 }
 
+std::vector<std::string> GtkFiles::FileNamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  if (folder.empty()) return names;
+  const std::string found = ResolvePath(folder);
+  SystemDirectoryLister lister;
+  for (const std::string& name : lister.List(found)) {
+    struct stat st;
+    const std::string path = found + (found.back() == '/' ? "" : "/") + name;
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(name);
+  }
+  return names;
+}
+
 }  // namespace lumo::gtk

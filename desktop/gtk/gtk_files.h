@@ -37,6 +37,7 @@ class GtkFiles : public Files {
   bool IsFolder(const std::string& path) override;
   bool CanCreateFileIn(const std::string& folder) override;
   bool MakeFolders(const std::string& folder) override;
+  std::vector<std::string> FileNamesIn(const std::string& folder) override;
 };
 
 }  // namespace lumo::gtk

@@ -45,6 +45,9 @@ class RecordingDesktop : public lumo::Environment,
   }
   std::string SettingsFolder() override { return real_.SettingsFolder(); }
   std::string InstalledDocumentFolder() override { return ""; }
+  std::vector<lumo::LanguageTag> PreferredLanguages() override {
+    return real_.PreferredLanguages();
+  }
   bool AnotherInstanceRunning() override { return false; }
   void Play(const std::string& path, lumo::SoundMode) override {
     sounds.push_back({path, *window_ != nullptr && IsWindowVisible(*window_) != FALSE});

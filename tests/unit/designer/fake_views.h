@@ -46,6 +46,7 @@ class FakePanelView : public PanelView {
   int restored = 0;
   int focus_bitmap_name = 0;
   std::vector<int> layouts;  // the dpi of every LayOut
+  std::string language = "Language: plain";
   // Set by a test: what the box does when it is given a text, as a toolkit
   // box that reports every change of its text (the echo).
   std::function<void(NameBox, const std::string&)> on_text_set;
@@ -96,6 +97,7 @@ class FakePanelView : public PanelView {
     desktop_.calls.push_back({"panel.border", on ? "on" : "off", "", "", k});
   }
   void SetNudgeTimerPeriod(int ms) override { timer_period = ms; }
+  void SetLanguageText(const std::string& text) override { language = text; }
   void FocusBitmapName() override {
     ++focus_bitmap_name;
     desktop_.calls.push_back({"panel.focus", "", "", "", 0});
