@@ -224,12 +224,16 @@ TEST_F(LanguageTest, AddingALanguageWritesACopyAndOpensIt) {
     designer->OnLanguageChosen({LanguageChoice::Kind::kAdd, ""});
     EXPECT_EQ(BoxTitles(), c.boxes);
     // The box offers what was typed before, to be corrected.
-    if (c.typed.size() == 2) EXPECT_EQ(desktop.input_defaults.back(), c.typed[0]);
+    if (c.typed.size() == 2) {
+      EXPECT_EQ(desktop.input_defaults.back(), c.typed[0]);
+    }
     std::vector<DesktopCall> writes = desktop.CallsOf("write");
     if (std::string(c.written).empty()) {
       EXPECT_TRUE(writes.empty());
       EXPECT_EQ("lumoplay.ini", Panel().menu_name);
-      if (c.existing_german) EXPECT_EQ(desktop.files[kGerman], MenuOf({"&Alt"}));
+      if (c.existing_german) {
+        EXPECT_EQ(desktop.files[kGerman], MenuOf({"&Alt"}));
+      }
       continue;
     }
     ASSERT_THAT(writes, ElementsAre(DesktopCall{"write", c.written, "", ""}));
