@@ -160,7 +160,8 @@ void Designer::RefreshPreview() {
       // A file that is no picture leaves the old picture and the window's
       // size as they are, and the flag set: the next redraw tries the file
       // again, so a repaired bitmap shows without retyping its name.
-      SetPlaceholderNotice(kNotAPictureNotice);
+      SetPlaceholderNotice(desktop_.files.TooLargeToRead(BitmapPath()) ? kTooLargeNotice
+                                                                       : kNotAPictureNotice);
     }
   }
 
