@@ -57,10 +57,11 @@ disc_tool=$(exe_of disc/win32/lumo.exe)
 # ---- the menu folders ----------------------------------------------------------
 work=$build/bench-work
 rm -rf "$work"
-mkdir -p "$work/play" "$work/edit" "$work/png" "$work/styled" "$work/problems"
+mkdir -p "$work/play" "$work/edit" "$work/png" "$work/styled" "$work/fit" "$work/variants" "$work/problems"
 cp "$build/bench/win32/baseline_window.exe" "$work/play/"
 cp "$build/bench/win32/baseline_window.exe" "$work/png/"
 [ -n "$player" ] && cp "$player" "$work/play/" && cp "$player" "$work/png/" && cp "$player" "$work/styled/"
+[ -n "$player" ] && cp "$player" "$work/fit/"
 [ -n "$designer" ] && cp "$designer" "$work/edit/" && cp "$designer" "$work/problems/"
 convert -size 640x480 gradient:'#204060-#80a0c0' -type TrueColor BMP3:"$work/play/alpha.bmp"
 convert -size 640x480 gradient:'#604020-#c0a080' -type TrueColor BMP3:"$work/play/beta.bmp"
@@ -68,6 +69,8 @@ cp "$work/play/alpha.bmp" "$work/edit/"
 cp "$work/play/alpha.bmp" "$work/styled/"
 # Artwork of a photo's kind: a fractal, so that it compresses as a photo does.
 convert -seed 7 -size 1920x1080 plasma:'#204060-#c0a080' -type TrueColor PNG24:"$work/png/wide.png"
+# Larger than a 1920x1080 screen at 144 dpi: fitted to 134.
+convert -size 1024x768 gradient:'#204060-#c0a080' -type TrueColor BMP3:"$work/fit/large.bmp"
 
 # menu <file> <bitmap> <left> <caption prefix> <link> [<line 10>]: 20 buttons
 # in a column.
@@ -83,6 +86,7 @@ menu "$work/play/lumoplay.ini" alpha.bmp 30 Alpha lumo2.ini
 menu "$work/play/lumo2.ini" beta.bmp 30 Beta lumoplay.ini
 menu "$work/edit/lumoplay.ini" alpha.bmp 150 Alpha '%readme.txt'
 menu "$work/png/lumoplay.ini" wide.png 30 Alpha '%readme.txt'
+menu "$work/fit/lumoplay.ini" large.bmp 30 Alpha '%readme.txt'
 # The hover colour is the one bench_timer waits for on the screen.
 menu "$work/styled/lumoplay.ini" alpha.bmp 30 Alpha lumo2.ini \
   'lumo-style: face=#1E2A44; text=#FFFFFF; hover=#2E4A7A; pressed=#FFCC66; border=#FFFFFF; radius=6; font=Tahoma; size=10; bold=1'
@@ -98,6 +102,14 @@ for i in $(seq -w 0 999); do printf 'file %s\r\n' "$i" >"$work/problems/doc$i.tx
   for i in $(seq 0 19); do printf 'Alpha &%s\r\n%%doc%03d.txt\r\n' "${keys:i:1}" $((i * 50)); done
   printf '\r\n\r\n'
 } >"$work/problems/lumoplay.ini"
+# The play folder with three translations of each menu, in languages the
+# benchmark's user (Wine's English) does not speak.
+cp "$work/play/"*.ini "$work/play/"*.bmp "$work/variants/"
+[ -n "$player" ] && cp "$player" "$work/variants/"
+for tag in de fr el; do
+  cp "$work/play/lumoplay.ini" "$work/variants/lumoplay-$tag.ini"
+  cp "$work/play/lumo2.ini" "$work/variants/lumo2-$tag.ini"
+done
 bash "$root/bench/make-long-menus.sh" "$work/long" "$player" || exit 2
 
 # ---- run the timer under Wine ----------------------------------------------------
@@ -114,10 +126,33 @@ bash "$root/tests/e2e/wine-run.sh" "$wine_env" "$build/bench/win32/bench_timer.e
   "$(winpath "$work/png")" "$(winpath "$work/styled")" "$(winpath "$work/long")" \
   "$(winpath "$work/problems")"
 timer_status=$?
+if [ $timer_status -eq 0 ]; then
+  bash "$root/tests/e2e/wine-run.sh" "$wine_env" "$build/bench/win32/bench_timer.exe" \
+    /variants "$(winpath "$work/play")" "$(winpath "$work/variants")" "$runs" "$(winpath "$rows")"
+  timer_status=$?
+fi
 [ -n "$own_env" ] && { bash "$root/tests/e2e/wine-env.sh" stop "$own_env" >/dev/null; rm -rf "$own_env"; }
 if [ $timer_status -ne 0 ] || [ ! -s "$rows" ]; then
   echo "bench_timer failed (status $timer_status)" >&2
   exit 1
+fi
+# The fitted menu needs a screen larger than the menu at 96 dpi: an
+# environment of its own, on a 1920x1080 screen.
+if [ -n "$player" ]; then
+  fit_env=$(mktemp -d /tmp/lumo-bench-fit.XXXXXX)
+  if LUMO_XVFB_SCREEN=1920x1080x24 bash "$root/tests/e2e/wine-env.sh" start "$fit_env" >/dev/null; then
+    bash "$root/tests/e2e/wine-run.sh" "$fit_env" "$build/bench/win32/bench_timer.exe" \
+      /fitted "$(winpath "$work/fit")" "$runs" "$(winpath "$rows")" || timer_status=$?
+    bash "$root/tests/e2e/wine-env.sh" stop "$fit_env" >/dev/null
+  else
+    printf '| %s | not measured: no Wine environment on a 1920×1080 screen |  |  | ≤ 1.10 | no |\n' \
+      "Start-up of a 1024×768 menu fitted at 144 dpi" >>"$rows"
+  fi
+  rm -rf "$fit_env"
+  if [ $timer_status -ne 0 ]; then
+    echo "bench_timer /fitted failed (status $timer_status)" >&2
+    exit 1
+  fi
 fi
 
 # ---- footprint: stripped size and import table -------------------------------------

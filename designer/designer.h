@@ -51,6 +51,7 @@
 #include <string>
 #include <vector>
 
+#include "designer/language_editing.h"
 #include "designer/mouse_rules.h"
 #include "designer/panel_values.h"
 #include "desktop/after_event.h"
@@ -274,8 +275,10 @@ class Designer {
   std::string MenuInHandName() const;
   // The menus of the folder (disc_folder.h), the menu in hand as it is now.
   std::vector<MenuOfFolder> MenusOfFolder();
-  // Opens menu `name` of the folder, after the question of E&XIT when the
-  // design changed; false when it stays with the menu in hand.
+  // Opens menu `name` of the folder in place of the menu in hand, after the
+  // question of E&XIT when the design changed; WRITE then writes it back
+  // under its own name. False (with a message when the file is gone) when it
+  // stays with the menu in hand.
   bool OpenMenuOfFolder(const std::string& name);
   // Writes a new chained menu (the first free lumoN.ini) made from the menu
   // in hand, one "&Back" button linking back, and links button `index` to
@@ -306,6 +309,18 @@ class Designer {
   // it has changes); the designer comes back to the front when it ends.
   void OnPlayClicked();
 
+  // ---- The menu's languages (language_editing.h) ----
+
+  // The entries of the "Languages..." dialog: the plain menu and each of
+  // its translations in the folder, the menu in hand marked.
+  std::vector<MenuLanguageChoice> LanguageChoices();
+  // What the dialog's user chose, once the dialog has closed.
+  void OnLanguageChosen(const LanguageChoice& choice);
+  // "Add a language": asks for the tag, writes a copy of the menu in hand
+  // under the plain name's variant in that language (asking before it
+  // replaces a file) and opens it.
+  void AddLanguage();
+
  private:
   // The toolkit's rules for a program that sets a control.
   void SetSlider(Slider slider, int value);
@@ -334,6 +349,12 @@ class Designer {
 
   // Start-up pieces.
   void ReadMenuIntoPanel(const std::string& path);
+
+  // Leaving the menu in hand: true when it has no changes, or the author
+  // agrees to lose them (the question of E&XIT).
+  bool MayLeaveMenu();
+  // The panel's line for the language of MenuInHandName().
+  void MenuNameChanged();
   // The panel's scale for a screen of `screen_dpi`: the largest at which it
   // fits its work area (panel_place.h).
   int FittedPanelDpiFor(int screen_dpi);
@@ -358,6 +379,11 @@ class Designer {
   void SetPreviewOuter(PixelSize outer);
   // The placeholder's notice, while it is the picture shown.
   void SetPlaceholderNotice(const PlaceholderNotice& notice);
+  // The preview at the dpi at which the player shows the picture on the
+  // window's monitor: laid out again there when that dpi changes.
+  void FitPreviewToMonitor();
+  // The whole preview laid out again at preview_.dpi.
+  void ShowPreviewAtDpi();
   void SetButtonPosition(int index, double left, double top);
   // Where button `index` stands on the screen: its stored place and size
   // at the preview's dpi, as the view was last told.
@@ -379,7 +405,6 @@ class Designer {
   MenuDefinition MenuInHand() const;
   // The bytes WRITE writes for `menu`, in the encoding of the file read.
   std::string MenuBytesOf(const MenuDefinition& menu) const;
-  bool AgreeToLeaveChanges();
   std::string FreeMenuName();
   // Every setting back to its start value, shown; the placeholder.
   void ResetDesign();

@@ -14,6 +14,7 @@
 #include "designer/preview_layout.h"
 #include "designer/screen_scale.h"
 #include "menu/button_style.h"
+#include "menu/effective_dpi.h"
 #include "menu/layout.h"
 #include "menu/menu_definition.h"
 #include "menu/menu_paths.h"
@@ -96,7 +97,10 @@ struct PreviewState {
   int left = 0;     // outer place on the screen, screen pixels
   int top = 0;
   bool shown = false;
-  int dpi = kBaseDpi;                    // the screen's, which the view shows the menu at
+  // The dpi the view shows the menu at: the player's on the same monitor
+  // (EffectiveDpi of the picture there).
+  int dpi = kBaseDpi;
+  MenuMonitor monitor;                   // the window's, as last asked; its dpi the screen's
   PixelSize picture = kPlaceholderSize;  // the picture's natural size
   bool picture_loaded = false;           // a picture took the placeholder's place
   int applied_position_code = 0;         // the code the last re-chain placed it by

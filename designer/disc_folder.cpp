@@ -31,7 +31,7 @@ class RealDiscFolder final : public DiscFolder {
     if (!medium) return menus;
     disc::MediumTree tree(medium->root, medium->links_within);
     const disc::MenuInHand hand{in_hand.name, in_hand.bytes};
-    const disc::MenuSet set = disc::ReadMenuSet(*medium, tree, code_page_, &hand);
+    const disc::MenuSet set = disc::ReadMenuSet(*medium, tree, code_page_, {}, &hand);
     auto listed = [&menus](const std::string& name) {
       return std::any_of(menus.begin(), menus.end(),
                          [&name](const MenuOfFolder& m) { return SameName(m.name, name); });
@@ -43,14 +43,14 @@ class RealDiscFolder final : public DiscFolder {
       for (const disc::MenuFile& file : set.menus) {
         // A menu reached outside the folder is not one of its menus.
         if (file.name.find('/') != std::string::npos) continue;
-        const bool hand = SameName(file.name, in_hand.name);
-        menus.push_back({hand ? in_hand.name : file.name, true, !hand || hand_written});
+        const bool is_hand = SameName(file.name, in_hand.name);
+        menus.push_back({is_hand ? in_hand.name : file.name, true, !is_hand || hand_written});
       }
     }
     for (const std::string& name : disc::MenuFilesOfFolder(*medium, tree)) {
       if (listed(name)) continue;
-      const bool hand = SameName(name, in_hand.name);
-      menus.push_back({hand ? in_hand.name : name, false, true});
+      const bool is_hand = SameName(name, in_hand.name);
+      menus.push_back({is_hand ? in_hand.name : name, false, true});
     }
     if (!in_hand.name.empty() && !listed(in_hand.name))
       menus.push_back({in_hand.name, false, false});

@@ -20,9 +20,6 @@
 namespace lumo {
 namespace {
 
-constexpr char kExitTitle[] = "Confirm Scrap Modifications";
-constexpr char kExitText[] = "Are you sure you want to exit without Writing INI?";
-
 constexpr char kDesignerFlagName[] = "LUMOedit.ini";
 
 constexpr char kNewMenuTitle[] = "New Chained Menu";
@@ -30,6 +27,10 @@ constexpr char kRenameTitle[] = "Rename Menu";
 
 std::string Quoted(const std::string& text) {
   return "\"" + text + "\"";
+}
+
+std::string GoneText(const std::string& name) {
+  return Quoted(name) + " is no longer in the folder.";
 }
 
 }  // namespace
@@ -180,16 +181,8 @@ void MenuSetList::OnButtonClicked(int index) {
 
 // ---- The Designer's part ----
 
-std::string Designer::MenuInHandName() const {
-  return panel_.default_name ? std::string(kDefaultMenuFileName) : panel_.menu_name;
-}
-
 std::vector<MenuOfFolder> Designer::MenusOfFolder() {
   return disc_folder_.MenusOf(MenuFolder(), {MenuInHandName(), MenuBytesOf(MenuInHand())});
-}
-
-bool Designer::AgreeToLeaveChanges() {
-  return !panel_.dirty || Ask(kExitText, kExitTitle) == MessageAnswer::kYes;
 }
 
 void Designer::OnMenusClicked() {
@@ -201,7 +194,11 @@ void Designer::OnMenusClicked() {
 
 bool Designer::OpenMenuOfFolder(const std::string& name) {
   if (name.empty() || SameName(name, MenuInHandName())) return false;
-  if (!AgreeToLeaveChanges()) return false;
+  if (!MayLeaveMenu()) return false;
+  if (!desktop_.files.Exists(InMenuFolder(name))) {
+    ShowMessage(GoneText(name), MessageIcon::kExclamation, "");
+    return false;
+  }
   previous_menus_.push_back(MenuInHandName());
   LoadMenu(name);
   return true;
@@ -209,7 +206,7 @@ bool Designer::OpenMenuOfFolder(const std::string& name) {
 
 void Designer::OnPreviousMenuPressed() {
   if (previous_menus_.empty() || GestureUnderWay()) return;
-  if (!AgreeToLeaveChanges()) return;
+  if (!MayLeaveMenu()) return;
   const std::string back = previous_menus_.back();
   previous_menus_.pop_back();
   LoadMenu(back);
@@ -326,6 +323,7 @@ bool Designer::RenameMenuOfFolder(const std::string& from, const std::string& to
   if (SameName(MenuInHandName(), from)) {
     panel_.menu_name = to;
     panel_view_.SetNameBoxText(NameBox::kMenuFile, to);
+    MenuNameChanged();
   }
   history_.Rewrite([&](DesignSnapshot& s) {
     for (SharedText& link : s.content.links)
@@ -376,9 +374,17 @@ void Designer::ResetDesign() {
 
 void Designer::LoadMenu(const std::string& name) {
   history_.End();
+  // "Default" stays checked on the menu it names.
+  const bool keep_default = panel_.default_name && SameName(name, kDefaultMenuFileName);
   ResetDesign();
+  if (keep_default) {
+    panel_.default_name = true;
+    panel_view_.SetDefaultName(true);
+    DefaultNameChanged();
+  }
   panel_.menu_name = name;
   panel_view_.SetNameBoxText(NameBox::kMenuFile, name);
+  MenuNameChanged();
   panel_.reload_bitmap = true;
   const std::string path = InMenuFolder(name);
   if (desktop_.files.Exists(path)) ReadMenuIntoPanel(path);

@@ -90,6 +90,7 @@ void Designer::OrientationOptionChanged() {
 void Designer::DefaultNameChanged() {
   panel_.menu_name_enabled = !panel_.default_name;
   panel_view_.SetMenuNameEnabled(panel_.menu_name_enabled);
+  MenuNameChanged();
 }
 
 void Designer::OnSliderScrolled(Slider slider, ScrollAction action, int position) {
@@ -157,6 +158,7 @@ void Designer::OnNameEdited(NameBox box, const std::string& text) {
   if (held == text) return;
   held = text;
   if (box == NameBox::kBitmap) BitmapNameChanged();
+  if (box == NameBox::kMenuFile) MenuNameChanged();
   Recorded(NameChange(box));
 }
 
@@ -195,10 +197,12 @@ void Designer::OnViewReadmeClicked() {
   (void)desktop_.launcher.Open(panel_view_.Ref(), path, "", WindowShow::kMaximized);
 }
 
+bool Designer::MayLeaveMenu() {
+  return !panel_.dirty || Ask(kExitText, kExitTitle) == MessageAnswer::kYes;
+}
+
 AfterEvent Designer::OnExitClicked() {
-  if (panel_.dirty && Ask(kExitText, kExitTitle) != MessageAnswer::kYes)
-    return AfterEvent::kKeepRunning;
-  return AfterEvent::kEndProgram;
+  return MayLeaveMenu() ? AfterEvent::kEndProgram : AfterEvent::kKeepRunning;
 }
 
 // ---- The panel window ----

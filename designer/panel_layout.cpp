@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "designer/information_text.h"
+#include "designer/language_editing.h"
 #include "designer/nudge_pad.h"
 #include "menu/menu_definition.h"
 
@@ -160,6 +161,12 @@ std::vector<LayoutRow> PanelLayout() {
       Row(C::kButtonStyleButton, K::kPushButton, kButtonStyleButtonPlace, "Button Style...")
           .Tab()
           .Group());
+  rows.push_back(Row(C::kLanguageLabel, K::kLabel, kLanguageLabelPlace,
+                     std::string(kLanguageLabelHead) + kPlainMenuLanguage));
+  rows.push_back(
+      Row(C::kLanguagesButton, K::kPushButton, kLanguagesButtonPlace, kLanguagesButtonCaption)
+          .Tab()
+          .Group());
 
   rows.push_back(Row(C::kMenuNameCaption, K::kLabel, {8, 384, 81, 17}, "INI File Name"));
   rows.push_back(Row(C::kDefaultNameCheck, K::kCheckBox, {136, 384, 65, 17}, "Default")
@@ -217,11 +224,11 @@ std::vector<LayoutRow> PanelLayout() {
 
 std::vector<LayoutRow> DiscControlsLayout() {
   std::vector<LayoutRow> rows;
-  rows.push_back(Row(C::kMenusButton, K::kPushButton, {8, 318, 94, 25}, "&Menus...").Tab().Group());
-  rows.push_back(Row(C::kPlayButton, K::kPushButton, {107, 318, 94, 25}, "&Play").Tab());
-  rows.push_back(Row(C::kProblemsCaption, K::kLabel, {8, 351, 55, 17}, "Pro&blems:"));
+  rows.push_back(Row(C::kMenusButton, K::kPushButton, {8, 339, 94, 21}, "&Menus...").Tab().Group());
+  rows.push_back(Row(C::kPlayButton, K::kPushButton, {107, 339, 94, 21}, "&Play").Tab());
+  rows.push_back(Row(C::kProblemsCaption, K::kLabel, {8, 364, 55, 17}, "Pro&blems:"));
   rows.push_back(
-      Row(C::kProblemsLine, K::kPushButton, {64, 347, 137, 25}, kProblemsNotChecked).Tab());
+      Row(C::kProblemsLine, K::kPushButton, {64, 362, 137, 21}, kProblemsNotChecked).Tab());
   return rows;
 }
 
@@ -229,7 +236,7 @@ std::vector<LayoutRow> PanelControlsInOrder() {
   std::vector<LayoutRow> rows;
   for (const LayoutRow& row : PanelLayout()) {
     rows.push_back(row);
-    if (row.control == C::kButtonStyleButton)
+    if (row.control == C::kLanguagesButton)
       for (const LayoutRow& disc_row : DiscControlsLayout()) rows.push_back(disc_row);
   }
   return rows;

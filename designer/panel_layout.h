@@ -29,6 +29,11 @@ inline constexpr int kInformationFrameLeft = 8;
 // "Button Style...": in the free space between the orientation frame and
 // the menu file's name.
 inline constexpr PixelRect kButtonStyleButtonPlace{8, 288, 193, 25};
+// Below it, three rows share what is left of that space: the language of
+// the menu in hand and "Languages..."; "Menus..." and "Play"; the problems
+// line (DiscControlsLayout).
+inline constexpr PixelRect kLanguageLabelPlace{8, 318, 105, 17};
+inline constexpr PixelRect kLanguagesButtonPlace{120, 316, 81, 21};
 
 // "More Info": blue, underlined, 8.25 points.
 inline constexpr char kLinkFontFace[] = "MS Sans Serif";
@@ -78,6 +83,8 @@ enum class PanelControl {
   kDoneReadingButton,
   kReadmeButton,
   kButtonStyleButton,  // "Button Style...": opens the button style dialog
+  kLanguageLabel,      // the language of the menu in hand
+  kLanguagesButton,    // "Languages...": opens the languages dialog
   // The whole disc (DiscControlsLayout).
   kMenusButton,      // "&Menus...": the menus of the folder
   kPlayButton,       // "&Play": the real player on the menu in hand
@@ -124,16 +131,16 @@ struct LayoutRow {
 // the later one where they overlap.
 std::vector<LayoutRow> PanelLayout();
 
-// The controls for the whole disc, in the free space between "Button
-// Style..." and the menu file's name: "&Menus...", "&Play" and the problems
-// line. A table of their own beside the panel's, whose controls each show
-// the same text from the start on; the problems line's text is the check's.
+// The controls for the whole disc, in the free space between the language
+// row and the menu file's name: "&Menus...", "&Play" and the problems line. A table of their own
+// beside the panel's, whose controls each show the same text from the start on; the problems line's
+// text is the check's.
 inline constexpr char kProblemsNotChecked[] = "Not checked yet";
 std::vector<LayoutRow> DiscControlsLayout();
 
 // Every control of the panel in the order a front end creates them, which
 // is the tab order: PanelLayout() with DiscControlsLayout() right after
-// "Button Style...".
+// "Languages...", so that the tab goes down the free space row by row.
 std::vector<LayoutRow> PanelControlsInOrder();
 
 // Where a row's control stands on a screen of `dpi`, inside its frame or the

@@ -84,6 +84,10 @@ class PanelView {
   // `ms` milliseconds; 0 stops it. Setting a period restarts its count.
   virtual void SetNudgeTimerPeriod(int ms) = 0;
 
+  // The line that says which language the menu in hand is
+  // (language_editing.h) shows `text`.
+  virtual void SetLanguageText(const std::string& text) = 0;
+
   // Gives the keyboard focus back to the panel, into the bitmap-name box:
   // typing goes on there, the caret where it was.
   virtual void FocusBitmapName() = 0;

@@ -52,7 +52,8 @@ inline constexpr int kHeadingPixels = 32;  // bold
 inline constexpr PlaceholderText kHeading{"NO IMAGE", 54, 64};
 
 // The notice in the lower box tells why no picture shows: the named file is
-// missing, or it is there but is not a picture the menu can show. The
+// missing, it is larger than the players read, or it is there but is not a
+// picture the menu can show. The
 // Designer says which; the placeholder starts with the first.
 inline constexpr int kNoticePixels = 13;  // regular
 using PlaceholderNotice = std::array<PlaceholderText, 5>;
@@ -69,6 +70,13 @@ inline constexpr PlaceholderNotice kNotAPictureNotice{{
     {"shows only BMP, JPEG, GIF, PNG,", 29, 157},
     {"EMF and WMF pictures: save it as", 29, 173},
     {"one of these or type another name.", 29, 189},
+}};
+inline constexpr PlaceholderNotice kTooLargeNotice{{
+    {"Background logo is too large", 29, 117},
+    {"The file is over the 64 MB that", 29, 141},
+    {"the players read: save it with", 29, 157},
+    {"fewer pixels or as JPEG or PNG,", 29, 173},
+    {"or type another name.", 29, 189},
 }};
 
 // The stripes on a screen of `dpi`, pixel (x, y) from the picture's corner:

@@ -27,8 +27,8 @@ constexpr char kFitText[] =
 void Designer::PreviewLoaded() {
   // The window's own dpi: on a screen of another scale the whole menu is
   // shown at that scale from the first size on.
-  const int dpi = preview_view_.Dpi();
-  preview_.dpi = dpi > 0 ? dpi : kBaseDpi;
+  preview_.monitor = preview_view_.Monitor();
+  preview_.dpi = EffectiveDpi(preview_.picture, preview_.monitor);
   preview_view_.SetDpi(preview_.dpi);
   SetPreviewOuter(MenuWindowOuterSize(kPreviewFirstClient));
   PushButtonRect(0);
@@ -153,13 +153,15 @@ void Designer::RefreshPreview() {
     if (std::optional<PixelSize> size = preview_view_.LoadPicture(BitmapPath())) {
       preview_.picture = *size;
       preview_.picture_loaded = true;
+      FitPreviewToMonitor();
       SetPreviewOuter(*size);
       panel_.reload_bitmap = false;
     } else {
       // A file that is no picture leaves the old picture and the window's
       // size as they are, and the flag set: the next redraw tries the file
       // again, so a repaired bitmap shows without retyping its name.
-      SetPlaceholderNotice(kNotAPictureNotice);
+      SetPlaceholderNotice(desktop_.files.TooLargeToRead(BitmapPath()) ? kTooLargeNotice
+                                                                       : kNotAPictureNotice);
     }
   }
 
@@ -191,8 +193,22 @@ void Designer::RelayoutPreview() {
   PlacePreview(preview_.applied_position_code);
 }
 
+void Designer::FitPreviewToMonitor() {
+  // As the player fits the menu: its picture is the player's client area.
+  const int fitted = EffectiveDpi(preview_.picture, preview_.monitor);
+  if (fitted == preview_.dpi) return;
+  preview_.dpi = fitted;
+  ShowPreviewAtDpi();
+}
+
 void Designer::OnPreviewDpiChanged(int dpi) {
-  preview_.dpi = dpi > 0 ? dpi : kBaseDpi;
+  preview_.monitor = preview_view_.Monitor();
+  preview_.monitor.dpi = KnownDpi(dpi);
+  preview_.dpi = EffectiveDpi(preview_.picture, preview_.monitor);
+  ShowPreviewAtDpi();
+}
+
+void Designer::ShowPreviewAtDpi() {
   preview_view_.SetDpi(preview_.dpi);
   SetPreviewOuter(preview_.outer);
   // Every button, shown or hidden: a hidden one keeps its place for when it

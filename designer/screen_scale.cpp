@@ -22,11 +22,6 @@ int FloorToPixel(double v) {
 
 }  // namespace
 
-PixelRect ScaledRect(const PixelRect& stored, int dpi) {
-  return {ScaleForDpi(stored.left, dpi), ScaleForDpi(stored.top, dpi),
-          ScaleForDpi(stored.width, dpi), ScaleForDpi(stored.height, dpi)};
-}
-
 PixelRect ButtonOnScreen(double left, double top, int width, int height, int dpi) {
   return ScaledRect({FloorToPixel(left), FloorToPixel(top), width, height}, dpi);
 }

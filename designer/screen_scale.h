@@ -11,10 +11,8 @@
 
 namespace lumo {
 
-// Each of left, top, width and height scaled on its own: a rectangle's right
-// edge is its scaled left plus its scaled width, as the player computes it.
-// (A size alone: ScaleForDpi of menu/layout.h.)
-PixelRect ScaledRect(const PixelRect& stored, int dpi);
+// (A rectangle, each value on its own: ScaledRect of menu/layout.h; a size:
+// ScaleForDpi.)
 
 // A preview button on the screen. Its stored left and top may carry a
 // fraction, which the menu file keeps and its readers drop: the whole pixel

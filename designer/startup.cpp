@@ -56,6 +56,7 @@ void Designer::OnPanelLoad() {
   if (!start.menu_name.empty()) {
     panel_.menu_name = start.menu_name;
     panel_view_.SetNameBoxText(NameBox::kMenuFile, panel_.menu_name);
+    MenuNameChanged();
   }
 
   // The first redraw must load the bitmap.

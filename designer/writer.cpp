@@ -16,6 +16,10 @@ constexpr char kWriteFailed[] = "Unable to write, please check filename entered 
 
 }  // namespace
 
+std::string Designer::MenuInHandName() const {
+  return panel_.default_name ? std::string(kDefaultMenuFileName) : panel_.menu_name;
+}
+
 MenuDefinition Designer::MenuInHand() const {
   MenuDefinition menu;
   menu.picture = panel_.bitmap_name;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "menu/layout.h"
+#include "menu/menu_language.h"
 #include "menu/menu_paths.h"
 
 namespace lumo {
@@ -42,6 +43,11 @@ class Environment {
   // package's documentation folder beside the program's ("/usr/bin" gives
   // "/usr/share/doc/lumomenu"); "" where programs are not installed so.
   virtual std::string InstalledDocumentFolder() = 0;
+  // The languages the user prefers, the most preferred first (see
+  // menu/menu_language.h): on Windows the preferred UI languages, on Linux
+  // LANGUAGE, else LC_ALL, LC_MESSAGES or LANG. Empty when the system
+  // names none.
+  virtual std::vector<LanguageTag> PreferredLanguages() = 0;
 };
 
 }  // namespace lumo

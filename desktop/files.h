@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "menu/menu_text.h"
 
@@ -60,6 +61,10 @@ class Files {
   // Makes `folder` and every missing folder above it; true when it exists
   // afterwards.
   virtual bool MakeFolders(const std::string& folder) = 0;
+  // The names of the files in `folder` that Exists finds (no folders), as
+  // the folder spells them, in no particular order; none when it cannot be
+  // listed.
+  virtual std::vector<std::string> FileNamesIn(const std::string& folder) = 0;
 
   // Removes the file `path` (never a folder); true when it is gone. A
   // read-only file stays.

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "disc/medium.h"
+#include "disc/medium_tree.h"
 #include "disc/names.h"
 #include "disc/players.h"
 #include "menu/name_fold.h"
@@ -150,6 +152,18 @@ std::optional<std::string> ReadAutorunLabel(std::string_view bytes,
     return std::string(value);
   }
   return std::nullopt;
+}
+
+std::string MediumLabel(const fs::path& root, const EightBitCodePage& code_page) {
+  MediumTree tree(root);
+  const Found inf = tree.Find(tree.root(), {kAutorunFileName});
+  std::string bytes;
+  // A label is short; an autorun.inf of more than this is no autorun.inf.
+  constexpr std::size_t kMaxAutorunBytes = 64 * 1024;
+  if (inf.kind == EntryKind::kFile && ReadWholeFile(inf.path, kMaxAutorunBytes, &bytes)) {
+    if (std::optional<std::string> label = ReadAutorunLabel(bytes, code_page)) return *label;
+  }
+  return root.filename().u8string();
 }
 
 std::string ShellQuoted(std::string_view text) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "disc/file_system.h"
 #include "menu/text_encoding.h"
 
 namespace lumo::disc {
@@ -44,6 +45,11 @@ std::string Utf16LeWithMark(std::string_view utf8);
 // empty one.
 std::optional<std::string> ReadAutorunLabel(std::string_view bytes,
                                             const EightBitCodePage& code_page);
+
+// The label of the medium at `root`: the one its "autorun.inf" (the name in
+// any case) gives, else the root folder's own name. What `lumo iso` names the
+// image and what `lumo autorun --force` keeps when no label is given.
+std::string MediumLabel(const fs::path& root, const EightBitCodePage& code_page);
 
 // Text as one word of the shell: in single quotes, each quote written '\''.
 std::string ShellQuoted(std::string_view text);

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <tuple>
 
 #include "desktop/wav_check.h"
+#include "disc/menu_languages.h"
 #include "disc/menu_set.h"
 #include "disc/names.h"
 #include "menu/layout.h"
@@ -40,7 +43,8 @@ class Checker {
   void Folder(const MenuSet& set) {
     file_ = nullptr;
     const std::string start_name = set.menus.front().name;
-    if (set.start_menu.case_mismatch)
+    // A variant is found in any case by design.
+    if (set.start_menu.case_mismatch && set.languages.empty())
       Add(start_name, 0, Severity::kWarning, "case-mismatch",
           "the player looks for " + Quoted(kDefaultMenuFileName) + " and finds only " +
               Quoted(start_name) + kInAnotherCase);
@@ -273,6 +277,8 @@ class Checker {
       why = LeavesFolder();
     } else if (found.kind == EntryKind::kUnreadable) {
       why = InUnreadableFolder(found);
+    } else if (found.kind != EntryKind::kFile && !finding.variants.empty()) {
+      return;  // only translations of it: variant-without-plain (Languages)
     } else if (found.kind != EntryKind::kFile) {
       why = "does not exist in the player's folder";
     } else if (finding.menu_index < 0) {
@@ -285,7 +291,10 @@ class Checker {
               Quoted(player_says) + " and the whole menu closes");
       return;
     }
-    if (found.case_mismatch) CaseMismatch(line, "chained menu", link, found);
+    // A variant the player chose is found in any case by design.
+    const bool chosen_variant =
+        SplitMenuFileName(found.actual).language && !SplitMenuFileName(link).language;
+    if (found.case_mismatch && !chosen_variant) CaseMismatch(line, "chained menu", link, found);
     if (!MediumTree::Inside(medium_.folder, found.path))
       Add(line, Severity::kWarning, "menu-outside-folder",
           "chained menu " + Quoted(link) + " lies outside the player's folder, at " +
@@ -425,6 +434,79 @@ class Checker {
   MediumTree& tree_;
   std::vector<Problem>* problems_;
   const MenuFile* file_ = nullptr;
+
+ public:
+  // The translations of the folder's menus, over every language's set.
+  // A translation's own problem, against its plain menu.
+  void Translation(const MenuFile& file) {
+    file_ = nullptr;
+    Differs(file);
+  }
+
+  void Languages(const std::vector<MenuSet>& sets) {
+    file_ = nullptr;
+    std::set<LanguageTag> start_languages;
+    for (const VariantFinding& v : sets.front().start_variants) start_languages.insert(v.language);
+    const std::string no_start = "\"Initialisation File \"" + std::string(kDefaultMenuFileName) +
+                                 "\" is missing, Exiting...\"";
+    const std::string no_menu = "\"That INI File does not exist...\"";
+    for (const MenuSet& set : sets) {
+      if (set.start_menu.kind != EntryKind::kFile)
+        for (const VariantFinding& v : set.start_variants) WithoutPlain(v.name, no_start);
+      for (std::size_t i = 0; i < set.menus.size(); ++i) {
+        const MenuFile& file = set.menus[i];
+        // A variant the player chose for a plain name that is not there.
+        if (i == 0 && file.plain_missing) WithoutPlain(file.name, no_start);
+        for (const LinkFinding& link : file.links) {
+          if (link.target.kind != LinkKind::kChainedMenu) continue;
+          if (link.found.kind != EntryKind::kFile) {
+            for (const VariantFinding& v : link.variants) WithoutPlain(v.name, no_menu);
+          } else if (link.menu_index >= 0 && !link.variants.empty() &&
+                     set.menus[link.menu_index].plain_missing) {
+            WithoutPlain(set.menus[link.menu_index].name, no_menu);
+          }
+        }
+        Differs(file);
+        if (i > 0 && !file.language && !set.languages.empty() &&
+            start_languages.count(set.languages.front()) != 0)
+          Missing(file, set.languages.front());
+      }
+    }
+  }
+
+ private:
+  void WithoutPlain(const std::string& variant, const std::string& player_says) {
+    Add(variant, 0, Severity::kWarning, "variant-without-plain",
+        Quoted(variant) + " translates " + Quoted(SplitMenuFileName(variant).plain) +
+            ", which does not exist: users of other languages see " + player_says);
+  }
+
+  void Differs(const MenuFile& file) {
+    const int count = static_cast<int>(file.menu.entries.size());
+    if (!file.language || file.plain_buttons < 0 || file.plain_buttons == count) return;
+    const int line = count > file.plain_buttons
+                         ? file.menu.entries[file.plain_buttons].caption_line
+                         : std::max(file.menu.end_line, static_cast<int>(kFirstEntryLine));
+    Add(file.name, line, Severity::kWarning, "translation-differs",
+        "this translation has " + Buttons(count) + ", its plain menu " + Quoted(file.plain_name) +
+            " " + Buttons(file.plain_buttons));
+  }
+
+  void Missing(const MenuFile& file, const LanguageTag& language) {
+    std::string names;
+    for (const std::string& name : MenuNamesToTry(file.name, {language}))
+      if (name != file.name) names += (names.empty() ? "" : " or ") + Quoted(name);
+    if (names.empty()) return;
+    Add(file.name, 0, Severity::kNote, "translation-missing",
+        "no translation for " + language.Text() +
+            ", which the start menu has: its users see this "
+            "menu (the player finds no " +
+            names + ")");
+  }
+
+  static std::string Buttons(int count) {
+    return std::to_string(count) + (count == 1 ? " button" : " buttons");
+  }
 };
 
 }  // namespace
@@ -432,18 +514,31 @@ class Checker {
 CheckResult CheckPlayerFolder(const Medium& medium, const EightBitCodePage& code_page) {
   CheckResult result;
   MediumTree tree(medium.root, medium.links_within);
-  const MenuSet set = ReadMenuSet(medium, tree, code_page);
-  if (!set.ok) {
-    result.failure = set.failure;
+  // The plain menus, then each language's, as its users' players read them.
+  const std::vector<MenuSet> sets = ReadLanguageSets(medium, tree, code_page);
+  auto readable = std::find_if(sets.begin(), sets.end(), [](const MenuSet& s) { return s.ok; });
+  if (readable == sets.end()) {
+    result.failure = sets.front().failure;
     return result;
   }
   result.readable = true;
-  Checker checker(medium, tree, &result.problems);
-  for (const MenuFile& file : set.menus) {
-    checker.Menu(file);
-    result.menus.push_back(file.name);
+  std::vector<Problem> problems;
+  Checker checker(medium, tree, &problems);
+  std::set<std::string> listed;
+  for (const MenuSet& set : sets) {
+    if (!set.ok) continue;
+    for (const MenuFile& file : set.menus) {
+      checker.Menu(file);
+      if (listed.insert(file.path.u8string()).second) result.menus.push_back(file.name);
+    }
   }
-  checker.Folder(set);
+  checker.Folder(*readable);
+  checker.Languages(sets);
+  // A menu in several languages' chains is checked in each: each problem once.
+  std::set<std::tuple<std::string, int, int, std::string, std::string>> seen;
+  for (Problem& p : problems)
+    if (seen.emplace(p.file, p.line, static_cast<int>(p.severity), p.code, p.message).second)
+      result.problems.push_back(std::move(p));
   SortProblems(&result.problems);
   return result;
 }
@@ -452,11 +547,16 @@ std::vector<Problem> CheckMenuInHand(const Medium& medium, const MenuInHand& in_
                                      const EightBitCodePage& code_page) {
   std::vector<Problem> problems;
   MediumTree tree(medium.root, medium.links_within);
-  const MenuSet set = ReadMenuSet(medium, tree, code_page, &in_hand, true);
+  // A translation's links load what a user of its language is shown.
+  std::vector<LanguageTag> languages;
+  if (const std::optional<LanguageTag> own = SplitMenuFileName(in_hand.name).language)
+    languages.push_back(*own);
+  const MenuSet set = ReadMenuSet(medium, tree, code_page, languages, &in_hand, true);
   if (set.menus.empty()) return problems;
   Checker checker(medium, tree, &problems);
   checker.Menu(set.menus.front());
   checker.PlayerFolder(set.menus.front().name);
+  checker.Translation(set.menus.front());
   SortProblems(&problems);
   return problems;
 }

@@ -9,6 +9,7 @@
 #include "disc/html_style.h"
 #include "disc/names.h"
 #include "menu/layout.h"
+#include "menu/menu_language.h"
 #include "menu/name_fold.h"
 #include "menu/utf8.h"
 
@@ -145,8 +146,11 @@ PixelSize SizeWithoutPicture(const PlayerMenu& menu, int last_button) {
           static_cast<int>(std::clamp<long long>(bottom, 40, 16384))};
 }
 
+}  // namespace
+
 std::string MakePage(const Medium& medium, const MenuSet& set,
-                     const std::vector<std::string>& page_names, std::size_t index) {
+                     const std::vector<std::string>& page_names, std::size_t index,
+                     const PageLanguage& language) {
   const MenuFile& file = set.menus[index];
   const PlayerMenu& menu = file.menu;
   const std::string& page = page_names[index];
@@ -155,12 +159,15 @@ std::string MakePage(const Medium& medium, const MenuSet& set,
   const PixelSize size = has_picture
                              ? PixelSize{file.picture.check.width, file.picture.check.height}
                              : SizeWithoutPicture(menu, count - 1);
-  // No lang: the menu does not say which language it is in.
+  // The plain menus claim no language unless the author names it.
+  const std::string lang =
+      language.lang.empty() ? "" : " lang=\"" + HtmlText(language.lang) + "\"";
   std::string html =
-      "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n" + std::string(kPageGenerator) +
-      "\n<meta name=\"viewport\" content=\"width=device-width\">\n" + "<title>" +
-      HtmlText(file.name) + "</title>\n<style>\n" + kStyle + ButtonCss(menu.button_style) +
-      "</style>\n</head>\n" + "<body>\n<main class=\"menu\" style=\"width:" + Px(size.width) +
+      "<!DOCTYPE html>\n<html" + lang + ">\n<head>\n<meta charset=\"utf-8\">\n" +
+      std::string(kPageGenerator) + "\n<meta name=\"viewport\" content=\"width=device-width\">\n" +
+      "<title>" + HtmlText(file.name) + "</title>\n<style>\n" + kStyle +
+      ButtonCss(menu.button_style) + "</style>\n" + language.head + "</head>\n" + "<body>\n" +
+      language.body + "<main class=\"menu\" style=\"width:" + Px(size.width) +
       ";height:" + Px(size.height) + "\">\n";
   const std::optional<std::string> picture_url =
       has_picture ? RelativeUrl(medium, page, NameParts(file.picture.found.actual), false)
@@ -198,31 +205,37 @@ std::string MakePage(const Medium& medium, const MenuSet& set,
   return html;
 }
 
-}  // namespace
-
 std::vector<Page> MakePages(const Medium& medium, const MenuSet& set) {
   const std::vector<std::string> names = PageNames(medium, set);
   std::vector<Page> pages;
   for (std::size_t i = 0; i < set.menus.size(); ++i)
-    pages.push_back({names[i], MakePage(medium, set, names, i)});
+    pages.push_back({names[i], MakePage(medium, set, names, i, {})});
   return pages;
 }
 
 std::vector<std::string> PageNames(const Medium& medium, const MenuSet& set) {
-  std::vector<std::string> names;
   std::set<std::string> taken;  // folded: a disc read on Windows has no case
+  return PageNames(medium, set, "", &taken);
+}
+
+std::vector<std::string> PageNames(const Medium& medium, const MenuSet& set,
+                                   const std::string& suffix, std::set<std::string>* taken) {
+  std::vector<std::string> names;
   for (std::size_t i = 0; i < set.menus.size(); ++i) {
     const fs::path& path = set.menus[i].path;
     std::string name;
     if (i == 0) {
       name = PageName(set.menus[i].name, true);
     } else if (MediumTree::Inside(medium.folder, path)) {
-      name = PageName(RelativeName(path, medium.folder), false);
+      name = RelativeName(path, medium.folder);
     } else {
-      name = PageName(path.filename().u8string(), false);
+      name = path.filename().u8string();
     }
+    // A language's page of a menu is named by its plain menu.
+    if (i > 0) name = PageName(suffix.empty() ? name : SplitMenuFileName(name).plain, false);
+    name.insert(name.size() - 5, suffix);
     const std::string stem = name.substr(0, name.size() - 5);  // without ".html"
-    for (int n = 2; !taken.insert(FoldName(name)).second; ++n)
+    for (int n = 2; !taken->insert(FoldName(name)).second; ++n)
       name = stem + "-" + std::to_string(n) + ".html";
     names.push_back(std::move(name));
   }

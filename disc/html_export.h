@@ -6,6 +6,7 @@
 // under a name of its own, and no link of a page leaves the medium's root.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,19 @@ struct Page {
 
 std::vector<Page> MakePages(const Medium& medium, const MenuSet& set);
 
+// What a page of one language's page set says of its language
+// (html_languages.h).
+struct PageLanguage {
+  std::string lang;  // the page's lang attribute; none when empty
+  std::string head;  // more of the head: the page's other languages
+  std::string body;  // the start of the body: links to them
+};
+
+// The page of menu `index` of the set, named `page_names[index]`.
+std::string MakePage(const Medium& medium, const MenuSet& set,
+                     const std::vector<std::string>& page_names, std::size_t index,
+                     const PageLanguage& language);
+
 // The page's name for a menu file's name: "lumo2.ini" gives "lumo2.html".
 std::string PageName(const std::string& menu_name, bool start_menu);
 
@@ -34,6 +48,12 @@ std::string PageName(const std::string& menu_name, bool start_menu);
 // that lies outside the folder. Two pages never share a name, not even in
 // another case: a taken name gets "-2", "-3"... before ".html".
 std::vector<std::string> PageNames(const Medium& medium, const MenuSet& set);
+// The same for one language's set: each page named by its plain menu's
+// name with `suffix` ("-de") before ".html" ("index-de.html" for the start
+// menu, "lumo2-de.html" whether "lumo2.ini" or "lumo2-de.ini" is read),
+// none of them in `taken` (folded names), which takes them.
+std::vector<std::string> PageNames(const Medium& medium, const MenuSet& set,
+                                   const std::string& suffix, std::set<std::string>* taken);
 
 // Text for HTML content and attribute values: & < > " ' escaped, invalid
 // UTF-8 as U+FFFD.

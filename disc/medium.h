@@ -40,17 +40,14 @@ struct MediumRoot {
 // The medium's root for a player's folder: `explicit_root` when given;
 // otherwise the nearest folder at or above it that holds an "autorun.inf";
 // otherwise `mount_point`, the mount point (or drive) that holds it.
-MediumRoot FindMediumRoot(const fs::path& folder,
-                          const std::optional<fs::path>& explicit_root,
+MediumRoot FindMediumRoot(const fs::path& folder, const std::optional<fs::path>& explicit_root,
                           const fs::path& mount_point);
 
 // The medium of a player's folder; nullopt, with the reason, when the folder
 // is no folder or does not lie inside the root.
-std::optional<Medium> OpenMedium(const fs::path& folder, const MediumRoot& root,
-                                 std::string* why);
+std::optional<Medium> OpenMedium(const fs::path& folder, const MediumRoot& root, std::string* why);
 // A root that is known.
-std::optional<Medium> OpenMedium(const fs::path& folder,
-                                 const fs::path& root, std::string* why);
+std::optional<Medium> OpenMedium(const fs::path& folder, const fs::path& root, std::string* why);
 
 enum class LinkKind {
   kCloseMenu,    // empty: closes the menu

@@ -37,7 +37,7 @@ struct Found {
 };
 
 struct FolderEntry {
-  std::string name;                           // UTF-8 (on Linux the name's own bytes)
+  std::string name;              // UTF-8 (on Linux the name's own bytes)
   fs::path::string_type native;  // the name in the platform's form
   bool symlink = false;
   bool folder = false;   // a folder itself, not a link to one
@@ -49,8 +49,7 @@ class MediumTree {
   // `root` is the medium's root; symbolic links are followed while they
   // stay inside `links_within` (the root when empty). Both are made
   // canonical.
-  explicit MediumTree(const fs::path& root,
-                      const fs::path& links_within = {});
+  explicit MediumTree(const fs::path& root, const fs::path& links_within = {});
   ~MediumTree();
   MediumTree(const MediumTree&) = delete;
   MediumTree& operator=(const MediumTree&) = delete;

@@ -41,13 +41,18 @@ constexpr char kDesignerFlagFile[] = "LUMOedit.ini";
 class Reader {
  public:
   Reader(const Medium& medium, MediumTree& tree, const EightBitCodePage& code_page,
-         const MenuInHand* in_hand)
-      : medium_(medium), tree_(tree), code_page_(code_page), in_hand_(in_hand) {
+         const std::vector<LanguageTag>& languages, const MenuInHand* in_hand)
+      : medium_(medium),
+        tree_(tree),
+        code_page_(code_page),
+        languages_(languages),
+        in_hand_(in_hand) {
     if (in_hand_) in_hand_parts_ = FoldedParts(InFolderParts(medium_, in_hand_->name));
   }
 
   MenuSet Read(bool from_in_hand) {
     MenuSet set;
+    set.languages = languages_;
     if (from_in_hand && in_hand_) {
       set.start_menu = Find(InFolderParts(medium_, in_hand_->name));
       AddMenu(set.start_menu, in_hand_->name, &set);
@@ -55,7 +60,7 @@ class Reader {
       FollowLinks(&set);
       return set;
     }
-    set.start_menu = Find(InFolderParts(medium_, kDefaultMenuFileName));
+    set.start_menu = FindMenu(InFolderParts(medium_, kDefaultMenuFileName), &set.start_variants);
     const std::string menu =
         "'" + std::string(kDefaultMenuFileName) + "' in '" + medium_.folder.u8string() + "'";
     if (set.start_menu.kind == EntryKind::kUnreadable) {
@@ -120,10 +125,61 @@ class Reader {
     LinkFinding finding;
     finding.target = ClassifyLink(link, medium_.program_folder);
     if (finding.target.kind == LinkKind::kChainedMenu)
-      finding.found = Find(finding.target.parts);
-    else if (finding.target.kind == LinkKind::kOnMedium)
+      finding.found = FindMenu(finding.target.parts, &finding.variants);
+    if (finding.target.kind == LinkKind::kOnMedium)
       finding.found = tree_.Find(tree_.root(), finding.target.parts);
     return finding;
+  }
+
+  // The menu file the user's player reads for the menu path `parts` (from
+  // the root), found by the players' lookup; the variants of a plain name
+  // beside it into `variants`.
+  Found FindMenu(const std::vector<std::string>& parts, std::vector<VariantFinding>* variants) {
+    if (parts.empty()) return tree_.Find(tree_.root(), parts);
+    std::vector<std::string> path = parts;
+    Found chosen;
+    MenuFileForUser(parts.back(), languages_, [&](const std::string& name) {
+      path.back() = name;
+      chosen = Find(path);
+      return chosen.kind == EntryKind::kFile;
+    });
+    if (chosen.kind != EntryKind::kFile) chosen = Find(parts);
+    if (!SplitMenuFileName(parts.back()).language) *variants = VariantsBeside(parts);
+    return chosen;
+  }
+
+  std::vector<VariantFinding> VariantsBeside(const std::vector<std::string>& parts) {
+    std::vector<VariantFinding> found;
+    const Found folder =
+        tree_.Find(tree_.root(), std::vector<std::string>(parts.begin(), parts.end() - 1));
+    if (folder.kind != EntryKind::kFolder) return found;
+    std::vector<std::string> names;
+    for (const FolderEntry& entry : tree_.List(folder.path))
+      if (!entry.folder) names.push_back(entry.name);
+    std::vector<std::string> path = parts;
+    for (const MenuVariant& variant : VariantsAmong(names, parts.back())) {
+      path.back() = variant.name;
+      const Found file = tree_.Find(tree_.root(), path);
+      if (file.kind == EntryKind::kFile)
+        found.push_back({variant.language, file, NameInFolder(medium_, file)});
+    }
+    return found;
+  }
+
+  // The number of buttons of the menu file at `found`; -1 when it cannot
+  // be read.
+  int ButtonsOf(const Found& found) {
+    if (found.kind != EntryKind::kFile) return -1;
+    auto it = buttons_.find(found.path.u8string());
+    if (it != buttons_.end()) return it->second;
+    int count = -1;
+    std::string bytes;
+    if (ReadMenuBytes(found, &bytes))
+      count = static_cast<int>(
+          ReadPlayerMenu(MenuText(DecodeMenuBytes(bytes, code_page_).utf8, kPlayerMenuLines))
+              .entries.size());
+    buttons_.emplace(found.path.u8string(), count);
+    return count;
   }
 
   // The chained menu's place in the set, read when first reached; -1 when
@@ -140,12 +196,18 @@ class Reader {
     return index;
   }
 
+  // The bytes of a menu file found: the menu in hand's own for its file.
+  bool ReadMenuBytes(const Found& found, std::string* bytes) {
+    if (in_hand_ && found.path.u8string() == in_hand_path_) {
+      *bytes = in_hand_->bytes;
+      return true;
+    }
+    return ReadWholeFile(found.path, kMaxReadBytes, bytes);
+  }
+
   bool AddMenu(const Found& found, const std::string& name, MenuSet* set) {
     std::string bytes;
-    if (in_hand_ && found.path.u8string() == in_hand_path_)
-      bytes = in_hand_->bytes;
-    else if (!ReadWholeFile(found.path, kMaxReadBytes, &bytes))
-      return false;
+    if (!ReadMenuBytes(found, &bytes)) return false;
     index_.emplace(found.path.u8string(), static_cast<int>(set->menus.size()));
     MenuFile file;
     file.name = set->menus.empty() ? found.actual.substr(found.actual.rfind('/') + 1) : name;
@@ -158,6 +220,15 @@ class Reader {
     file.lines = MenuText(file.text, kPlayerMenuLines + 1);
     file.menu = ReadPlayerMenu(file.lines);
     file.picture = FindPicture(file.menu.picture);
+    const MenuFileName split = SplitMenuFileName(found.actual);
+    if (split.language) {
+      file.language = split.language;
+      const Found plain = Find(NameParts(split.plain));
+      file.plain_name =
+          plain.exists() ? NameInFolder(medium_, plain) : SplitMenuFileName(file.name).plain;
+      file.plain_buttons = ButtonsOf(plain);
+      file.plain_missing = plain.kind != EntryKind::kFile;
+    }
     set->menus.push_back(std::move(file));
     return true;
   }
@@ -189,6 +260,8 @@ class Reader {
   const EightBitCodePage& code_page_;
   std::map<std::string, int> index_;  // real path of each menu read or refused
   std::map<std::string, std::pair<bool, PictureCheck>> pictures_;
+  const std::vector<LanguageTag>& languages_;
+  std::map<std::string, int> buttons_;  // real path of each plain menu counted
   const MenuInHand* in_hand_;
   std::vector<std::string> in_hand_parts_;  // folded, from the root
   std::string in_hand_path_;                // where it was met, once it was
@@ -197,8 +270,9 @@ class Reader {
 }  // namespace
 
 MenuSet ReadMenuSet(const Medium& medium, MediumTree& tree, const EightBitCodePage& code_page,
-                    const MenuInHand* in_hand, bool from_in_hand) {
-  return Reader(medium, tree, code_page, in_hand).Read(from_in_hand);
+                    const std::vector<LanguageTag>& languages, const MenuInHand* in_hand,
+                    bool from_in_hand) {
+  return Reader(medium, tree, code_page, languages, in_hand).Read(from_in_hand);
 }
 
 std::vector<std::string> MenuFilesOfFolder(const Medium& medium, MediumTree& tree) {

@@ -43,6 +43,11 @@ PixelSize ScaleForDpi(PixelSize size, int dpi) {
   return {ScaleForDpi(size.width, dpi), ScaleForDpi(size.height, dpi)};
 }
 
+PixelRect ScaledRect(const PixelRect& stored, int dpi) {
+  return {ScaleForDpi(stored.left, dpi), ScaleForDpi(stored.top, dpi),
+          ScaleForDpi(stored.width, dpi), ScaleForDpi(stored.height, dpi)};
+}
+
 ScreenPlace PlaceOnScreen(int position_code, int w, int h, int sw, int sh) {
   switch (position_code) {
     case 1:

@@ -9,6 +9,12 @@ namespace lumo {
 // The menu file's numbers are pixels at this many dots per inch (100 %).
 inline constexpr int kBaseDpi = 96;
 
+// A dpi as the programs take it: one the system cannot tell (0 or less)
+// counts as 96.
+inline int KnownDpi(int dpi) {
+  return dpi > 0 ? dpi : kBaseDpi;
+}
+
 // The menu window's thin border, on each side: the window is its picture
 // plus this frame.
 inline constexpr int kMenuWindowBorder = 1;
@@ -80,6 +86,11 @@ int MulDivRound(int number, int numerator, int denominator);
 int ScaleForDpi(int value, int dpi);
 // Both sides, each by ScaleForDpi.
 PixelSize ScaleForDpi(PixelSize size, int dpi);
+// Left, top, width and height, each by ScaleForDpi on its own: a
+// rectangle's right edge is its scaled left plus its scaled width, as the
+// menu is laid out at 96 dpi first (the player's buttons, the preview's,
+// the designer's panel).
+PixelRect ScaledRect(const PixelRect& stored, int dpi);
 
 // Outer left and top of a window of outer size w x h on a screen of sw x sh:
 // 1 top-left, 2 top-right, 3 bottom-left, 4 bottom-right, anything else the

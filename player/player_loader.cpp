@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "menu/effective_dpi.h"
 #include "menu/layout.h"
 #include "player/player.h"
 
@@ -21,16 +22,13 @@ void Player::ApplyHeader(const MenuText& text) {
   menu_ = ReadPlayerMenu(text);
   picture_path_ = InProgramFolder(menu_.picture);
   window_.SetButtonStyle(menu_.button_style);
-  PlaceButton(0, menu_.first_left, menu_.first_top, menu_.button_width, menu_.button_height);
+  PlaceButton(0, {menu_.first_left, menu_.first_top, menu_.button_width, menu_.button_height});
 }
 
-void Player::PlaceButton(int index, int left, int top, int width, int height) {
+void Player::PlaceButton(int index, const PixelRect& in_menu) {
   if (index < 0 || index >= kLinkSlots) return;
-  button_rects_[index] = {left, top, width, height};
-  // Each value on its own, as the menu is first laid out at 96 dpi: a
-  // button's right edge is its scaled left plus its scaled width.
-  window_.SetButtonRect(index, ScaleForDpi(left, dpi_), ScaleForDpi(top, dpi_),
-                        ScaleForDpi(width, dpi_), ScaleForDpi(height, dpi_));
+  button_rects_[index] = in_menu;
+  window_.SetButtonRect(index, ScaledRect(in_menu, dpi_));
 }
 
 AfterEvent Player::ApplyButtonList() {
@@ -53,9 +51,9 @@ AfterEvent Player::ApplyButtonList() {
     const ButtonPlace<long long> place =
         ChainPlace<long long>({menu_.first_left, menu_.first_top}, i + 1, menu_.button_width,
                               menu_.button_height, menu_.button_gap, menu_.orientation);
-    PlaceButton(i + 1, ClampToInt(place.left), ClampToInt(place.top), menu_.button_width,
-                menu_.button_height);
-    window_.ShowButton(i);
+    PlaceButton(i + 1, {ClampToInt(place.left), ClampToInt(place.top), menu_.button_width,
+                        menu_.button_height});
+    window_.SetButtonVisible(i, true);
   }
   if (menu_.list_end == ListEnd::kEmptyCaption) window_.SetButtonCaption(count, "");
   if (menu_.list_end == ListEnd::kTooManyButtons) {
@@ -75,9 +73,8 @@ AfterEvent Player::ApplyButtonList() {
 }
 
 void Player::LoadPicture() {
-  PixelSize size;
-  if (window_.LoadBackground(picture_path_, &size)) {
-    picture_ = size;
+  if (const std::optional<PixelSize> size = window_.LoadPicture(picture_path_)) {
+    picture_ = *size;
     has_picture_ = true;
   }
 }
@@ -91,6 +88,10 @@ AfterEvent Player::LoadMenuFile(const std::string& path) {
     ShowMessage("That INI File is too large to read...", MessageIcon::kNone);
     return AfterEvent::kEndProgram;
   }
+  // The window may stand on another monitor by now.
+  const int screen_dpi = monitor_.dpi;
+  monitor_ = window_.Monitor();
+  monitor_.dpi = screen_dpi;
   const int old_last_button = last_button_;
   ApplyHeader(ReadMenuFile(desktop_.files, path, desktop_.code_page, kPlayerMenuLines).text);
   // Button 0 stays, already resized and moved by the header.
@@ -133,7 +134,18 @@ PixelSize Player::MenuClientSize() const {
           static_cast<int>(std::clamp<long long>(bottom, kMinClientHeight, kMaxClientSide))};
 }
 
+void Player::ShowAtDpi(int dpi) {
+  dpi_ = dpi;
+  window_.SetDpi(dpi_);
+  for (int i = 0; i < kLinkSlots; ++i)
+    if (button_exists_[i]) PlaceButton(i, button_rects_[i]);
+}
+
 PixelSize Player::SizeWindow() {
+  // Each menu is fitted to the monitor on its own: a chained menu of
+  // another size may show at another dpi.
+  const int fitted = EffectiveDpi(MenuClientSize(), monitor_);
+  if (fitted != dpi_) ShowAtDpi(fitted);
   // The thin border stays one pixel at every scale.
   const PixelSize outer = MenuWindowOuterSize(ScaleForDpi(MenuClientSize(), dpi_));
   window_.SetOuterSize(outer);
@@ -150,15 +162,13 @@ void Player::SizeAndPlaceWindow() {
 }
 
 void Player::OnDpiChanged(int dpi, ScreenPlace suggested) {
-  dpi_ = dpi > 0 ? dpi : kBaseDpi;
-  window_.SetDpi(dpi_);
-  for (int i = 0; i < kLinkSlots; ++i) {
-    if (!button_exists_[i]) continue;
-    const ButtonRect& r = button_rects_[i];
-    PlaceButton(i, r.left, r.top, r.width, r.height);
-  }
-  SizeWindow();
+  // Where the system puts the window first: the monitor there is the one
+  // the menu must fit.
   window_.MoveTo(suggested.left, suggested.top);
+  monitor_ = window_.Monitor();
+  monitor_.dpi = KnownDpi(dpi);
+  ShowAtDpi(EffectiveDpi(MenuClientSize(), monitor_));
+  SizeWindow();
 }
 
 }  // namespace lumo

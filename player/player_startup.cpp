@@ -26,7 +26,8 @@ AfterEvent Player::Start() {
     window_.Hide();
     return AfterEvent::kEndProgram;
   }
-  const std::string menu_path = InProgramFolder(start.menu_file);
+  languages_ = desktop_.environment.PreferredLanguages();
+  const std::string menu_path = MenuForUser(InProgramFolder(start.menu_file));
   if (!desktop_.files.Exists(menu_path)) {
     ShowMessage("Initialisation File \"" + start.menu_file + "\" is missing, Exiting...",
                 MessageIcon::kNone);
@@ -44,9 +45,10 @@ AfterEvent Player::Start() {
   const MenuText text =
       ReadMenuFile(desktop_.files, menu_path, desktop_.code_page, kPlayerMenuLines).text;
   // The menu's pixels are 96-dpi pixels: the window shows them at its
-  // screen's scale, from the first button on.
-  const int dpi = window_.Dpi();
-  dpi_ = dpi > 0 ? dpi : kBaseDpi;
+  // screen's scale, from the first button on, and at a smaller one once the
+  // menu's size shows that the window would not fit its monitor.
+  monitor_ = window_.Monitor();
+  dpi_ = KnownDpi(monitor_.dpi);
   window_.SetDpi(dpi_);
   ApplyHeader(text);
   if (ApplyButtonList() == AfterEvent::kEndProgram) return AfterEvent::kEndProgram;
@@ -54,16 +56,24 @@ AfterEvent Player::Start() {
   // it is then sized to its buttons.
   if (!desktop_.files.Exists(picture_path_)) {
     ShowMessage("Logo Image \"" + picture_path_ + "\" is missing, Exiting...", MessageIcon::kNone);
-    CloseMenu();
-    return AfterEvent::kEndProgram;
+    CloseMenu(AfterEvent::kEndProgram);
+    return AfterEvent::kKeepRunning;
   }
   LoadPicture();
   SizeAndPlaceWindow();
-  desktop_.events.RunPending();
+  // Shown once the window has taken its size and place.
+  ThenIfOpen([this] { return ShowMenu(); });
+  return AfterEvent::kKeepRunning;
+}
+
+AfterEvent Player::ShowMenu() {
   window_.SetTopmost(true);
   window_.FocusButton(0);
-  desktop_.events.RunPending();
-  PlayIfPresent("start.wav", SoundMode::kAsync);
+  // The start sound once the menu shows.
+  ThenIfOpen([this] {
+    PlayIfPresent("start.wav", SoundMode::kAsync);
+    return AfterEvent::kKeepRunning;
+  });
   return AfterEvent::kKeepRunning;
 }
 

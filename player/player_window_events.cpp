@@ -18,7 +18,7 @@ void Player::ShowMessage(const std::string& text, MessageIcon icon, const std::s
 }
 
 void Player::OnButtonClicked(int index) {
-  if (closing_ || index < 0 || index >= kMaxButtons) return;
+  if (closed_ || index < 0 || index >= kMaxButtons) return;
   window_.PostClick(index);
 }
 
@@ -27,7 +27,7 @@ void Player::OnEnterPressed() {
 }
 
 AfterEvent Player::RunClick(int index) {
-  if (closing_ || index < 0 || index >= kMaxButtons || !button_exists_[index])
+  if (closed_ || index < 0 || index >= kMaxButtons || !button_exists_[index])
     return AfterEvent::kKeepRunning;
   return Click(index);
 }
@@ -46,23 +46,42 @@ void Player::OnMinimisedOrMaximised() {
 }
 
 void Player::OnCloseRequest() {
-  CloseMenu();
+  // The window goes by itself once closed; the loop then ends.
+  CloseMenu(AfterEvent::kKeepRunning);
 }
 
-void Player::CloseMenu() {
-  // The exit sound plays while the menu is still on the screen; no click
-  // runs meanwhile, and a second request does nothing.
-  if (closing_) return;
-  closing_ = true;
+void Player::OnSessionEnd() {
+  closed_ = true;
   Unload();
   window_.Destroy();
 }
 
 void Player::Unload() {
-  desktop_.events.RunPending();
-  // Synchronous, so the window closes only once the sound has ended.
+  if (unloaded_) return;
+  unloaded_ = true;
   PlayIfPresent("exit.wav", SoundMode::kSync);
-  desktop_.events.RunPending();
+}
+
+void Player::ThenIfOpen(std::function<AfterEvent()> step) {
+  window_.Post(
+      [this, step = std::move(step)] { return closed_ ? AfterEvent::kKeepRunning : step(); });
+}
+
+void Player::CloseMenu(AfterEvent after) {
+  if (closed_) return;
+  closed_ = true;
+  // The exit sound plays while the menu is still on the screen as it was
+  // last drawn; synchronous, so the window closes only once it has ended.
+  window_.Post([this, after] {
+    Unload();
+    // What came in while the sound played runs first, and finds the menu
+    // closed.
+    window_.Post([this, after] {
+      window_.Destroy();
+      return after;
+    });
+    return AfterEvent::kKeepRunning;
+  });
 }
 
 }  // namespace lumo

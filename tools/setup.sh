@@ -16,6 +16,9 @@ done
 have wine32:i386 || need+=("wine32:i386")
 # The disc tool: libisofs for its images, and the consumers its tests open them with.
 for p in pkg-config libisofs-dev genisoimage tidy chromium; do have "$p" || need+=("$p"); done
+# The locales' sources, from which the tests of the user's language compile
+# the locales they run in (tests/e2e/in-locale.sh).
+have locales || need+=("locales")
 
 if [ ${#need[@]} -eq 0 ]; then
   exit 0

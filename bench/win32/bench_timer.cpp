@@ -4,6 +4,8 @@
 //
 //   bench_timer <play-folder> <edit-folder> <runs> <out-file> [<png-folder>
 //               [<styled-folder> [<long-folder> [<problems-folder>]]]]
+//   bench_timer /fitted <fit-folder> <runs> <out-file>
+//   bench_timer /variants <play-folder> <variants-folder> <runs> <out-file>
 //
 // play-folder: LUMOplay.exe, baseline_window.exe, alpha.bmp, beta.bmp and the
 // two chained 20-button menus lumoplay.ini (captions "Alpha &i", links to
@@ -14,11 +16,18 @@
 // lumoplay.ini with 20 buttons "Alpha &i" on it.
 // styled-folder: LUMOplay.exe, alpha.bmp and the play folder's lumoplay.ini
 // with a button style on line 10 (hover colour kStyledHover).
+// variants-folder: the play folder with three translations of each of its
+// menus beside them (lumoplay-de.ini, lumo2-fr.ini...), none in the
+// language of the user Wine runs for: the player tests each of its
+// variant names, then reads the plain menus.
 // long-folder: three player folders, each with LUMOplay.exe and the demo's
 // files: demo\ as it is, caption\ with a first caption of 60 MB, lines\
 // with ten million lines after the closing lines.
 // problems-folder: LUMOedit.exe, alpha.bmp, LUMOedit.ini and the edit
 // folder's lumoplay.ini, each link naming one of the 1,000 files beside it.
+// fit-folder: LUMOplay.exe, large.bmp (1024 x 768) and lumoplay.ini with 20
+// buttons "Alpha &i" on it; run on a 1920 x 1080 screen, where at 144 dpi
+// the menu is fitted to 134 dpi (a window of 1431 x 1074).
 //
 // The figure at 144 dpi sets the Wine prefix's LogPixels before each start
 // of the player and puts 96 back at the end.
@@ -243,6 +252,7 @@ double PeakWorkingSetKb(HANDLE process) {
 struct MenuSamples {
   std::vector<double> startMs, switchMs, peakKb;
   std::string failure;
+  SIZE shown = {};  // the last window's outer size once shown
 };
 
 // One start of a menu program: start-up time, peak working set once idle, and
@@ -267,6 +277,9 @@ void MeasureMenuProgram(const std::string& exe, const std::string& folder, const
     return;
   }
   out.startMs.push_back(shown);
+  RECT outer = {};
+  GetWindowRect(window, &outer);
+  out.shown = {outer.right - outer.left, outer.bottom - outer.top};
   WaitForInputIdle(p.pi.hProcess, static_cast<DWORD>(kTimeoutMs));
   out.peakKb.push_back(PeakWorkingSetKb(p.pi.hProcess));
 
@@ -499,8 +512,9 @@ void MeasureUndo(const std::string& playFolder, const std::string& editFolder, i
     if (!out.failure.empty()) break;
     out.undoMs.push_back(Now() - begin);
     ShowWindow(sliderWindow, SW_SHOWNA);
-    out.floorMs.push_back(Sweep(
-        [&](int setting, int direction) { SendMessageA(sliderWindow, WM_APP, setting, direction); }));
+    out.floorMs.push_back(Sweep([&](int setting, int direction) {
+      SendMessageA(sliderWindow, WM_APP, setting, direction);
+    }));
     WaitForInputIdle(slider.pi.hProcess, static_cast<DWORD>(kTimeoutMs));
   }
   Stop(slider);
@@ -667,11 +681,12 @@ void MeasurePng(Table& table, const std::string& png, int runs) {
   RatioRow(table, memoryFigure, a.peakKb, b.peakKb, "KB", 0, 1.1);
 }
 
-// The player on the same menu at 144 dpi (its window, buttons and picture
-// half as large again) against itself at 96 dpi.
-void MeasureDpi(Table& table, const std::string& play, int runs) {
-  const char* figure = "Start-up at 144 dpi against 96 dpi, 20 buttons on 640×480";
-  const std::string player = play + "\\LUMOplay.exe";
+// The player on the menu of `folder` at 144 dpi against itself at 96 dpi;
+// `fitted_width`, when not 0, is the width the window must show at 144 dpi
+// for the figure to count.
+void MeasureAtDpi(Table& table, const char* figure, const std::string& folder, int runs,
+                  LONG fitted_width = 0) {
+  const std::string player = folder + "\\LUMOplay.exe";
   if (!FileExists(player)) {
     table.Missing(figure, "≤ 1.10", "LUMOplay.exe is not built");
     return;
@@ -683,10 +698,15 @@ void MeasureDpi(Table& table, const std::string& play, int runs) {
       failure = "the prefix's LogPixels could not be set";
       break;
     }
-    MeasureMenuProgram(player, play, kPlayerClass, high, nullptr, false);
+    MeasureMenuProgram(player, folder, kPlayerClass, high, nullptr, false);
     SetLogPixels(96);
-    MeasureMenuProgram(player, play, kPlayerClass, normal, nullptr, false);
+    MeasureMenuProgram(player, folder, kPlayerClass, normal, nullptr, false);
+    if (failure.empty() && fitted_width != 0 && high.failure.empty() &&
+        high.shown.cx != fitted_width)
+      failure = Format("the window at 144 dpi was %ld pixels wide, not the fitted %ld",
+                       high.shown.cx, fitted_width);
     std::fprintf(stderr, "dpi run %d/%d\n", r + 1, runs);
+    if (!failure.empty()) break;
   }
   SetLogPixels(96);
   if (failure.empty()) failure = high.failure.empty() ? normal.failure : high.failure;
@@ -695,6 +715,21 @@ void MeasureDpi(Table& table, const std::string& play, int runs) {
     return;
   }
   RatioRow(table, figure, high.startMs, normal.startMs, "ms", 1, 1.1);
+}
+
+// The player on the same menu at 144 dpi (its window, buttons and picture
+// half as large again) against itself at 96 dpi.
+void MeasureDpi(Table& table, const std::string& play, int runs) {
+  MeasureAtDpi(table, "Start-up at 144 dpi against 96 dpi, 20 buttons on 640×480", play, runs);
+}
+
+// A menu too large for the screen at 144 dpi, shown fitted at 134 dpi, against
+// itself at 96 dpi.
+void MeasureFitted(Table& table, const std::string& fit, int runs) {
+  MeasureAtDpi(table,
+               "Start-up of a 1024×768 menu fitted at 144 dpi (shown at 134) against 96 dpi, "
+               "20 buttons, 1920×1080 screen",
+               fit, runs, 1431);
 }
 
 // The mouse moved onto a styled button until the screen shows its hover
@@ -806,7 +841,7 @@ void MeasureLongMenus(Table& table, const std::string& folder, int runs) {
       if (shown < 0) {
         failure = std::string("the menu of ") + kinds[k] + " did not show";
       } else {
-        WaitForInputIdle(p.pi.hProcess, 5000);
+        WaitForInputIdle(p.pi.hProcess, static_cast<DWORD>(kTimeoutMs));
         peak[k].push_back(PeakWorkingSetKb(p.pi.hProcess));
       }
       Stop(p);
@@ -822,11 +857,64 @@ void MeasureLongMenus(Table& table, const std::string& folder, int runs) {
   }
 }
 
+// The player's start-up and chained switch in a folder with three variants
+// of each menu against the same folder without them: the lookup of the
+// user's language costs a few file tests at each load.
+int MeasureVariants(const std::string& play, const std::string& variants, int runs,
+                    const char* out_path) {
+  FILE* out = std::fopen(out_path, "a");
+  if (!out) {
+    std::fprintf(stderr, "cannot write %s\n", out_path);
+    return 2;
+  }
+  Table table{out};
+  const char* startFigure = "Start-up, three variants of each menu against none";
+  const char* switchFigure = "Chained switch, three variants of each menu against none";
+  const std::string player = play + "\\LUMOplay.exe";
+  const std::string variantPlayer = variants + "\\LUMOplay.exe";
+  if (!FileExists(player) || !FileExists(variantPlayer)) {
+    table.Missing(startFigure, "≤ 1.05", "LUMOplay.exe is not built");
+    table.Missing(switchFigure, "≤ 1.05", "LUMOplay.exe is not built");
+    std::fclose(out);
+    return 0;
+  }
+  MenuSamples with, without;
+  for (int r = 0; r < runs && with.failure.empty() && without.failure.empty(); ++r) {
+    MeasureMenuProgram(variantPlayer, variants, kPlayerClass, with);
+    MeasureMenuProgram(player, play, kPlayerClass, without);
+    std::fprintf(stderr, "variants run %d/%d\n", r + 1, runs);
+  }
+  const std::string failure = with.failure.empty() ? without.failure : with.failure;
+  if (!failure.empty()) {
+    table.Missing(startFigure, "≤ 1.05", failure);
+    table.Missing(switchFigure, "≤ 1.05", failure);
+  } else {
+    RatioRow(table, startFigure, with.startMs, without.startMs, "ms", 1, 1.05);
+    RatioRow(table, switchFigure, with.switchMs, without.switchMs, "ms", 1, 1.05);
+  }
+  std::fclose(out);
+  return 0;
+}
+
 int main(int argc, char** argv) {
+  if (argc == 5 && std::strcmp(argv[1], "/fitted") == 0) {
+    FILE* out = std::fopen(argv[4], "a");
+    if (!out) {
+      std::fprintf(stderr, "cannot write %s\n", argv[4]);
+      return 2;
+    }
+    Table table{out};
+    MeasureFitted(table, argv[2], std::max(1, std::atoi(argv[3])));
+    std::fclose(out);
+    return 0;
+  }
+  if (argc == 6 && std::string(argv[1]) == "/variants")
+    return MeasureVariants(argv[2], argv[3], std::max(1, std::atoi(argv[4])), argv[5]);
   if (argc < 5 || argc > 9) {
     std::fprintf(stderr,
                  "usage: bench_timer <play-folder> <edit-folder> <runs> <out-file> [<png-folder> "
-                 "[<styled-folder> [<long-folder> [<problems-folder>]]]]\n");
+                 "[<styled-folder> [<long-folder> [<problems-folder>]]]]\n"
+                 "       bench_timer /fitted <fit-folder> <runs> <out-file>\n");
     return 2;
   }
   const std::string play = argv[1], edit = argv[2];
@@ -930,8 +1018,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "problems done\n");
       if (problemsFailure.empty()) {
         const Stats s = Summarise(lineMs);
-        table.Row(problemsFigure, Show(s, "ms", 1), "", Format("%.1f ms", s.median),
-                  "≤ 200 ms", s.high <= 200 ? "yes" : "no");
+        table.Row(problemsFigure, Show(s, "ms", 1), "", Format("%.1f ms", s.median), "≤ 200 ms",
+                  s.high <= 200 ? "yes" : "no");
       } else {
         table.Missing(problemsFigure, "≤ 200 ms", problemsFailure);
       }

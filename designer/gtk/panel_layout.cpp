@@ -241,6 +241,9 @@ void GtkPanelView::Keep(const LayoutRow& row, GtkWidget* control) {
     case PanelControl::kPlayButton:
       play_button_ = control;
       break;
+    case PanelControl::kLanguageLabel:
+      language_label_ = control;
+      break;
     default:
       break;  // never changed after its creation, or kept by its group
   }

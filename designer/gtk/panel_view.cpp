@@ -10,6 +10,7 @@
 #include "designer/designer_state.h"
 #include "designer/gtk/button_style_dialog.h"
 #include "designer/gtk/frames.h"
+#include "designer/gtk/language_dialog.h"
 #include "designer/gtk/list_dialog.h"
 #include "designer/gtk/mouse_buttons.h"
 #include "designer/gtk/pictures.h"
@@ -331,6 +332,10 @@ void GtkPanelView::SetNudgeTimerPeriod(int ms) {
   if (ms > 0) timer_ = g_timeout_add(static_cast<guint>(ms), &GtkPanelView::OnTimer, this);
 }
 
+void GtkPanelView::SetLanguageText(const std::string& text) {
+  gtk_label_set_text(GTK_LABEL(language_label_), text.c_str());
+}
+
 void GtkPanelView::FocusBitmapName() {
   GtkWidget* box = name_boxes_[static_cast<int>(NameBox::kBitmap)];
   if (!gtk_window_is_active(GTK_WINDOW(window_))) gtk_window_present(GTK_WINDOW(window_));
@@ -595,6 +600,9 @@ void GtkPanelView::OnClicked(GtkButton* button, gpointer self) {
       if (designer != nullptr)
         RunButtonStyleDialog(GTK_WINDOW(view->window_), *designer,
                              gtk::ReadSystemLook(view->window_));
+      break;
+    case PanelControl::kLanguagesButton:
+      if (designer != nullptr) RunLanguageDialog(GTK_WINDOW(view->window_), *designer);
       break;
     case PanelControl::kMenusButton:
       if (designer != nullptr) designer->OnMenusClicked();
@@ -863,6 +871,7 @@ void GtkPanelView::ReportLines(std::string* out) const {
   // The panel's modal dialogs, while one is open.
   ReportButtonStyleDialog(out);
   ReportListDialog(out);
+  ReportLanguageDialog(out);
 }
 
 }  // namespace lumo

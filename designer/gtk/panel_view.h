@@ -74,6 +74,7 @@ class GtkPanelView : public PanelView {
   void MoveInformation(int left, int top) override;
   void SetNudgeKeyBorder(int index, bool on) override;
   void SetNudgeTimerPeriod(int ms) override;
+  void SetLanguageText(const std::string& text) override;
   void FocusBitmapName() override;
   void RunListDialog(ListDialog& dialog) override;
   void SetProblemsLine(const std::string& text) override;
@@ -157,6 +158,7 @@ class GtkPanelView : public PanelView {
   GtkWidget* default_name_check_ = nullptr;
   GtkWidget* write_button_ = nullptr;
   GtkWidget* information_frame_ = nullptr;
+  GtkWidget* language_label_ = nullptr;
   OptionGroup position_options_;
   OptionGroup orientation_options_;
   std::array<GtkWidget*, kNudgeKeys> nudge_keys_{};

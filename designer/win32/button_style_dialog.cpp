@@ -262,9 +262,7 @@ INT_PTR CALLBACK StyleDialog::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     SendDlgItemMessageW(hwnd, ids::kStyleRadiusSpin, UDM_SETRANGE32, kMinButtonRadius,
                         kMaxButtonRadius);
     PlaceBeside(hwnd, dialog->preview_);
-    // Above the panel and the preview, which stay on top.
-    if (win32::BoxMustBeTopmost(GetWindow(hwnd, GW_OWNER)))
-      SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    StandOverOwner(hwnd);
     dialog->editor_.emplace(dialog->designer_, *dialog, dialog->system_);
     return TRUE;  // the focus on the first tab stop
   }

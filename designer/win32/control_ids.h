@@ -3,6 +3,7 @@
 #pragma once
 
 #include "designer/button_style_editing.h"
+#include "designer/language_editing.h"
 #include "designer/nudge_pad.h"
 #include "designer/panel_layout.h"
 
@@ -61,12 +62,20 @@ enum : int {
   kStyleSystemNote = 527,
 };
 
+// The "Languages..." dialog ("Open" is IDOK, "Close" IDCANCEL).
+inline constexpr const char* kLanguageDialogTitle = ::lumo::kLanguageDialogTitle;
+enum : int {
+  kLanguageListLabel = 600,
+  kLanguageList = 601,
+  kLanguageAdd = 602,
+};
+
 // The list dialog (designer/list_dialog.h): its caption, its list and its
 // buttons from the left.
 enum : int {
-  kListCaption = 600,
-  kList = 601,
-  kListButtonFirst = 610,
+  kListCaption = 700,
+  kList = 701,
+  kListButtonFirst = 710,
 };
 
 // The panel's timers: the nudge pad's, and the pause before the problems

@@ -1,5 +1,6 @@
-// A dialog's template built in code, for DialogBoxIndirectParamW: the
-// dialog's frame and title, then its controls, in dialog units.
+// The designer's dialogs on Win32, built in code: an in-memory dialog
+// template in dialog units (the dialog font "MS Shell Dlg", 8 points), and
+// a dialog's place over its owner.
 #pragma once
 
 #include <windows.h>
@@ -9,74 +10,39 @@
 
 namespace lumo {
 
-constexpr WORD kButtonAtom = 0x0080;
-constexpr WORD kEditAtom = 0x0081;
-constexpr WORD kStaticAtom = 0x0082;
-constexpr WORD kListBoxAtom = 0x0083;
+// The system's classes by their atoms.
+inline constexpr WORD kButtonAtom = 0x0080;
+inline constexpr WORD kEditAtom = 0x0081;
+inline constexpr WORD kStaticAtom = 0x0082;
+inline constexpr WORD kListBoxAtom = 0x0083;
 
 class DialogTemplate {
  public:
-  DialogTemplate(const wchar_t* title, short width, short height) {
-    const DWORD style = DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    Dword(style);
-    Dword(0);  // extended style
-    count_at_ = words_.size();
-    words_.push_back(0);  // the number of controls, counted below
-    Short(0);
-    Short(0);
-    Short(width);
-    Short(height);
-    words_.push_back(0);  // no menu
-    words_.push_back(0);  // the dialog class
-    Text(title);
-    words_.push_back(8);  // points
-    Text(L"MS Shell Dlg");
-  }
+  // A modal frame with a title bar and a close box, centred.
+  DialogTemplate(const wchar_t* title, short width, short height);
 
+  // A visible child of the class `atom` or `cls`; WS_CHILD and WS_VISIBLE
+  // are added.
   void Add(int id, WORD atom, const wchar_t* text, DWORD style, short x, short y, short cx,
-           short cy) {
-    AddControl(id, &atom, nullptr, text, style, x, y, cx, cy);
-  }
+           short cy);
   void Add(int id, const wchar_t* cls, const wchar_t* text, DWORD style, short x, short y, short cx,
-           short cy) {
-    AddControl(id, nullptr, cls, text, style, x, y, cx, cy);
-  }
+           short cy);
 
   const DLGTEMPLATE* get() const { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }
 
  private:
   void AddControl(int id, const WORD* atom, const wchar_t* cls, const wchar_t* text, DWORD style,
-                  short x, short y, short cx, short cy) {
-    if (words_.size() % 2) words_.push_back(0);  // each item on a DWORD
-    Dword(style | WS_CHILD | WS_VISIBLE);
-    Dword(0);
-    Short(x);
-    Short(y);
-    Short(cx);
-    Short(cy);
-    words_.push_back(static_cast<WORD>(id));
-    if (atom) {
-      words_.push_back(0xFFFF);
-      words_.push_back(*atom);
-    } else {
-      Text(cls);
-    }
-    Text(text);
-    words_.push_back(0);  // no creation data
-    ++words_[count_at_];
-  }
-  void Dword(DWORD v) {
-    words_.push_back(LOWORD(v));
-    words_.push_back(HIWORD(v));
-  }
-  void Short(short v) { words_.push_back(static_cast<WORD>(v)); }
-  void Text(const wchar_t* text) {
-    for (const wchar_t* c = text; *c; ++c) words_.push_back(static_cast<WORD>(*c));
-    words_.push_back(0);
-  }
+                  short x, short y, short cx, short cy);
+  void Dword(DWORD v);
+  void Short(short v);
+  void Text(const wchar_t* text);
 
   std::vector<WORD> words_;
   std::size_t count_at_ = 0;
 };
+
+// A dialog just created over its owner (the panel): in the topmost layer
+// when the owner is, above the panel and the preview, which stay on top.
+void StandOverOwner(HWND dialog);
 
 }  // namespace lumo

@@ -8,7 +8,6 @@
 #include "designer/win32/control_ids.h"
 #include "designer/win32/dialog_template.h"
 #include "desktop/win32/ansi_code_page.h"
-#include "desktop/win32/modal.h"
 #include "desktop/win32/screen_dpi.h"
 #include "menu/layout.h"
 
@@ -78,9 +77,7 @@ void Win32ListDialog::Init(HWND hwnd) {
     y = std::max<int>(area.top, std::min<int>(y, area.bottom - h));
     SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  // Above the panel and the preview, which stay on top.
-  if (win32::BoxMustBeTopmost(owner))
-    SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  StandOverOwner(hwnd);
   dialog_.Opened(*this);
 }
 

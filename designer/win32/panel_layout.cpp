@@ -142,6 +142,9 @@ void Win32PanelView::Keep(const LayoutRow& row, HWND control) {
     case PanelControl::kPlayButton:
       play_button_ = control;
       break;
+    case PanelControl::kLanguageLabel:
+      language_label_ = control;
+      break;
     default:
       break;  // never changed after its creation
   }

@@ -11,6 +11,7 @@
 #include "designer/win32/control_ids.h"
 #include "designer/win32/file_drop.h"
 #include "designer/win32/frame_window.h"
+#include "designer/win32/language_dialog.h"
 #include "designer/win32/list_dialog.h"
 #include "designer/win32/mouse_buttons.h"
 #include "designer/win32/pictures.h"
@@ -297,6 +298,10 @@ void Win32PanelView::SetNudgeTimerPeriod(int ms) {
     KillTimer(hwnd_, ids::kNudgeTimer);
 }
 
+void Win32PanelView::SetLanguageText(const std::string& text) {
+  win32::SetTextOf(language_label_, text);
+}
+
 void Win32PanelView::FocusBitmapName() {
   HWND box = NameBoxWindow(NameBox::kBitmap);
   if (GetForegroundWindow() != hwnd_) SetForegroundWindow(hwnd_);
@@ -518,6 +523,9 @@ void Win32PanelView::OnCommand(int id, int code, HWND control) {
       if (clicked)
         RunButtonStyleDialog(instance_, hwnd_, PreviewWindow(), *designer_,
                              win32::ReadSystemLook());
+      break;
+    case PanelControl::kLanguagesButton:
+      if (clicked) RunLanguageDialog(instance_, hwnd_, *designer_);
       break;
     case PanelControl::kMenusButton:
       if (clicked) designer_->OnMenusClicked();

@@ -57,6 +57,7 @@ class Win32PanelView : public PanelView {
   void MoveInformation(int left, int top) override;
   void SetNudgeKeyBorder(int index, bool on) override;
   void SetNudgeTimerPeriod(int ms) override;
+  void SetLanguageText(const std::string& text) override;
   void FocusBitmapName() override;
   void RunListDialog(ListDialog& dialog) override;
   void SetProblemsLine(const std::string& text) override;
@@ -113,6 +114,7 @@ class Win32PanelView : public PanelView {
   HWND exit_after_launch_check_ = nullptr;
   HWND default_name_check_ = nullptr;
   HWND information_frame_ = nullptr;
+  HWND language_label_ = nullptr;
   std::array<HWND, kPositionOptions> position_options_{};
   std::array<HWND, kOrientationOptions> orientation_options_{};
   std::array<HWND, kNudgeKeys> nudge_keys_{};

@@ -43,11 +43,10 @@ LaunchOutcome FakeDesktop::Open(WindowRef, const std::string& target, const std:
   return {it->second, it->second == LaunchResult::kStarted ? 0 : 1};
 }
 
-bool FakeDesktop::StartAndWatch(const std::string& program,
-                                const std::vector<std::string>& arguments,
+bool FakeDesktop::StartAndWatch(const std::string& program, const std::vector<std::string>& args,
                                 const std::string& folder, std::function<void()> ended) {
   std::string joined;
-  for (std::size_t i = 0; i < arguments.size(); ++i) joined += (i ? "|" : "") + arguments[i];
+  for (std::size_t i = 0; i < args.size(); ++i) joined += (i ? "|" : "") + args[i];
   calls.push_back({"start", program, folder, joined});
   if (start_fails) return false;
   program_ends.push_back(std::move(ended));
@@ -81,6 +80,19 @@ std::string FakeDesktop::AskText(const std::string& prompt, const std::string& t
     return a;
   }
   return default_text;
+}
+
+std::vector<std::string> FakeDesktop::FileNamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  std::string base = folder;
+  if (!base.empty() && (base.back() == '\\' || base.back() == '/')) base.pop_back();
+  for (const auto& [path, content] : files) {
+    if (path.size() <= base.size() + 1 || path.compare(0, base.size(), base) != 0) continue;
+    if (path[base.size()] != '\\' && path[base.size()] != '/') continue;
+    const std::string name = path.substr(base.size() + 1);
+    if (name.find_first_of("\\/") == std::string::npos) names.push_back(name);
+  }
+  return names;
 }
 
 bool FakeDesktop::Exists(const std::string& path) {

@@ -58,6 +58,8 @@ class FakeDesktop : public Launcher,
   std::set<std::string> read_only_folders;  // CanCreateFileIn says no
   bool another_instance = false;
   PixelSize screen{1024, 768};
+  // PreferredLanguages(): none unless the test says.
+  std::vector<LanguageTag> preferred_languages;
   std::map<std::string, std::string> files;            // path -> content
   std::set<std::string> unreadable;                    // existing paths whose read fails
   std::set<std::string> too_large;                     // existing paths over the read limit
@@ -116,6 +118,8 @@ class FakeDesktop : public Launcher,
   bool Remove(const std::string& path) override;
   bool CanCreateFileIn(const std::string& folder) override;
   bool MakeFolders(const std::string& folder) override;
+  // The names of `files` directly in `folder` ("\\" or "/" after it).
+  std::vector<std::string> FileNamesIn(const std::string& folder) override;
   bool AnotherInstanceRunning() override { return another_instance; }
   ProgramFolder ProgramLocation() override { return program_folder; }
   std::string CommandLine() override { return command_line; }
@@ -124,6 +128,7 @@ class FakeDesktop : public Launcher,
   ProgramFolder LocationOf(const std::string& path) override;
   std::string SettingsFolder() override { return settings_folder; }
   std::string InstalledDocumentFolder() override { return document_folder; }
+  std::vector<LanguageTag> PreferredLanguages() override { return preferred_languages; }
   void RunPending() override;
 };
 

@@ -28,6 +28,8 @@ class GtkEnvironment : public Environment {
   std::string SettingsFolder() override;
   // "<prefix>/share/doc/lumomenu" for a program in "<prefix>/bin".
   std::string InstalledDocumentFolder() override;
+  // LANGUAGE, else LC_ALL, LC_MESSAGES, LANG (gtk_languages.cpp).
+  std::vector<LanguageTag> PreferredLanguages() override;
 
   // The folder of the running program's file, "" when unknown.
   static std::string ProgramFolderPath();

@@ -164,4 +164,17 @@ bool GtkFiles::Remove(const std::string& path) {
   return ::unlink(found.c_str()) == 0;
 }
 
+std::vector<std::string> GtkFiles::FileNamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  if (folder.empty()) return names;
+  const std::string found = ResolvePath(folder);
+  SystemDirectoryLister lister;
+  for (const std::string& name : lister.List(found)) {
+    struct stat st;
+    const std::string path = found + (found.back() == '/' ? "" : "/") + name;
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(name);
+  }
+  return names;
+}
+
 }  // namespace lumo::gtk

@@ -38,6 +38,7 @@ class GtkFiles : public Files {
   bool CanCreateFileIn(const std::string& folder) override;
   bool MakeFolders(const std::string& folder) override;
   bool Remove(const std::string& path) override;
+  std::vector<std::string> FileNamesIn(const std::string& folder) override;
 };
 
 }  // namespace lumo::gtk

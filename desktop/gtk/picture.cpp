@@ -40,25 +40,6 @@ Pixels FromPixbuf(GdkPixbuf* pixbuf, bool opaque) {
   return p;
 }
 
-cairo_surface_t* ToSurface(const Pixels& p, int scale) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.width, p.height);
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surface);
-    return nullptr;
-  }
-  cairo_surface_flush(surface);
-  // cairo's ARGB32 is the same premultiplied 0xAARRGGBB in native order.
-  unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < p.height; ++y)
-    std::memcpy(data + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride),
-                p.bgra.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width),
-                static_cast<std::size_t>(p.width) * 4);
-  cairo_surface_mark_dirty(surface);
-  cairo_surface_set_device_scale(surface, scale, scale);
-  return surface;
-}
-
 }  // namespace
 
 bool DecodePicture(const std::string& bytes, int scale, std::uint32_t background,
@@ -106,12 +87,50 @@ bool DecodePicture(const std::string& bytes, int scale, std::uint32_t background
   if (pixels.width != device_width || pixels.height != device_height)
     pixels = ResampleSmooth(pixels, device_width, device_height);
   if (pixels.bgra.empty()) return false;
-  cairo_surface_t* surface = ToSurface(pixels, scale);
+  cairo_surface_t* surface = SurfaceOf(pixels, scale);
   if (surface == nullptr) return false;
   picture->surface = surface;
   picture->width = width;
   picture->height = height;
   return true;
+}
+
+cairo_surface_t* SurfaceOf(const Pixels& p, int scale) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.width, p.height);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    return nullptr;
+  }
+  cairo_surface_flush(surface);
+  // cairo's ARGB32 is the same premultiplied 0xAARRGGBB in native order.
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < p.height; ++y)
+    std::memcpy(data + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride),
+                p.bgra.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width),
+                static_cast<std::size_t>(p.width) * 4);
+  cairo_surface_mark_dirty(surface);
+  cairo_surface_set_device_scale(surface, scale, scale);
+  return surface;
+}
+
+Pixels PixelsOf(cairo_surface_t* surface) {
+  Pixels p;
+  if (surface == nullptr || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return p;
+  cairo_surface_flush(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const int width = cairo_image_surface_get_width(surface);
+  const int height = cairo_image_surface_get_height(surface);
+  if (data == nullptr || width <= 0 || height <= 0) return p;
+  p.width = width;
+  p.height = height;
+  p.bgra.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y)
+    std::memcpy(p.bgra.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width),
+                data + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride),
+                static_cast<std::size_t>(width) * 4);
+  return p;
 }
 
 bool LoadPicture(const std::string& path, int scale, std::uint32_t background, Picture* picture) {

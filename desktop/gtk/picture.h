@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <string>
 
+#include "desktop/picture_pixels.h"
+
 namespace lumo::gtk {
 
 struct Picture {
@@ -29,5 +31,12 @@ bool LoadPicture(const std::string& path, int scale, std::uint32_t background, P
 
 // The same from the file's bytes.
 bool DecodePicture(const std::string& bytes, int scale, std::uint32_t background, Picture* picture);
+
+// Premultiplied pixels as an image surface of that many device pixels for a
+// window of integer `scale`; null when it cannot be made. Owned by the
+// caller.
+cairo_surface_t* SurfaceOf(const Pixels& pixels, int scale);
+// An image surface's device pixels, the other way; empty for none.
+Pixels PixelsOf(cairo_surface_t* surface);
 
 }  // namespace lumo::gtk

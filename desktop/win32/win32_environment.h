@@ -20,6 +20,8 @@ class Win32Environment : public Environment {
   std::string SettingsFolder() override;
   // Programs are copied, not installed: "".
   std::string InstalledDocumentFolder() override { return ""; }
+  // win32_languages.cpp
+  std::vector<LanguageTag> PreferredLanguages() override;
 
   // The argument text of a full command line: what follows the program's
   // name (quoted or not) and the one blank that separates them.

@@ -101,3 +101,26 @@ bool Win32Files::Remove(const std::string& path) {
 }
 
 }  // namespace lumo::win32
+
+namespace lumo::win32 {
+
+std::vector<std::string> Win32Files::FileNamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  if (folder.empty()) return names;
+  std::string pattern = folder;
+  if (pattern.back() != '\\' && pattern.back() != '/') pattern += '\\';
+  pattern += '*';
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(Widen(pattern).c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    // What Exists finds: no folder, nothing hidden or of the system.
+    constexpr DWORD kNotShown =
+        FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    if ((found.dwFileAttributes & kNotShown) == 0) names.push_back(Narrow(found.cFileName));
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  return names;
+}
+
+}  // namespace lumo::win32

@@ -22,7 +22,7 @@ std::vector<fs::path> Existing(MediumTree& tree, const std::string& name) {
   return found;
 }
 
-CommandResult RunAutorun(const Arguments& args, const Platform&) {
+CommandResult RunAutorun(const Arguments& args, const Platform& platform) {
   if (args.positional.size() != 1)
     return Failure("autorun",
                    "give one folder, the medium's root\n" + std::string(kAutorunCommand.usage));
@@ -51,7 +51,8 @@ CommandResult RunAutorun(const Arguments& args, const Platform&) {
     }
     player = players.front();
   }
-  const std::string label = args.Value("--label").value_or(root.filename().u8string());
+  // Replacing the files keeps the medium's label unless another is given.
+  const std::string label = args.Value("--label").value_or(MediumLabel(root, platform.CodePage()));
   // A line end would add lines of its own, a quote end the quoted value;
   // the message shows the name on its one line.
   const char* const kCannotHold = ", which autorun.inf cannot hold; nothing written";
@@ -62,7 +63,8 @@ CommandResult RunAutorun(const Arguments& args, const Platform&) {
     return Failure(
         "autorun",
         "the label '" + TerminalText(label, false) + "' holds " + character + kCannotHold +
-            (args.Value("--label") ? "" : " (the label is DIR's own name; give one with --label)"));
+            (args.Value("--label") ? ""
+                                   : " (the label is the medium's own; give one with --label)"));
 
   const std::vector<fs::path> old_inf = Existing(tree, kAutorunFileName);
   const std::vector<fs::path> old_sh = Existing(tree, kAutorunScriptName);
@@ -111,7 +113,8 @@ const Command kAutorunCommand = {
     "when present, else the Windows player under Wine, else the player's folder\n"
     "in the file manager).\n"
     "\n"
-    "  --label TEXT   the medium's label (default: DIR's own name)\n"
+    "  --label TEXT   the medium's label (default: the one autorun.inf gives, else DIR's own "
+    "name)\n"
     "  --player PATH  the Windows player, relative to DIR (default: the one\n"
     "                 LUMOplay.exe found under DIR)\n"
     "  --force        replace an autorun.inf or autorun.sh already there\n"

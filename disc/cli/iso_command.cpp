@@ -11,20 +11,6 @@ namespace lumo::disc {
 
 namespace {
 
-// The label the medium's autorun.inf gives (its name in any case), else the
-// root folder's own name.
-std::string DefaultLabel(const fs::path& root, const EightBitCodePage& code_page) {
-  MediumTree tree(root);
-  const Found inf = tree.Find(tree.root(), {kAutorunFileName});
-  std::string bytes;
-  // A label is short; an autorun.inf of more than this is no autorun.inf.
-  constexpr std::size_t kMaxAutorunBytes = 64 * 1024;
-  if (inf.kind == EntryKind::kFile && ReadWholeFile(inf.path, kMaxAutorunBytes, &bytes)) {
-    if (std::optional<std::string> label = ReadAutorunLabel(bytes, code_page)) return *label;
-  }
-  return root.filename().u8string();
-}
-
 CommandResult RunIso(const Arguments& args, const Platform& platform) {
   std::string why_not;
   if (!platform.WritesImages(&why_not)) return Failure("iso", why_not);
@@ -72,7 +58,7 @@ CommandResult RunIso(const Arguments& args, const Platform& platform) {
     return result;
   }
   const std::optional<std::string> given_label = args.Value("--label");
-  const std::string label = given_label ? *given_label : DefaultLabel(root, platform.CodePage());
+  const std::string label = given_label ? *given_label : MediumLabel(root, platform.CodePage());
   std::string error;
   if (!platform.WriteImage(root, image, label, &error)) {
     result.exit_code = 2;

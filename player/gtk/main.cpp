@@ -30,8 +30,8 @@ int main(int argc, char** argv) {
   window.Create(lumo::embedded::program_icon, lumo::embedded::program_icon_size);
   lumo::Player player(window, desktop.services());
   window.Attach(&player);
-  // The end of the session closes the menu like any other system close.
-  lumo::gtk::EndProgramAtSessionEnd([&player] { player.OnCloseRequest(); });
+  // The end of the session closes the menu at once, with its exit sound.
+  lumo::gtk::EndProgramAtSessionEnd([&player] { player.OnSessionEnd(); });
 
   lumo::gtk::TestReport report;
   report.Start([&window](std::string* out) { window.ReportLines(out); }, &desktop.dialogs(),

@@ -51,6 +51,39 @@ TEST(Command, ExitCodesAndStreams) {
   EXPECT_NE(std::string::npos, json.out.find("\"code\": \"menu-missing\""));
 }
 
+// A folder in three languages as the user runs the check on it: the
+// translations' problems at their own files, each language's chain.
+TEST(Command, TheCheckReadsEveryLanguage) {
+  MediumFixture fixture;
+  MenuDefinition start = BaseMenu();
+  start.buttons[0].link = "lumo2.ini";
+  fixture.WriteMenu("lumoplay.ini", start);
+  fixture.WriteMenu("lumo2.ini", BaseMenu());
+  MenuDefinition german = start;
+  german.buttons = {{"&Weiter", "lumo2.ini"}, {"&Hilfe", "%docs\\hilfe.txt"}, {"&Beenden", ""}};
+  fixture.WriteMenu("lumoplay-de.ini", german);
+  MenuDefinition greek = start;
+  greek.buttons = {{"&Επόμενο", "lumo3.ini"}, {"Έ&ξοδος", ""}};
+  fixture.WriteMenu("lumoplay-el.ini", greek);
+  fixture.WriteMenu("lumoplay-old.ini", start);
+  const std::string dir = Word(fixture.folder().u8string());
+  const Ran ran = Shell(Word(Lumo()) + " check " + dir, fixture.root() / ".." / "scratch");
+  EXPECT_EQ(1, ran.exit_code) << ran.err;
+  EXPECT_EQ(
+      "lumo2.ini:0: note: no translation for de, which the start menu has: its users see this "
+      "menu (the player finds no \"lumo2-de.ini\") [translation-missing]\n"
+      "lumoplay-de.ini:15: error: link \"%docs\\hilfe.txt\" names docs/hilfe.txt in the player's "
+      "folder, which does not exist: the player says \"LUMOmenu cannot find the specified "
+      "file\" [link-missing]\n"
+      "lumoplay-de.ini:16: warning: this translation has 3 buttons, its plain menu "
+      "\"lumoplay.ini\" 2 buttons [translation-differs]\n"
+      "lumoplay-el.ini:13: error: chained menu \"lumo3.ini\" does not exist in the player's "
+      "folder: the player stops with \"That INI File does not exist...\" and the whole menu "
+      "closes [menu-missing]\n"
+      "2 errors, 1 warnings, 1 notes\n",
+      ran.out);
+}
+
 // A stub program that writes its name and arguments, then its current
 // folder, to `log`.
 void Stub(const fs::path& path, const fs::path& log) {

@@ -25,6 +25,24 @@ bool IsPictureColour(Rgb c) {
   return c.r == 0xFF && c.g == 0 && c.b == 0xFF;
 }
 
+// The pixels of the 400 x 300 picture at (left, top) of the screenshot that
+// show the picture where a button of `rects` stands, or something else
+// where none does; the first few are failures of their own.
+int WrongPixels(const Picture& shot, const std::vector<std::array<int, 4>>& rects, int left,
+                int top) {
+  int wrong = 0;
+  for (int y = 0; y < 300; ++y) {
+    for (int x = 0; x < 400; ++x) {
+      bool on_button = false;
+      for (const auto& r : rects)
+        on_button |= x >= r[0] && x < r[0] + r[2] && y >= r[1] && y < r[1] + r[3];
+      if (on_button == IsPictureColour(shot.At(left + x, top + y)) && wrong++ < 5)
+        ADD_FAILURE() << "pixel " << x << "," << y << " of the picture";
+    }
+  }
+  return wrong;
+}
+
 class HtmlInBrowsers : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -112,16 +130,21 @@ class HtmlInBrowsers : public ::testing::Test {
   MediumFixture fixture_;
 };
 
-TEST_F(HtmlInBrowsers, TidyFindsNoError) {
-  if (!HaveProgram("tidy")) GTEST_SKIP() << "tidy is not installed (apt-get install tidy)";
-  for (const char* page : {"index.html", "lumo2.html"}) {
+// tidy finds no error in any of the pages.
+void ExpectTidy(const MediumFixture& fixture, const std::vector<std::string>& pages) {
+  for (const std::string& page : pages) {
     SCOPED_TRACE(page);
     const Ran ran =
-        Shell("tidy -e -q " + Word((fixture_.folder() / page).u8string()), fixture_.root());
+        Shell("tidy -e -q " + Word((fixture.folder() / page).u8string()), fixture.root());
     // 0: nothing to say, 1: warnings only, 2: errors.
     EXPECT_LT(ran.exit_code, 2) << ran.err;
     EXPECT_EQ(std::string::npos, ran.err.find("Error:")) << ran.err;
   }
+}
+
+TEST_F(HtmlInBrowsers, TidyFindsNoError) {
+  if (!HaveProgram("tidy")) GTEST_SKIP() << "tidy is not installed (apt-get install tidy)";
+  ExpectTidy(fixture_, {"index.html", "lumo2.html"});
 }
 
 TEST_F(HtmlInBrowsers, EveryButtonOnThePlayersPixels) {
@@ -138,23 +161,74 @@ TEST_F(HtmlInBrowsers, EveryButtonOnThePlayersPixels) {
     // The panel stands in the middle of the window.
     const int left = (kWindowWidth - 400) / 2;
     const int top = (kWindowHeight - 300) / 2;
-    const std::vector<std::array<int, 4>> rects = PlayerRects(Menu(menu_name));
-    int wrong = 0;
-    for (int y = 0; y < 300; ++y) {
-      for (int x = 0; x < 400; ++x) {
-        bool on_button = false;
-        for (const auto& r : rects)
-          on_button |= x >= r[0] && x < r[0] + r[2] && y >= r[1] && y < r[1] + r[3];
-        if (on_button == IsPictureColour(shot.At(left + x, top + y))) {
-          if (wrong++ < 5) ADD_FAILURE() << "pixel " << x << "," << y << " of the picture";
-        }
-      }
-    }
-    EXPECT_EQ(0, wrong);
+    EXPECT_EQ(0, WrongPixels(shot, PlayerRects(Menu(menu_name)), left, top));
     // Outside the panel, no picture.
     EXPECT_FALSE(IsPictureColour(shot.At(left - 2, top + 10)));
     EXPECT_FALSE(IsPictureColour(shot.At(left + 400 + 1, top + 10)));
   }
+}
+
+// The same folder with its menus in German too: a page set for each language.
+class HtmlInLanguages : public HtmlInBrowsers {
+ protected:
+  void SetUp() override {
+    HtmlInBrowsers::SetUp();
+    MenuDefinition german = Menu("lumoplay.ini");
+    german.picture = "logo.bmp";
+    german.button_width = 171;  // German captions are longer
+    german.buttons = {{"&Lies <mich>", "%docs\\readme.txt"},
+                      {"&Mehr \"Menüs\"", "lumo2.ini"},
+                      {"&Web", "http://127.0.0.1/"},
+                      {"&Beenden", ""}};
+    german.position_code = 0;
+    german.exit_after_launch = 0;
+    fixture_.WriteMenu("lumoplay-de.ini", german);
+    const Ran ran = Shell(Word(Lumo()) + " html --lang en " + Word(fixture_.folder().u8string()),
+                          fixture_.root() / "scratch");
+    ASSERT_EQ(0, ran.exit_code) << ran.err;
+    ASSERT_EQ("wrote index.html\nwrote lumo2.html\nwrote index-de.html\nwrote lumo2-de.html\n",
+              ran.out);
+  }
+};
+
+TEST_F(HtmlInLanguages, TidyFindsNoErrorInAnyLanguage) {
+  if (!HaveProgram("tidy")) GTEST_SKIP() << "tidy is not installed (apt-get install tidy)";
+  ExpectTidy(fixture_, {"index.html", "lumo2.html", "index-de.html", "lumo2-de.html"});
+}
+
+// The German page: its own buttons on the player's pixels, and the list of
+// languages beside the menu, never over it.
+TEST_F(HtmlInLanguages, TheGermanPageOnThePlayersPixelsWithItsLanguagesBeside) {
+  if (!HaveProgram("chromium"))
+    GTEST_SKIP() << "chromium is not installed (apt-get install chromium)";
+  if (!HaveProgram("convert"))
+    GTEST_SKIP() << "convert is not installed (apt-get install imagemagick)";
+  const Picture shot = Screenshot("index-de.html");
+  ASSERT_EQ(kWindowWidth, shot.width);
+  const int left = (kWindowWidth - 400) / 2;
+  const int top = (kWindowHeight - 300) / 2;
+  EXPECT_EQ(0, WrongPixels(shot, PlayerRects(Menu("lumoplay-de.ini")), left, top));
+  // The list's white letters at the window's top left.
+  int light = 0;
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < 120; ++x) {
+      const Rgb c = shot.At(x, y);
+      light += c.r > 200 && c.g > 200 && c.b > 200 ? 1 : 0;
+    }
+  EXPECT_GT(light, 20);
+  const std::string page = ReadFile(fixture_.folder() / "index-de.html");
+  EXPECT_NE(std::string::npos, page.find("<html lang=\"de\">"));
+  EXPECT_NE(std::string::npos,
+            page.find("<a href=\"index.html\" hreflang=\"en\" lang=\"en\">en</a>"));
+}
+
+TEST(HtmlLanguageOption, ALanguageThatIsNoneIsRefused) {
+  MediumFixture fixture;
+  const Ran ran = Shell(Word(Lumo()) + " html --lang english " + Word(fixture.folder().u8string()),
+                        fixture.root() / "scratch");
+  EXPECT_EQ(2, ran.exit_code);
+  EXPECT_NE(std::string::npos, ran.err.find("--lang takes a language such as en")) << ran.err;
+  EXPECT_FALSE(fs::exists(fixture.folder() / "index.html"));
 }
 
 }  // namespace

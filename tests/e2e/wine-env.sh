@@ -4,6 +4,7 @@
 #   wine-env.sh start <dir>   Xvfb + prefix in <dir>/prefix, drive R: -> <dir>/rdrive,
 #                             settings in <dir>/env (sourced by wine-run.sh)
 #   wine-env.sh stop <dir>    ends wineserver and Xvfb, removes the prefix
+# The screen is 1024x768x24, or LUMO_XVFB_SCREEN (the benchmarks' larger one).
 set -uo pipefail
 
 cmd=${1:-}
@@ -53,7 +54,7 @@ start_xvfb() {
   local fifo="$dir/xvfb.fifo" n=
   rm -f "$fifo"
   mkfifo "$fifo" || return 1
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo" \
+  Xvfb -displayfd 3 -screen 0 "${LUMO_XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$fifo" \
     >>"$log" 2>&1 </dev/null &
   local pid=$!
   # Ends at the number, or at once when the server dies (the pipe closes);

@@ -12,4 +12,9 @@ if [ ! -f "$dir/env" ]; then
 fi
 # shellcheck disable=SC1091
 . "$dir/env"
+# A test in a locale of its own (in-locale.sh): the user's language there.
+if [ -n "${LUMO_LOCALE:-}" ]; then
+  export LC_ALL=$LUMO_LOCALE LANG=$LUMO_LOCALE
+  unset LANGUAGE
+fi
 exec wine "$exe" "$@"

@@ -12,11 +12,14 @@
 #include "menu/button_style.h"
 #include "menu/link_rules.h"
 #include "menu/menu_definition.h"
+#include "menu/menu_language.h"
+#include "menu/name_fold.h"
 #include "menu/menu_text.h"
 #include "menu/menu_writer.h"
 #include "menu/number_text.h"
 #include "menu/text_encoding.h"
 #include "menu/utf8.h"
+#include "tests/fuzz/fuzz_input.h"
 
 namespace {
 
@@ -209,6 +212,37 @@ void CheckEncoding(std::string_view bytes) {
   Check(lumo::CountUtf8Chars(bytes) + 1 == lumo::CountUtf8Chars(mended));
 }
 
+// A line as a menu file's name and as the system's names of languages: a
+// variant's name is its plain name and its tag joined again, every tag
+// read is one a variant's name can hold, and a player tries each name once,
+// the plain one last.
+void CheckLanguages(const std::string& line) {
+  const lumo::MenuFileName split = lumo::SplitMenuFileName(line);
+  if (split.language) {
+    const std::optional<std::string> again = lumo::VariantName(split.plain, *split.language);
+    Check(again && lumo::SameAsciiIgnoringCase(*again, line));
+    Check(split.plain.size() + split.language->Text().size() + 1 == line.size());
+  } else {
+    Check(split.plain == line);
+  }
+  const std::vector<std::string> parts = lumo::fuzz::Pieces(line, ':');
+  std::vector<lumo::LanguageTag> languages = lumo::LanguagesFromLocaleVariables(
+      line, parts[0], parts.size() > 1 ? parts[1] : "", parts.size() > 2 ? parts[2] : "");
+  for (const lumo::LanguageTag& tag : lumo::LanguagesFromSystemNames(parts))
+    languages.push_back(tag);
+  for (const lumo::LanguageTag& tag : languages) {
+    const std::optional<lumo::LanguageTag> read = lumo::ParseLanguageTag(tag.Text());
+    Check(read && *read == tag);
+  }
+  const std::vector<std::string> tried = lumo::MenuNamesToTry(line, languages);
+  Check(!tried.empty() && tried.back() == line);
+  Check(tried.size() <= 2 * languages.size() + 1);
+  for (std::size_t i = 0; i + 1 < tried.size(); ++i) {
+    Check(std::count(tried.begin(), tried.end(), tried[i]) == 1);
+    Check(lumo::SplitMenuFileName(tried[i]).plain == line);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -216,6 +250,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckLines(text);
   CheckEncoding(text);
   CheckPieces(text);
+  for (const std::string& line : lumo::fuzz::Pieces(text, '\n')) CheckLanguages(line);
 
   lumo::MenuDefinition first = MenuFrom(lumo::MenuText(text));
   Check(std::isfinite(first.first_top) && std::isfinite(first.first_left));

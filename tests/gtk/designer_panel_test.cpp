@@ -202,9 +202,11 @@ TEST(DesignerPanelTest, TheFirstUseNoticeShowsTheInformationAndLeavesTheFlag) {
       &r));
   EXPECT_EQ(ControlLine(r, PanelControl::kCountSlider).Int("visible"), 1);
   ClickMiddle(ControlLine(r, PanelControl::kMoreInfoLink));
+  // Shown and laid out (its buttons no longer at GTK's 1 x 1 placeholder).
   ASSERT_TRUE(d.WaitReport(
       [](const Report& now) {
-        return ControlLine(now, PanelControl::kInformationFrame).Int("visible") == 1;
+        return ControlLine(now, PanelControl::kInformationFrame).Int("visible") == 1 &&
+               ControlLine(now, PanelControl::kDoneReadingButton).Int("width") > 1;
       },
       &r));
   // The frame lies over the sliders and takes their clicks.
@@ -428,9 +430,12 @@ TEST(DesignerPanelTest, TheReadmeOpensWithTheDesktopsApplicationOrIsMissing) {
   Report r;
   ASSERT_TRUE(d.WaitReady(&r));
   ClickMiddle(ControlLine(r, PanelControl::kMoreInfoLink));
+  // Shown and laid out: a report may come between the two, when GTK still
+  // gives the button its 1 x 1 placeholder allocation off the panel.
   ASSERT_TRUE(d.WaitReport(
       [](const Report& now) {
-        return ControlLine(now, PanelControl::kReadmeButton).Int("visible") == 1;
+        const ReportLine readme = ControlLine(now, PanelControl::kReadmeButton);
+        return readme.Int("visible") == 1 && readme.Int("width") > 1 && readme.Int("height") > 1;
       },
       &r));
   ClickMiddle(ControlLine(r, PanelControl::kReadmeButton));

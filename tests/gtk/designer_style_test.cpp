@@ -57,12 +57,27 @@ std::uint32_t WaitButtonPixel(const ReportLine& button, int dx, std::uint32_t rg
 }
 
 // Opens the dialog from the panel and waits until it is laid out.
+// The dialog's control once two reports in a row put it at the same place:
+// a choice may lay the dialog out anew, and a report may come before GTK
+// has (the 1 x 1 placeholder allocation).
+ReportLine SettledStyleControl(DesignerApp& d, const std::string& name) {
+  ReportLine last;
+  d.WaitReport([&](const Report& now) {
+    const ReportLine c = StyleControl(now, name);
+    const bool same = c.Int("width") > 1 && c.Get("root_x") == last.Get("root_x") &&
+                      c.Get("root_y") == last.Get("root_y") && c.Get("width") == last.Get("width");
+    last = c;
+    return same;
+  });
+  return last;
+}
+
 bool OpenDialog(DesignerApp& d, Report* r) {
   ClickMiddle(ControlLine(*r, PanelControl::kButtonStyleButton));
   return d.WaitReport(
       [](const Report& now) {
         return now.First("style_dialog").Int("visible") == 1 &&
-               StyleControl(now, "cancel").Int("width") > 0;
+               StyleControl(now, "cancel").Int("width") > 1;
       },
       r);
 }
@@ -97,7 +112,7 @@ TEST(DesignerStyleTest, ChoicesShowAtOnceAndCancelPutsTheMenusStyleBack) {
       },
       &r));
 
-  ClickMiddle(StyleControl(r, "cancel"));
+  ClickMiddle(SettledStyleControl(d, "cancel"));
   ASSERT_TRUE(d.WaitReport([](const Report& now) { return now.All("style_dialog").empty(); }, &r));
   EXPECT_EQ(PreviewStyle(r), kStyle);
   std::string text;
@@ -140,7 +155,7 @@ TEST(DesignerStyleTest, ThePreviewDrawsTheStyleWithItsHoverAndFollowsTheDialog) 
   ASSERT_TRUE(OpenDialog(d, &r));
   ClickMiddle(StyleControl(r, "transparent"));
   EXPECT_EQ(WaitButtonPixel(first, 5, kPicture), kPicture);
-  ClickMiddle(StyleControl(r, "cancel"));
+  ClickMiddle(SettledStyleControl(d, "cancel"));
   EXPECT_EQ(WaitButtonPixel(first, 5, 0x1E2A44), 0x1E2A44u);
 }
 
@@ -159,7 +174,7 @@ TEST(DesignerStyleTest, OkAndWritePutTheStyleOnLine10) {
   ClickMiddle(StyleControl(r, "transparent"));
   ASSERT_TRUE(d.WaitReport(
       [](const Report& now) { return PreviewStyle(now) == "lumo-style: transparent=1"; }, &r));
-  ClickMiddle(StyleControl(r, "ok"));
+  ClickMiddle(SettledStyleControl(d, "ok"));
   ASSERT_TRUE(d.WaitReport([](const Report& now) { return now.All("style_dialog").empty(); }, &r));
   EXPECT_EQ(PreviewStyle(r), "lumo-style: transparent=1");
 

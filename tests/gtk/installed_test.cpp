@@ -291,7 +291,9 @@ TEST(InstalledTest, TheInstalledDesignerOpensTheInstalledGuide) {
   ClickMiddle(ControlLine(r, lumo::PanelControl::kMoreInfoLink));
   ASSERT_TRUE(d.WaitReport(
       [](const Report& now) {
-        return ControlLine(now, lumo::PanelControl::kReadmeButton).Int("visible") == 1;
+        // Shown and laid out (no longer at GTK's 1 x 1 placeholder).
+        const ReportLine readme = ControlLine(now, lumo::PanelControl::kReadmeButton);
+        return readme.Int("visible") == 1 && readme.Int("width") > 1;
       },
       &r));
   ClickMiddle(ControlLine(r, lumo::PanelControl::kReadmeButton));

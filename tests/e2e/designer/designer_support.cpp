@@ -241,4 +241,14 @@ COLORREF ScreenPixels::At(POINT origin, int x, int y) const {
   return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
 }
 
+HWND WaitInputBoxTitled(DWORD pid, const std::string& title) {
+  HWND found = nullptr;
+  e2e::WaitFor([&] {
+    for (HWND box : e2e::TopWindows(pid, e2e::kInputBoxClass))
+      if (e2e::TextOf(box) == title) found = box;
+    return found != nullptr;
+  });
+  return found;
+}
+
 }  // namespace designer_e2e

@@ -60,6 +60,10 @@ struct Designer {
   HWND Focus() const;
 };
 
+// A new input box of the designer with this title (the one before may
+// still be closing); null when none comes.
+HWND WaitInputBoxTitled(DWORD pid, const std::string& title);
+
 // Real mouse input, each event carrying its own place on the screen: a
 // press that followed a separate cursor move could land where the pointer
 // was before, if the display's report of an older move came in between.

@@ -54,6 +54,9 @@ class ScriptedDesktop : public lumo::Environment,
   }
   std::string SettingsFolder() override { return real_.SettingsFolder(); }
   std::string InstalledDocumentFolder() override { return ""; }
+  std::vector<lumo::LanguageTag> PreferredLanguages() override {
+    return real_.PreferredLanguages();
+  }
   bool AnotherInstanceRunning() override { return false; }
   void Play(const std::string&, lumo::SoundMode) override {}
   lumo::MessageAnswer ShowMessage(const std::string& text, lumo::MessageIcon,

@@ -13,24 +13,13 @@
 using designer_e2e::Designer;
 using designer_e2e::RectIn;
 using designer_e2e::RectText;
+using designer_e2e::WaitInputBoxTitled;
 namespace ids = lumo::ids;
 using C = lumo::PanelControl;
 
 namespace {
 
 constexpr int kBitmapW = 400, kBitmapH = 300;
-
-// A new input box with this title (the one before may still be closing).
-HWND WaitInputBoxTitled(DWORD pid, const std::string& title) {
-  HWND found = nullptr;
-  e2e::WaitFor([&] {
-    for (HWND box : e2e::TopWindows(pid, e2e::kInputBoxClass)) {
-      if (e2e::TextOf(box) == title) found = box;
-    }
-    return found != nullptr;
-  });
-  return found;
-}
 
 void ClickScrollArrow(const Designer& d, int id, bool right) {
   const RECT bar = e2e::WindowRect(d.Control(id));

@@ -6,22 +6,11 @@
 #include "designer_support.h"
 
 using designer_e2e::Designer;
+using designer_e2e::WaitInputBoxTitled;
 namespace ids = lumo::ids;
 using C = lumo::PanelControl;
 
-namespace {
-
-HWND WaitInputBoxTitled(DWORD pid, const std::string& title) {
-  HWND found = nullptr;
-  e2e::WaitFor([&] {
-    for (HWND box : e2e::TopWindows(pid, e2e::kInputBoxClass))
-      if (e2e::TextOf(box) == title) found = box;
-    return found != nullptr;
-  });
-  return found;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 E2E_CASE(captions_beyond_the_code_page_are_written_as_utf8) {
   const std::string folder = designer_e2e::MenuFolder("unicode", true);

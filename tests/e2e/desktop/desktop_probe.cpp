@@ -14,12 +14,16 @@
 //   desktop_probe copy <from> <to>
 //   desktop_probe is-folder <path>
 //   desktop_probe sound <path> <sync|async>
+//   desktop_probe files-in <folder>                    (the names, sorted, one a line)
 //   desktop_probe folder | screen | topmost | pending | instance
+//   desktop_probe languages                           (the user's, "de-AT en", "-" for none)
 //   LUMO_PROBE_ACTION=cmdline desktop_probe <anything>   (the argument text)
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "desktop/win32/win32_desktop.h"
 #include "menu/menu_paths.h"
@@ -182,6 +186,17 @@ int Run(lumo::win32::Win32Desktop& services, int argc, char** argv) {
     Result("played");
   } else if (action == "folder") {
     Result("[" + lumo::FolderPath(desk.environment.ProgramLocation()) + "]");
+  } else if (action == "languages") {
+    std::string tags;
+    for (const lumo::LanguageTag& tag : desk.environment.PreferredLanguages())
+      tags += (tags.empty() ? "" : " ") + tag.Text();
+    Result(tags.empty() ? "-" : tags);
+  } else if (action == "files-in") {
+    std::vector<std::string> names = desk.files.FileNamesIn(arg(2));
+    std::sort(names.begin(), names.end());
+    std::string text;
+    for (const std::string& name : names) text += name + "\n";
+    Result(text);
   } else if (action == "screen") {
     lumo::PixelSize s = desk.environment.Screen();
     HDC dc = GetDC(nullptr);

@@ -297,6 +297,24 @@ E2E_CASE(file_exists_test) {
   SetFileAttributesA(Work("readonly.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
+// The names a folder shows its user: files only, none hidden, in their own
+// script and case.
+E2E_CASE(file_names_in_a_folder) {
+  const std::string dir = Work("listing");
+  e2e::RemoveTree(dir);
+  REQUIRE(e2e::MakeFolders(e2e::Join(dir, "lumoplay-el.ini")));
+  for (const char* name : {"lumoplay.ini", "LUMOPLAY-DE.INI", "lumoplay-fr.ini", "μενού-el.ini"})
+    REQUIRE(e2e::WriteText(e2e::Join(dir, name), "x"));
+  REQUIRE(SetFileAttributesW(e2e::Wide(e2e::Join(dir, "lumoplay-fr.ini")).c_str(),
+                             FILE_ATTRIBUTE_HIDDEN));
+  CHECK_EQ(std::string("LUMOPLAY-DE.INI\nlumoplay.ini\nμενού-el.ini\n"),
+           probe::Run("files-in " + probe::Quote(dir)));
+  CHECK_EQ(std::string("LUMOPLAY-DE.INI\nlumoplay.ini\nμενού-el.ini\n"),
+           probe::Run("files-in " + probe::Quote(dir + "\\")));
+  CHECK_EQ(std::string(""), probe::Run("files-in " + probe::Quote(e2e::Join(dir, "none"))));
+  SetFileAttributesW(e2e::Wide(e2e::Join(dir, "lumoplay-fr.ini")).c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
 E2E_CASE(write_file_replaces_whole_or_leaves_old_file) {
   const std::string dir = Work("out");
   REQUIRE(e2e::MakeFolders(e2e::Join(dir, "sub")));

@@ -1,4 +1,5 @@
 #include "driver/driver.h"
+#include "driver/screen_dpi.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -569,7 +570,23 @@ MessageBoxInfo ReadMessageBox(HWND box) {
       // while its pixels are read, then put it back in its layer.
       SetWindowPos(box, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
       RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-      WaitFor([&] { return (seen = WhichIcon(icon)) != BoxIcon::Unknown; });
+      // Until a known icon shows, or until what shows has stayed the same
+      // for a while: an icon this process does not draw alike (one scaled
+      // for another dpi) stays Unknown, and needs no minute to say so.
+      std::vector<DWORD> last;
+      int unchanged = 0;
+      WaitFor([&] {
+        if ((seen = WhichIcon(icon)) != BoxIcon::Unknown) return true;
+        const RECT r = ClientRect(icon);
+        HDC screen = GetDC(nullptr);
+        std::vector<DWORD> now = Grab(screen, r.left, r.top, r.right - r.left, r.bottom - r.top);
+        ReleaseDC(nullptr, screen);
+        bool painted = false;
+        for (DWORD p : now) painted = painted || p != now.front();
+        unchanged = painted && now == last ? unchanged + 1 : 0;
+        last = std::move(now);
+        return unchanged >= 30;  // about half a second
+      });
       if (!was_topmost) {
         SetWindowPos(box, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
       }
@@ -730,6 +747,10 @@ namespace internal {
 int RunCases(int argc, char** argv) {
   setvbuf(stdout, nullptr, _IONBF, 0);
   EndProgramsWithTheTest();
+  // A dpi test stopped at its time-out never put the prefix's dpi back; the
+  // tests after it would all see its screen. Tests that change the dpi run
+  // alone, so no other test's setting is undone here.
+  SetLogPixels(96);
   RunState& st = State();
   std::vector<std::string> filters;
   for (int i = 1; i < argc; ++i) {

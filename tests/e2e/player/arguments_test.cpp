@@ -103,6 +103,8 @@ E2E_CASE(the_folders_chained_menu_and_a_missing_menu_file) {
     REQUIRE(w != nullptr);
     e2e::Click(VisibleButtons(w)[1]);
     REQUIRE(WaitMenu(p, 1, "&Back") != nullptr);
+    // The window moves to the new menu's place once its buttons are there.
+    e2e::WaitFor([&] { return e2e::WindowRect(w).left == 0 && Width(e2e::WindowRect(w)) == 322; });
     CHECK_EQ(0, e2e::WindowRect(w).left);  // lumo2.ini's own place
     CHECK_EQ(322, Width(e2e::WindowRect(w)));
     e2e::Click(VisibleButtons(w)[0]);

@@ -45,6 +45,9 @@ class RecordingDesktop : public lumo::Environment,
   }
   std::string SettingsFolder() override { return real_.SettingsFolder(); }
   std::string InstalledDocumentFolder() override { return ""; }
+  std::vector<lumo::LanguageTag> PreferredLanguages() override {
+    return real_.PreferredLanguages();
+  }
   bool AnotherInstanceRunning() override { return false; }
   void Play(const std::string& path, lumo::SoundMode) override {
     sounds.push_back({path, *window_ != nullptr && IsWindowVisible(*window_) != FALSE});
@@ -90,8 +93,9 @@ struct InProcessPlayer {
     UnregisterClassA(lumo::Win32PlayerWindow::kClassName, GetModuleHandleA(nullptr));
   }
 
-  // Runs the window's messages until the window is gone.
-  bool RunUntilGone() {
+  // Runs the window's messages until `done`.
+  template <typename Done>
+  bool RunUntil(Done done) {
     return e2e::WaitFor([&] {
       MSG m;
       while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
@@ -99,8 +103,11 @@ struct InProcessPlayer {
         TranslateMessage(&m);
         DispatchMessageA(&m);
       }
-      return window.hwnd() == nullptr;
+      return done();
     });
+  }
+  bool RunUntilGone() {
+    return RunUntil([&] { return window.hwnd() == nullptr; });
   }
 };
 
@@ -133,7 +140,8 @@ E2E_CASE(exit_sound_plays_while_the_window_is_still_shown) {
                            lumo::WriteMenuText(Menu({{"&Stay", "%x.txt"}, {"E&xit", ""}}))));
     InProcessPlayer p(folder);
     REQUIRE(p.player.Start() == lumo::AfterEvent::kKeepRunning);
-    REQUIRE(IsWindowVisible(p.hwnd) != FALSE);
+    // The start-up shows the window in a step of its own, posted.
+    REQUIRE(p.RunUntil([&] { return IsWindowVisible(p.hwnd) != FALSE; }));
     REQUIRE(p.desktop.sounds.empty());
     row.close(p);
     CHECK(p.RunUntilGone());

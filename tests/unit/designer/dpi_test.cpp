@@ -365,6 +365,22 @@ TEST_F(DesignerTest, APlaceholderForAFileThatIsNoPictureSaysSoAndWhichKindsAre) 
   ExpectViewsMatch();
 }
 
+TEST_F(DesignerTest, APlaceholderForAPictureLargerThanThePlayersReadSaysSo) {
+  desktop.files[kBitmapPath] = "BM";  // stands for a picture over the limit
+  desktop.too_large.insert(kBitmapPath);
+  Start();
+  EXPECT_EQ(Preview().notice, &kTooLargeNotice);
+  ExpectViewsMatch();
+  std::string text;
+  for (const PlaceholderText& line : kTooLargeNotice) text += std::string(line.text) + " ";
+  EXPECT_THAT(text, ::testing::HasSubstr("too large"));
+  EXPECT_THAT(text, ::testing::HasSubstr("64 MB"));
+  // Made smaller but still no picture: the notice says what it is now.
+  desktop.too_large.erase(kBitmapPath);
+  StepSlider(Slider::kGap);
+  EXPECT_EQ(Preview().notice, &kNotAPictureNotice);
+}
+
 TEST_F(DesignerTest, ANoticeChangesNothingOnceAPictureIsShown) {
   AddBitmap();
   Start();

@@ -46,6 +46,7 @@ class FakePanelView : public PanelView {
   int restored = 0;
   int focus_bitmap_name = 0;
   std::vector<int> layouts;  // the dpi of every LayOut
+  std::string language = "Language: plain";
   // Set by a test: what the box does when it is given a text, as a toolkit
   // box that reports every change of its text (the echo).
   std::function<void(NameBox, const std::string&)> on_text_set;
@@ -96,6 +97,7 @@ class FakePanelView : public PanelView {
     desktop_.calls.push_back({"panel.border", on ? "on" : "off", "", "", k});
   }
   void SetNudgeTimerPeriod(int ms) override { timer_period = ms; }
+  void SetLanguageText(const std::string& text) override { language = text; }
   void FocusBitmapName() override {
     ++focus_bitmap_name;
     desktop_.calls.push_back({"panel.focus", "", "", "", 0});
@@ -163,8 +165,10 @@ class FakePreviewView : public PreviewView {
   // Set up by the test: picture files (path -> natural size). A path not
   // listed here is not a picture.
   std::map<std::string, PixelSize> pictures;
-  // The screen's dpi that the window reports.
+  // The screen's dpi that the window reports, and its monitor's work area
+  // (else the desktop's screen).
   int screen_dpi = 96;
+  std::optional<PixelRect> work_area;
 
   bool created = false;
   PixelSize outer;            // screen pixels
@@ -189,7 +193,11 @@ class FakePreviewView : public PreviewView {
     buttons[0] = {true, kBlankCaption, 0, 0, kFirstButtonSize.width, kFirstButtonSize.height,
                   true, false};
   }
-  int Dpi() override { return screen_dpi; }
+  MenuMonitor Monitor() override {
+    return {screen_dpi,
+            work_area.value_or(PixelRect{0, 0, desktop_.screen.width, desktop_.screen.height}),
+            kBaseDpi};
+  }
   void SetDpi(int d) override {
     dpi = d;
     desktop_.calls.push_back({"preview.dpi", "", "", "", d});
@@ -248,6 +256,9 @@ class FakePreviewView : public PreviewView {
     buttons.at(index).visible = visible;
   }
   void SetButtonStruck(int index, bool struck) override { buttons.at(index).struck = struck; }
+  void FocusButton(int index) override { focused = index; }
+  int FocusedButton() override { return focused; }
+  int focused = -1;
   void SetButtonStyle(const std::optional<ButtonStyle>& style) override {
     button_style = style;
     ++style_sets;

@@ -193,8 +193,12 @@ TEST(PanelLayoutAtAnyDpi, TheNudgeKeysTileThePadWithoutGapOrOverlap) {
       const PixelRect part = NudgeCellAt(k, dpi);
       EXPECT_EQ(at.width, part.width);
       EXPECT_EQ(at.height, part.height);
-      if (k % 3 < 2) EXPECT_EQ(at.left + at.width, PlaceAt(keys[k + 1], dpi).left) << k;
-      if (k < 6) EXPECT_EQ(at.top + at.height, PlaceAt(keys[k + 3], dpi).top) << k;
+      if (k % 3 < 2) {
+        EXPECT_EQ(at.left + at.width, PlaceAt(keys[k + 1], dpi).left) << k;
+      }
+      if (k < 6) {
+        EXPECT_EQ(at.top + at.height, PlaceAt(keys[k + 3], dpi).top) << k;
+      }
     }
     const PixelRect last = NudgeCellAt(8, dpi);
     EXPECT_EQ(last.left + last.width, NudgePadSideAt(dpi));

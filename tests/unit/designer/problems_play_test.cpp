@@ -64,7 +64,9 @@ TEST(ProblemTargetTest, EachLineGoesToItsControlOrButton) {
     const ProblemTarget t =
         TargetOfProblem(P("LUMOPLAY.INI", c.line, Severity::kError, "x"), "lumoplay.ini", 3, 1);
     EXPECT_EQ(t.control, c.control);
-    if (c.control) EXPECT_EQ(t.index, c.index);
+    if (c.control) {
+      EXPECT_EQ(t.index, c.index);
+    }
     EXPECT_EQ(t.button, c.button);
   }
   // Another file's problem is about no control.

@@ -178,6 +178,30 @@ TEST_F(AutorunCommand, ExistingFilesReplacedOnlyWithForce) {
   EXPECT_EQ(AutorunInfText("menu/LUMOplay.exe", "Disc One"), ReadFile(Root() / "autorun.inf"));
 }
 
+TEST_F(AutorunCommand, ReplacingKeepsTheMediumsLabelUnlessAnotherIsGiven) {
+  WriteFile(Root() / "menu" / "LUMOplay.exe", "MZ");
+  struct Row {
+    std::string old_inf;  // bytes of the autorun.inf already there
+    std::vector<std::string> extra;
+    const char* label;
+  } rows[] = {
+      {"[autorun]\r\nopen=old.exe\r\nlabel=Summer 2026\r\n", {}, "Summer 2026"},
+      {"[AutoRun]\r\n LABEL = \"Sommer\xE4\"\r\n", {}, "Sommer\xC3\xA4"},
+      {"[autorun]\r\nlabel=Summer 2026\r\n", {"--label", "Winter"}, "Winter"},
+      {"[autorun]\r\nopen=old.exe\r\n", {}, "Disc One"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.old_inf);
+    WriteFile(Root() / "autorun.inf", row.old_inf);
+    std::vector<std::string> args = {"autorun", RootArg(), "--force"};
+    args.insert(args.end(), row.extra.begin(), row.extra.end());
+    const CommandResult result = Run(args);
+    EXPECT_EQ(0, result.exit_code) << result.err;
+    EXPECT_EQ(MakeAutorunFiles("menu/LUMOplay.exe", row.label).inf,
+              ReadFile(Root() / "autorun.inf"));
+  }
+}
+
 TEST(AutorunInf, NamesTheFirstCharacterItCannotHold) {
   struct Row {
     std::string text;

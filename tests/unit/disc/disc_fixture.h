@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,9 @@ class TempFolder {
     std::string name = std::string("lumo-disc-") + info->test_suite_name() + "-" + info->name();
     for (char& c : name)
       if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '_';
-    path_ = fs::temp_directory_path() / name;
+    // Another run of the same test on the machine (another build) has a
+    // folder of its own.
+    path_ = fs::temp_directory_path() / (name + "-" + std::to_string(std::random_device{}()));
     std::error_code ec;
     fs::remove_all(path_, ec);
     fs::create_directories(path_);

@@ -35,7 +35,7 @@ class MenuInHandTest : public ::testing::Test {
   std::vector<std::string> Graph(const MenuInHand* in_hand, bool from_in_hand = false) {
     const Medium medium = OpenIt();
     MediumTree tree(medium.root, medium.links_within);
-    const MenuSet set = ReadMenuSet(medium, tree, code_page_, in_hand, from_in_hand);
+    const MenuSet set = ReadMenuSet(medium, tree, code_page_, {}, in_hand, from_in_hand);
     EXPECT_TRUE(set.ok) << set.failure;
     std::vector<std::string> out;
     for (const MenuFile& m : set.menus) {
@@ -123,10 +123,10 @@ TEST_F(MenuInHandTest, TheMenuInHandHasTheChecksCodes) {
                                  {"&Next", "lumo2.ini"},
                                  {"&Lost", "lumo7.ini"},
                                  {"&Self", "lumoplay.ini"}});
-  EXPECT_EQ(InHandProblems(InHand("lumoplay.ini", menu)),
-            (std::vector<std::string>{"lumoplay.ini:15: link-missing",
-                                      "lumoplay.ini:19: menu-missing",
-                                      "start.wav:0: sound-unreadable"}));
+  EXPECT_EQ(
+      InHandProblems(InHand("lumoplay.ini", menu)),
+      (std::vector<std::string>{"lumoplay.ini:15: link-missing", "lumoplay.ini:19: menu-missing",
+                                "start.wav:0: sound-unreadable"}));
   // Repaired: the file the typo named is there, the lost link goes to a
   // menu that is; a caption takes the access key of another.
   WriteFile(folder() / "docs" / "redme.txt", "x");

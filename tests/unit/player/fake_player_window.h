@@ -2,6 +2,7 @@
 // logs the calls that the tests order against the desktop's calls.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -17,12 +18,15 @@ struct FakeButton {
   std::string caption;
   int left = 0, top = 0, width = 0, height = 0;
   bool visible = false;
+  bool struck = false;
 };
 
 class FakePlayerWindow : public PlayerWindow {
  public:
-  // Topmost, Destroy ("close"), Hide and LoadBackground go into the
-  // desktop's log too, so one list shows the order of everything.
+  // Topmost, Destroy ("close"), Hide and LoadPicture go into the desktop's
+  // log too, so one list shows the order of everything. A posted
+  // continuation runs at once, after a "pending" in the log: the place where
+  // the handler returned and the waiting events ran.
   explicit FakePlayerWindow(FakeDesktop& desktop) : desktop_(desktop) {
     buttons[0].visible = true;  // button 0 exists with the window
   }
@@ -39,11 +43,16 @@ class FakePlayerWindow : public PlayerWindow {
   int focused = -1;
   int restored = 0;
   std::vector<int> created, destroyed;
-  std::vector<int> posted_clicks;     // PostClick, in order; the test runs them
-  std::vector<std::string> problems;  // calls on buttons that do not exist
-  int dpi = 96;                       // what Dpi() reports
-  std::vector<int> dpis_set;          // SetDpi, in order
-  int background_dpi = 0;             // the dpi set when the picture shown was loaded
+  std::vector<int> posted_clicks;      // PostClick, in order; the test runs them
+  std::vector<std::string> problems;   // calls on buttons that do not exist
+  int dpi = 96;                        // the monitor's dpi that Monitor() reports
+  std::optional<PixelRect> work_area;  // what Monitor() reports; else the desktop's screen
+  bool shown = false;                  // Show, or SetTopmost
+  // How a continuation's end of the program is carried out (the rig's).
+  std::function<void(AfterEvent)> carry;
+  int continuations = 0;      // Post calls
+  std::vector<int> dpis_set;  // SetDpi, in order
+  int background_dpi = 0;     // the dpi set when the picture shown was loaded
   // SetButtonStyle, in order, each with how many buttons had been created
   // by then.
   struct StyleSet {
@@ -59,16 +68,18 @@ class FakePlayerWindow : public PlayerWindow {
     return out;
   }
 
-  bool LoadBackground(const std::string& path, PixelSize* size) override {
+  std::optional<PixelSize> LoadPicture(const std::string& path) override {
     desktop_.calls.push_back({"picture", path, "", ""});
     auto it = pictures.find(path);
-    if (it == pictures.end()) return false;
+    if (it == pictures.end()) return std::nullopt;
     background = path;
     background_dpi = dpis_set.empty() ? 0 : dpis_set.back();
-    *size = it->second;
-    return true;
+    return it->second;
   }
-  int Dpi() override { return dpi; }
+  MenuMonitor Monitor() override {
+    return {dpi, work_area.value_or(PixelRect{0, 0, desktop_.screen.width, desktop_.screen.height}),
+            kBaseDpi};
+  }
   void SetDpi(int d) override { dpis_set.push_back(d); }
   void SetButtonStyle(const std::optional<ButtonStyle>& style) override {
     styles_set.push_back({style, created.size()});
@@ -83,7 +94,9 @@ class FakePlayerWindow : public PlayerWindow {
   }
   void SetTopmost(bool topmost) override {
     desktop_.calls.push_back({"topmost", "", topmost ? "on" : "off", ""});
+    shown = true;
   }
+  void Show() override { shown = true; }
   void CreateButton(int index) override {
     created.push_back(index);
     if (index < 1 || buttons.count(index)) {
@@ -102,17 +115,31 @@ class FakePlayerWindow : public PlayerWindow {
   void SetButtonCaption(int index, const std::string& caption) override {
     if (FakeButton* b = Find(index, "caption")) b->caption = caption;
   }
-  void SetButtonRect(int index, int l, int t, int width, int height) override {
-    if (FakeButton* b = Find(index, "rect")) *b = {b->caption, l, t, width, height, b->visible};
+  void SetButtonRect(int index, const PixelRect& r) override {
+    if (FakeButton* b = Find(index, "rect")) {
+      b->left = r.left;
+      b->top = r.top;
+      b->width = r.width;
+      b->height = r.height;
+    }
   }
-  void ShowButton(int index) override {
-    if (FakeButton* b = Find(index, "show")) b->visible = true;
+  void SetButtonVisible(int index, bool visible) override {
+    if (FakeButton* b = Find(index, "show")) b->visible = visible;
+  }
+  void SetButtonStruck(int index, bool struck) override {
+    if (FakeButton* b = Find(index, "struck")) b->struck = struck;
   }
   void FocusButton(int index) override {
     if (Find(index, "focus")) focused = index;
   }
   int FocusedButton() override { return focused; }
   void PostClick(int index) override { posted_clicks.push_back(index); }
+  void Post(std::function<AfterEvent()> continuation) override {
+    ++continuations;
+    desktop_.calls.push_back({"pending", "", "", ""});
+    const AfterEvent after = continuation();
+    if (carry) carry(after);
+  }
   void Destroy() override {
     desktop_.calls.push_back({"close", "", "", ""});
     closed = true;
@@ -120,6 +147,7 @@ class FakePlayerWindow : public PlayerWindow {
   void Hide() override {
     desktop_.calls.push_back({"hide", "", "", ""});
     hidden = true;
+    shown = false;
   }
   void RestoreNormal() override { ++restored; }
   WindowRef Ref() override { return this; }

@@ -32,7 +32,10 @@ inline MenuDefinition SimpleMenu(int count, const std::string& picture = "logo.b
 // front end does, it carries out a handler's end of the program, which the
 // log shows as "end". A table row builds one of its own.
 struct PlayerRig {
-  PlayerRig() { desktop.program_folder = WindowsProgramFolder(kFolder); }
+  PlayerRig() {
+    desktop.program_folder = WindowsProgramFolder(kFolder);
+    window.carry = [this](AfterEvent after) { Carry(after); };
+  }
   PlayerRig(const PlayerRig&) = delete;
   PlayerRig& operator=(const PlayerRig&) = delete;
 

@@ -74,3 +74,65 @@ TEST_F(WindowEventsTest, FocusReturnsToTheButtonThatHadIt) {
 
 }  // namespace
 }  // namespace lumo
+
+namespace lumo {
+namespace {
+
+// No handler lets other events run inside it: what must follow a repaint
+// is posted, and runs once the handler has returned.
+TEST(HandlersTest, NoHandlerRunsTheWaitingEventsInsideIt) {
+  PlayerRig r;
+  int inside = 0;
+  r.desktop.on_pending = [&inside] { ++inside; };
+  r.AddFile("start.wav");
+  r.AddFile("click.wav");
+  r.AddFile("exit.wav");
+  MenuDefinition m = SimpleMenu(4);
+  m.buttons[0].link = "lumo2.ini";
+  m.buttons[1].link = "x.exe";
+  m.buttons[2].link = "";
+  r.AddMenu("lumo2.ini", SimpleMenu(3));
+  r.StartWith(m);
+  r.player.OnButtonClicked(1);
+  r.RunClick(1);
+  r.player.OnDeactivated();
+  r.player.OnWindowFocused();
+  r.player.OnDpiChanged(144, {0, 0});
+  r.RunClick(0);
+  r.player.OnCloseRequest();
+  EXPECT_EQ(inside, 0);
+  // Each step that waits for the window ran as a continuation of its own.
+  EXPECT_EQ(r.window.continuations, 2 + 2 + 2);
+}
+
+}  // namespace
+}  // namespace lumo
+
+namespace lumo {
+namespace {
+
+// The end of the session: the program ends once the handler returns, so
+// the exit sound plays to its end inside it, then the window goes; nothing
+// is posted, and no later close or click does anything.
+TEST(SessionEndTest, TheMenuClosesAtOnceWithItsExitSound) {
+  for (bool with_sound : {false, true}) {
+    PlayerRig r;
+    if (with_sound) r.AddFile("exit.wav");
+    r.StartWith(SimpleMenu(2));
+    r.desktop.calls.clear();
+    const int posted = r.window.continuations;
+    r.player.OnSessionEnd();
+    r.player.OnCloseRequest();
+    r.player.OnButtonClicked(1);
+    std::vector<DesktopCall> expected;
+    if (with_sound) expected.push_back({"sound", InFolder("exit.wav"), "sync", ""});
+    expected.push_back({"close", "", "", ""});
+    EXPECT_EQ(r.desktop.calls, expected) << with_sound;
+    EXPECT_EQ(r.window.continuations, posted);
+    EXPECT_TRUE(r.window.posted_clicks.empty());
+    EXPECT_FALSE(r.ended);
+  }
+}
+
+}  // namespace
+}  // namespace lumo
