@@ -4,8 +4,8 @@
 // On Linux fs is std::filesystem itself. On Windows the standard library's
 // version converts every narrow name through the C++ locales and brings all
 // their facets into the program (some 700 KB); lumo.exe takes the few parts
-// the tool uses from disc/win32/file_system.h instead, which the build names
-// in LUMO_DISC_FILE_SYSTEM (disc/CMakeLists.txt).
+// the tool uses (and an error code of its own) from disc/win32/file_system.h
+// instead, which the build names in LUMO_DISC_FILE_SYSTEM (disc/CMakeLists.txt).
 #pragma once
 
 #ifdef LUMO_DISC_FILE_SYSTEM
@@ -13,10 +13,16 @@
 #else
 #include <cstdio>
 #include <filesystem>
+#include <system_error>
 
 namespace lumo::disc {
 
-namespace fs = std::filesystem;
+// The library's names, and the error code its calls take under its own name
+// (on Windows a type of ours).
+namespace fs {
+using namespace std::filesystem;
+using std::error_code;
+}  // namespace fs
 
 inline std::FILE* OpenFile(const fs::path& path, const char* mode) {
   return std::fopen(path.c_str(), mode);

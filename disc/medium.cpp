@@ -13,7 +13,7 @@ namespace lumo::disc {
 namespace {
 
 bool HoldsAutorunFile(const fs::path& folder) {
-  std::error_code ec;
+  fs::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     if (SameName(it->path().filename().u8string(), kAutorunFileName) && it->is_regular_file(ec))
       return true;
@@ -26,7 +26,7 @@ bool HoldsAutorunFile(const fs::path& folder) {
 MediumRoot FindMediumRoot(const fs::path& folder, const std::optional<fs::path>& explicit_root,
                           const fs::path& mount_point) {
   if (explicit_root) return {*explicit_root, true};
-  std::error_code ec;
+  fs::error_code ec;
   const fs::path start = fs::canonical(folder, ec);
   if (ec) return {mount_point, false};
   const fs::path mount = fs::canonical(mount_point, ec);
@@ -44,7 +44,7 @@ std::optional<Medium> OpenMedium(const fs::path& folder, const fs::path& root, s
 std::optional<Medium> OpenMedium(const fs::path& folder, const MediumRoot& medium_root,
                                  std::string* why) {
   const fs::path& root = medium_root.path;
-  std::error_code ec;
+  fs::error_code ec;
   Medium medium;
   medium.folder = fs::canonical(folder, ec);
   if (ec || !fs::is_directory(medium.folder, ec)) {

@@ -17,7 +17,7 @@ struct MediumTree::Listing {
 namespace {
 
 fs::path CanonicalOrNormal(const fs::path& path) {
-  std::error_code ec;
+  fs::error_code ec;
   fs::path canonical = fs::canonical(path, ec);
   if (ec) canonical = fs::absolute(path, ec).lexically_normal();
   return canonical;
@@ -49,7 +49,7 @@ const MediumTree::Listing& MediumTree::ListingOf(const Native& folder) {
   auto it = listings_.find(folder);
   if (it != listings_.end()) return *it->second;
   auto listing = std::make_unique<Listing>();
-  std::error_code ec;
+  fs::error_code ec;
   fs::directory_iterator entries(fs::path(folder), ec);
   listing->readable = !ec;
   if (!ec) {
@@ -62,7 +62,7 @@ const MediumTree::Listing& MediumTree::ListingOf(const Native& folder) {
       entry.native = e.path().filename().native();
       entry.name = e.path().filename().u8string();
       // The types come with the listing: a lookup needs no call of its own.
-      std::error_code type_ec;
+      fs::error_code type_ec;
       entry.symlink = e.is_symlink(type_ec);
       if (!entry.symlink) {
         entry.folder = e.is_directory(type_ec);
@@ -114,7 +114,7 @@ Found MediumTree::Find(const fs::path& start, const std::vector<std::string>& pa
     current += entry.native;
     if (entry.symlink) {
       // canonical() ends every loop of links with an error.
-      std::error_code ec;
+      fs::error_code ec;
       const fs::path real = fs::canonical(fs::path(current), ec);
       if (ec) return Found{};
       if (!Inside(links_within_, real)) {
@@ -140,7 +140,7 @@ Found MediumTree::Find(const fs::path& start, const std::vector<std::string>& pa
 namespace {
 
 std::uintmax_t RegularFileSize(const fs::path& path) {
-  std::error_code ec;
+  fs::error_code ec;
   const std::uintmax_t size = fs::is_regular_file(path, ec) ? fs::file_size(path, ec) : 0;
   return ec ? 0 : size;
 }
@@ -163,7 +163,7 @@ std::string WhyNotRead(const fs::path& path) {
 }
 
 bool ReadWholeFile(const fs::path& path, std::size_t max_bytes, std::string* content) {
-  std::error_code ec;
+  fs::error_code ec;
   // Only a regular file: a pipe or a device could block the read for ever.
   if (!fs::is_regular_file(path, ec)) return false;
   const std::uintmax_t size = fs::file_size(path, ec);

@@ -20,9 +20,9 @@ void WalkFolders(const fs::path& root, Visit visit) {
     const fs::path folder = pending.back();
     pending.pop_back();
     std::vector<std::string> files;
-    std::error_code ec;
+    fs::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-      std::error_code type_ec;
+      fs::error_code type_ec;
       if (it->is_symlink(type_ec)) continue;  // never off the tree, never round a loop
       if (it->is_directory(type_ec)) {
         pending.push_back(it->path());

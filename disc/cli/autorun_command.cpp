@@ -26,7 +26,7 @@ CommandResult RunAutorun(const Arguments& args, const Platform& platform) {
   if (args.positional.size() != 1)
     return Failure("autorun",
                    "give one folder, the medium's root\n" + std::string(kAutorunCommand.usage));
-  std::error_code ec;
+  fs::error_code ec;
   const fs::path root = fs::canonical(fs::u8path(args.positional[0]), ec);
   if (ec || !fs::is_directory(root, ec))
     return Failure("autorun", "'" + args.positional[0] + "' is not a folder that can be read");

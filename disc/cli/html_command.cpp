@@ -16,7 +16,7 @@ namespace {
 
 // A file there that this tool did not write, which it keeps unless forced.
 bool ForeignFile(const fs::path& path) {
-  std::error_code ec;
+  fs::error_code ec;
   if (!fs::exists(fs::symlink_status(path, ec))) return false;
   std::string content;
   return !ReadWholeFile(path, kMaxReadBytes, &content) ||

@@ -18,7 +18,7 @@ CommandResult RunIso(const Arguments& args, const Platform& platform) {
   if (args.positional.size() != 1 || !output)
     return Failure("iso",
                    "give the medium's root and -o FILE.iso\n" + std::string(kIsoCommand.usage));
-  std::error_code ec;
+  fs::error_code ec;
   const fs::path root = fs::canonical(fs::u8path(args.positional[0]), ec);
   if (ec || !fs::is_directory(root, ec))
     return Failure("iso", "'" + args.positional[0] + "' is not a folder that can be read");

@@ -77,7 +77,7 @@ std::optional<Medium> OpenPlayerFolder(const std::string& dir,
                                        const std::optional<std::string>& root,
                                        const Platform& platform, std::string* why) {
   const fs::path folder = fs::u8path(dir);
-  std::error_code ec;
+  fs::error_code ec;
   if (!fs::is_directory(folder, ec)) {
     *why = "'" + dir + "' is not a folder that can be read";
     return std::nullopt;

@@ -13,8 +13,6 @@
 
 namespace lumo::disc {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr int kBlock = 2048;

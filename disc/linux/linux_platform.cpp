@@ -10,8 +10,6 @@
 
 namespace lumo::disc {
 
-namespace fs = std::filesystem;
-
 fs::path LinuxPlatform::MountPointOf(const fs::path& path) const {
   std::error_code ec;
   fs::path at = fs::canonical(path, ec);

@@ -73,8 +73,8 @@ bool IsDotDot(View s) {
   return s == L"..";
 }
 
-std::error_code LastError() {
-  return std::error_code(static_cast<int>(GetLastError()), std::system_category());
+error_code LastError() {
+  return error_code(GetLastError());
 }
 
 bool Missing(DWORD error) {
@@ -110,11 +110,20 @@ file_status StatusFromAttributes(DWORD attributes, View name) {
   return file_status(folder ? file_type::directory : file_type::regular, bits);
 }
 
-[[noreturn]] void Throw(const std::error_code& ec) {
-  throw std::system_error(ec);
-}
-
 }  // namespace
+
+std::string error_code::message() const {
+  wchar_t* words = nullptr;
+  const DWORD n = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, value_, 0, reinterpret_cast<wchar_t*>(&words), 0, nullptr);
+  View text(words, n);
+  while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L'.'))
+    text.remove_suffix(1);
+  std::string out = text.empty() ? "error " + std::to_string(value_) : win32::Narrow(text);
+  LocalFree(words);
+  return out;
+}
 
 path::path(std::string_view utf8) {
   native_ = win32::Widen(utf8);
@@ -300,51 +309,34 @@ path path::lexically_relative(const path& base) const {
   return out;
 }
 
-file_status status(const path& p, std::error_code& ec) {
+file_status status(const path& p, error_code& ec) {
   ec.clear();
   WIN32_FILE_ATTRIBUTE_DATA data;
   if (p.empty() || !GetFileAttributesExW(p.c_str(), GetFileExInfoStandard, &data)) {
     const DWORD error = p.empty() ? ERROR_FILE_NOT_FOUND : GetLastError();
-    // As the C library's stat reports it: ENOENT, whatever the system said.
+    // As the C library's stat reports it: not found, whatever the system said.
     if (Missing(error)) {
-      ec = std::make_error_code(std::errc::no_such_file_or_directory);
+      ec = error_code(ERROR_FILE_NOT_FOUND);
       return file_status(file_type::not_found);
     }
-    ec = std::error_code(static_cast<int>(error), std::system_category());
+    ec = error_code(error);
     return file_status(file_type::none);
   }
   return StatusFromAttributes(data.dwFileAttributes, p.filename().native().view());
 }
 
-file_status status(const path& p) {
-  std::error_code ec;
-  const file_status s = status(p, ec);
-  if (!status_known(s)) Throw(ec);
-  return s;
-}
-
-bool exists(const path& p, std::error_code& ec) {
+bool exists(const path& p, error_code& ec) {
   const file_status s = status(p, ec);
   if (status_known(s)) ec.clear();
   return exists(s);
 }
-bool exists(const path& p) {
-  return exists(status(p));
-}
-bool is_directory(const path& p, std::error_code& ec) {
+bool is_directory(const path& p, error_code& ec) {
   return is_directory(status(p, ec));
 }
-bool is_directory(const path& p) {
-  return is_directory(status(p));
-}
-bool is_regular_file(const path& p, std::error_code& ec) {
+bool is_regular_file(const path& p, error_code& ec) {
   return is_regular_file(status(p, ec));
 }
-bool is_regular_file(const path& p) {
-  return is_regular_file(status(p));
-}
-
-std::uintmax_t file_size(const path& p, std::error_code& ec) {
+std::uintmax_t file_size(const path& p, error_code& ec) {
   ec.clear();
   WIN32_FILE_ATTRIBUTE_DATA data;
   if (!GetFileAttributesExW(p.c_str(), GetFileExInfoStandard, &data)) {
@@ -352,16 +344,16 @@ std::uintmax_t file_size(const path& p, std::error_code& ec) {
     return static_cast<std::uintmax_t>(-1);
   }
   if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-    ec = std::make_error_code(std::errc::is_a_directory);
+    ec = error_code(ERROR_ACCESS_DENIED);
     return static_cast<std::uintmax_t>(-1);
   }
   return (static_cast<std::uintmax_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
-path absolute(const path& p, std::error_code& ec) {
+path absolute(const path& p, error_code& ec) {
   ec.clear();
   if (p.empty()) {
-    ec = std::make_error_code(std::errc::invalid_argument);
+    ec = error_code(ERROR_INVALID_PARAMETER);
     return path();
   }
   // As the standard library does: of the separators at the start only the
@@ -383,7 +375,7 @@ path absolute(const path& p, std::error_code& ec) {
 
 // As the standard library does on Windows: the absolute, normal form of a
 // name that exists, without a separator at the end (but the root's).
-path canonical(const path& p, std::error_code& ec) {
+path canonical(const path& p, error_code& ec) {
   const path full = absolute(p.lexically_normal(), ec);
   if (ec) return path();
   path result = full.root_path();
@@ -397,20 +389,13 @@ path canonical(const path& p, std::error_code& ec) {
     }
   }
   if (!exists(result, ec)) {
-    if (!ec) ec = std::make_error_code(std::errc::no_such_file_or_directory);
+    if (!ec) ec = error_code(ERROR_FILE_NOT_FOUND);
     return path();
   }
   return result;
 }
 
-path canonical(const path& p) {
-  std::error_code ec;
-  path result = canonical(p, ec);
-  if (ec) Throw(ec);
-  return result;
-}
-
-path weakly_canonical(const path& p, std::error_code& ec) {
+path weakly_canonical(const path& p, error_code& ec) {
   ec.clear();
   // The longest start that exists is made canonical; the rest follows as written.
   path head;
@@ -423,7 +408,7 @@ path weakly_canonical(const path& p, std::error_code& ec) {
     }
     path next = head;
     next /= part;
-    std::error_code status_ec;
+    error_code status_ec;
     if (exists(status(next, status_ec))) {
       head = next;
     } else {
@@ -437,16 +422,7 @@ path weakly_canonical(const path& p, std::error_code& ec) {
   return result.lexically_normal();
 }
 
-path temp_directory_path() {
-  wchar_t buffer[MAX_PATH + 2];
-  const DWORD n = GetTempPathW(MAX_PATH + 2, buffer);
-  if (n == 0 || n > MAX_PATH + 1) Throw(LastError());
-  // Without the separator at the end, but a root's.
-  const std::size_t length = n > 3 && IsSeparator(buffer[n - 1]) ? n - 1 : n;
-  return View(buffer, length);
-}
-
-bool equivalent(const path& a, const path& b, std::error_code& ec) {
+bool equivalent(const path& a, const path& b, error_code& ec) {
   ec.clear();
   auto identity = [&](const path& p, BY_HANDLE_FILE_INFORMATION* info) {
     HANDLE h = CreateFileW(p.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -466,10 +442,10 @@ bool equivalent(const path& a, const path& b, std::error_code& ec) {
          x.nFileIndexLow == y.nFileIndexLow;
 }
 
-bool create_directories(const path& p, std::error_code& ec) {
+bool create_directories(const path& p, error_code& ec) {
   ec.clear();
   if (p.empty()) return false;
-  std::error_code status_ec;
+  error_code status_ec;
   if (is_directory(status(p, status_ec))) return false;
   const path parent = p.parent_path();
   if (!parent.empty() && parent != p && !is_directory(status(parent, status_ec))) {
@@ -479,40 +455,27 @@ bool create_directories(const path& p, std::error_code& ec) {
   if (!CreateDirectoryW(p.c_str(), nullptr)) {
     const DWORD error = GetLastError();
     if (error == ERROR_ALREADY_EXISTS && is_directory(status(p, status_ec))) return false;
-    ec = std::error_code(static_cast<int>(error), std::system_category());
+    ec = error_code(error);
     return false;
   }
   return true;
 }
 
-bool create_directories(const path& p) {
-  std::error_code ec;
-  const bool made = create_directories(p, ec);
-  if (ec) Throw(ec);
-  return made;
+void create_symlink(const path&, const path&, error_code& ec) {
+  ec = error_code(ERROR_PRIVILEGE_NOT_HELD);
 }
 
-void create_symlink(const path&, const path&, std::error_code& ec) {
-  ec = std::make_error_code(std::errc::operation_not_permitted);
-}
-
-void create_symlink(const path& target, const path& link) {
-  std::error_code ec;
-  create_symlink(target, link, ec);
-  Throw(ec);
-}
-
-void rename(const path& from, const path& to, std::error_code& ec) {
+void rename(const path& from, const path& to, error_code& ec) {
   ec.clear();
   if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) ec = LastError();
 }
 
-bool remove(const path& p, std::error_code& ec) {
+bool remove(const path& p, error_code& ec) {
   ec.clear();
   const DWORD attributes = GetFileAttributesW(p.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     const DWORD error = GetLastError();
-    if (!Missing(error)) ec = std::error_code(static_cast<int>(error), std::system_category());
+    if (!Missing(error)) ec = error_code(error);
     return false;
   }
   const BOOL ok = (attributes & FILE_ATTRIBUTE_DIRECTORY) ? RemoveDirectoryW(p.c_str())
@@ -524,14 +487,7 @@ bool remove(const path& p, std::error_code& ec) {
   return true;
 }
 
-bool remove(const path& p) {
-  std::error_code ec;
-  const bool removed = remove(p, ec);
-  if (ec) Throw(ec);
-  return removed;
-}
-
-std::uintmax_t remove_all(const path& p, std::error_code& ec) {
+std::uintmax_t remove_all(const path& p, error_code& ec) {
   ec.clear();
   const file_status s = status(p, ec);
   if (!status_known(s)) return static_cast<std::uintmax_t>(-1);
@@ -553,14 +509,7 @@ std::uintmax_t remove_all(const path& p, std::error_code& ec) {
   return ec ? static_cast<std::uintmax_t>(-1) : count;
 }
 
-std::uintmax_t remove_all(const path& p) {
-  std::error_code ec;
-  const std::uintmax_t n = remove_all(p, ec);
-  if (ec) Throw(ec);
-  return n;
-}
-
-void permissions(const path& p, perms permissions, std::error_code& ec) {
+void permissions(const path& p, perms permissions, error_code& ec) {
   ec.clear();
   const DWORD attributes = GetFileAttributesW(p.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
@@ -574,7 +523,7 @@ void permissions(const path& p, perms permissions, std::error_code& ec) {
   if (wanted != attributes && !SetFileAttributesW(p.c_str(), wanted)) ec = LastError();
 }
 
-file_status directory_entry::status(std::error_code& ec) const {
+file_status directory_entry::status(error_code& ec) const {
   ec.clear();
   return StatusFromAttributes(attributes_, path_.filename().native().view());
 }
@@ -596,7 +545,7 @@ bool Listed(const WIN32_FIND_DATAW& data) {
 
 }  // namespace
 
-directory_iterator::directory_iterator(const path& folder, std::error_code& ec) {
+directory_iterator::directory_iterator(const path& folder, error_code& ec) {
   ec.clear();
   auto state = std::make_shared<State>();
   state->folder = folder;
@@ -605,8 +554,7 @@ directory_iterator::directory_iterator(const path& folder, std::error_code& ec) 
   if (state->find == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     // An empty listing of a folder that exists is no error.
-    if (error != ERROR_FILE_NOT_FOUND || !is_directory(status(folder, ec)))
-      ec = std::error_code(static_cast<int>(error), std::system_category());
+    if (error != ERROR_FILE_NOT_FOUND || !is_directory(status(folder, ec))) ec = error_code(error);
     return;
   }
   for (;;) {
@@ -623,13 +571,7 @@ directory_iterator::directory_iterator(const path& folder, std::error_code& ec) 
   }
 }
 
-directory_iterator::directory_iterator(const path& folder) {
-  std::error_code ec;
-  *this = directory_iterator(folder, ec);
-  if (ec) Throw(ec);
-}
-
-directory_iterator& directory_iterator::increment(std::error_code& ec) {
+directory_iterator& directory_iterator::increment(error_code& ec) {
   ec.clear();
   WIN32_FIND_DATAW data;
   for (;;) {
@@ -644,13 +586,6 @@ directory_iterator& directory_iterator::increment(std::error_code& ec) {
       return *this;
     }
   }
-}
-
-directory_iterator& directory_iterator::operator++() {
-  std::error_code ec;
-  increment(ec);
-  if (ec) Throw(ec);
-  return *this;
 }
 
 }  // namespace lumo::disc::fs

@@ -13,12 +13,28 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "desktop/win32/wide_text.h"
 
 namespace lumo::disc::fs {
+
+// What a call met: the system's error number (GetLastError's), 0 for none.
+// std::error_code names the library's error categories even when it holds
+// none, and they bring in its exception classes with their own
+// reference-counted string: some 60 KB for two ints.
+class error_code {
+ public:
+  error_code() = default;
+  explicit error_code(unsigned long value) : value_(value) {}
+  unsigned long value() const { return value_; }
+  explicit operator bool() const { return value_ != 0; }
+  void clear() { value_ = 0; }
+  std::string message() const;  // the system's words, UTF-8
+
+ private:
+  unsigned long value_ = 0;
+};
 
 class path {
  public:
@@ -194,44 +210,47 @@ inline bool is_symlink(file_status s) {
   return s.type() == file_type::symlink;
 }
 
+// Each form without an error code throws std::system_error instead
+// (file_system_throwing.cpp).
+
 // As the standard library does on Windows: what the file's attributes say,
 // the read-only one as the lack of every write bit; symbolic links are
 // followed (the status of a link is its target's).
-file_status status(const path& p, std::error_code& ec);
+file_status status(const path& p, error_code& ec);
 file_status status(const path& p);
-inline file_status symlink_status(const path& p, std::error_code& ec) {
+inline file_status symlink_status(const path& p, error_code& ec) {
   return status(p, ec);
 }
 inline file_status symlink_status(const path& p) {
   return status(p);
 }
-bool exists(const path& p, std::error_code& ec);
+bool exists(const path& p, error_code& ec);
 bool exists(const path& p);
-bool is_directory(const path& p, std::error_code& ec);
+bool is_directory(const path& p, error_code& ec);
 bool is_directory(const path& p);
-bool is_regular_file(const path& p, std::error_code& ec);
+bool is_regular_file(const path& p, error_code& ec);
 bool is_regular_file(const path& p);
-std::uintmax_t file_size(const path& p, std::error_code& ec);
+std::uintmax_t file_size(const path& p, error_code& ec);
 
-path absolute(const path& p, std::error_code& ec);
-path canonical(const path& p, std::error_code& ec);
+path absolute(const path& p, error_code& ec);
+path canonical(const path& p, error_code& ec);
 path canonical(const path& p);
-path weakly_canonical(const path& p, std::error_code& ec);
+path weakly_canonical(const path& p, error_code& ec);
 path temp_directory_path();
-bool equivalent(const path& a, const path& b, std::error_code& ec);
+bool equivalent(const path& a, const path& b, error_code& ec);
 
-bool create_directories(const path& p, std::error_code& ec);
+bool create_directories(const path& p, error_code& ec);
 bool create_directories(const path& p);
 // Windows makes no symbolic link without privileges: always an error.
-void create_symlink(const path& target, const path& link, std::error_code& ec);
+void create_symlink(const path& target, const path& link, error_code& ec);
 void create_symlink(const path& target, const path& link);
-void rename(const path& from, const path& to, std::error_code& ec);
-bool remove(const path& p, std::error_code& ec);
+void rename(const path& from, const path& to, error_code& ec);
+bool remove(const path& p, error_code& ec);
 bool remove(const path& p);
-std::uintmax_t remove_all(const path& p, std::error_code& ec);
+std::uintmax_t remove_all(const path& p, error_code& ec);
 std::uintmax_t remove_all(const path& p);
 // Only the owner's write bit counts on Windows: without it, the file is read-only.
-void permissions(const path& p, perms permissions, std::error_code& ec);
+void permissions(const path& p, perms permissions, error_code& ec);
 
 class directory_entry {
  public:
@@ -239,13 +258,13 @@ class directory_entry {
   explicit directory_entry(fs::path p) : path_(std::move(p)) {}
   const fs::path& path() const { return path_; }
   operator const fs::path&() const { return path_; }  // NOLINT: as std::filesystem
-  bool is_symlink(std::error_code& ec) const { return fs::is_symlink(status(ec)); }
+  bool is_symlink(error_code& ec) const { return fs::is_symlink(status(ec)); }
   bool is_symlink() const { return fs::is_symlink(status()); }
-  bool is_directory(std::error_code& ec) const { return fs::is_directory(status(ec)); }
+  bool is_directory(error_code& ec) const { return fs::is_directory(status(ec)); }
   bool is_directory() const { return fs::is_directory(status()); }
-  bool is_regular_file(std::error_code& ec) const { return fs::is_regular_file(status(ec)); }
+  bool is_regular_file(error_code& ec) const { return fs::is_regular_file(status(ec)); }
   bool is_regular_file() const { return fs::is_regular_file(status()); }
-  file_status status(std::error_code& ec) const;
+  file_status status(error_code& ec) const;
   file_status status() const;
 
  private:
@@ -265,11 +284,11 @@ class directory_iterator {
   using reference = const directory_entry&;
 
   directory_iterator() = default;
-  directory_iterator(const path& folder, std::error_code& ec);
+  directory_iterator(const path& folder, error_code& ec);
   explicit directory_iterator(const path& folder);
   reference operator*() const { return state_->entry; }
   pointer operator->() const { return &state_->entry; }
-  directory_iterator& increment(std::error_code& ec);
+  directory_iterator& increment(error_code& ec);
   directory_iterator& operator++();
   bool operator==(const directory_iterator& o) const { return state_ == o.state_; }
   bool operator!=(const directory_iterator& o) const { return state_ != o.state_; }

@@ -19,7 +19,7 @@ class Win32Platform final : public Platform {
   const EightBitCodePage& CodePage() const override { return code_page_; }
 
   fs::path MountPointOf(const fs::path& path) const override {
-    std::error_code ec;
+    fs::error_code ec;
     const fs::path full = fs::absolute(path, ec);
     wchar_t volume[MAX_PATH + 1] = {};
     if (GetVolumePathNameW(full.c_str(), volume, MAX_PATH)) return fs::path(volume);

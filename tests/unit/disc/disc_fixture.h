@@ -95,13 +95,13 @@ class TempFolder {
     // Another run of the same test on the machine (another build) has a
     // folder of its own.
     path_ = fs::temp_directory_path() / (name + "-" + std::to_string(std::random_device{}()));
-    std::error_code ec;
+    fs::error_code ec;
     fs::remove_all(path_, ec);
     fs::create_directories(path_);
     path_ = fs::canonical(path_);
   }
   ~TempFolder() {
-    std::error_code ec;
+    fs::error_code ec;
     fs::remove_all(path_, ec);
   }
   const fs::path& path() const { return path_; }

@@ -121,9 +121,9 @@ TEST_F(FileSystemFiles, FoldersMadeListedAndRemovedWhole) {
   for (const std::string& f : files) WriteFile(At(f), "x");
 
   std::vector<std::string> listed;
-  std::error_code ec;
+  fs::error_code ec;
   for (fs::directory_iterator it(At("a/b"), ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code type_ec;
+    fs::error_code type_ec;
     listed.push_back(it->path().filename().u8string() +
                      (it->is_directory(type_ec) ? " folder" : "") +
                      (it->is_regular_file(type_ec) ? " file" : ""));
@@ -149,7 +149,7 @@ TEST_F(FileSystemFiles, FoldersMadeListedAndRemovedWhole) {
 
 TEST_F(FileSystemFiles, StatusOfFilesFoldersAndMissingNames) {
   WriteFile(At("docs/Μενού.txt"), "12345");
-  std::error_code ec;
+  fs::error_code ec;
   EXPECT_TRUE(fs::is_regular_file(At("docs/Μενού.txt"), ec));
   EXPECT_TRUE(fs::is_directory(At("docs"), ec));
   EXPECT_FALSE(fs::is_directory(At("docs/Μενού.txt"), ec));
@@ -170,7 +170,7 @@ TEST_F(FileSystemFiles, StatusOfFilesFoldersAndMissingNames) {
 
 TEST_F(FileSystemFiles, ReadOnlyFilesHaveNoWriteBitAndAreNotReplaced) {
   WriteFile(At("menu.ini"), "old");
-  std::error_code ec;
+  fs::error_code ec;
   EXPECT_NE(fs::perms::none, fs::status(At("menu.ini"), ec).permissions() & fs::perms::owner_write);
   fs::permissions(At("menu.ini"), fs::perms::owner_read | fs::perms::group_read, ec);
   ASSERT_FALSE(ec) << ec.message();
@@ -201,7 +201,7 @@ TEST_F(FileSystemFiles, RenameReplacesAndEquivalentKnowsOneFile) {
   WriteFile(At("new.tmp"), "new");
   WriteFile(At("autorun.inf"), "old");
   WriteFile(At("other.inf"), "other");
-  std::error_code ec;
+  fs::error_code ec;
   fs::rename(At("new.tmp"), At("autorun.inf"), ec);
   EXPECT_FALSE(ec) << ec.message();
   EXPECT_EQ("new", ReadFile(At("autorun.inf")));
@@ -225,7 +225,7 @@ TEST_F(FileSystemFiles, CanonicalNamesAsTheStandardLibraryGivesThem) {
   for (const char* name : {"menu", "menu/docs/../docs/readme.txt", "menu/./docs/", "menu//docs",
                            "menu/docs/readme.txt"}) {
     SCOPED_TRACE(name);
-    std::error_code ours_ec;
+    fs::error_code ours_ec;
     std::error_code std_ec;
     const std::string ours = fs::canonical(fs::u8path(base + "/" + name), ours_ec).u8string();
     const std::string theirs =
@@ -233,7 +233,7 @@ TEST_F(FileSystemFiles, CanonicalNamesAsTheStandardLibraryGivesThem) {
     EXPECT_FALSE(ours_ec) << ours_ec.message();
     EXPECT_EQ(theirs, ours);
   }
-  std::error_code ec;
+  fs::error_code ec;
   EXPECT_TRUE(fs::canonical(At("menu/gone"), ec).empty());
   EXPECT_TRUE(ec);
   const fs::path image = fs::weakly_canonical(At("menu/out/../disc.iso"), ec);
