@@ -2,6 +2,9 @@
 
 #include <shlobj.h>
 
+#include <string_view>
+#include <vector>
+
 #include "designer/designer.h"
 #include "designer/file_drop.h"
 #include "designer/win32/control_ids.h"
@@ -44,10 +47,10 @@ std::vector<std::string> TakeDroppedPaths(HDROP drop) {
   const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
   for (UINT i = 0; i < count; ++i) {
     const UINT length = DragQueryFileW(drop, i, nullptr, 0);
-    std::wstring path(length + 1, L'\0');
+    // A vector, not a std::wstring: the library's wide string would add 35 KB.
+    std::vector<wchar_t> path(length + 1, L'\0');
     const UINT got = DragQueryFileW(drop, i, path.data(), length + 1);
-    path.resize(got);
-    if (!path.empty()) paths.push_back(Narrow(path));
+    if (got > 0) paths.push_back(Narrow(std::wstring_view(path.data(), got)));
   }
   DragFinish(drop);
   return paths;
