@@ -121,6 +121,7 @@ void Designer::Restore(const DesignSnapshot& state) {
   if (panel_.menu_name != TextOf(state.menu_name)) {
     panel_.menu_name = TextOf(state.menu_name);
     panel_view_.SetNameBoxText(NameBox::kMenuFile, panel_.menu_name);
+    MenuNameChanged();
   }
   if (panel_.default_name != state.default_name) {
     panel_.default_name = state.default_name;

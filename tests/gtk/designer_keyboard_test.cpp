@@ -44,21 +44,14 @@ TEST(DesignerKeyboardTest, TabReachesEveryControlAndThePadNudgesWithTheArrows) {
     reached.insert(Focus(r));
   }
   const std::pair<PanelControl, int> wanted[] = {
-      {PanelControl::kCountSlider, 0},
-      {PanelControl::kGapSlider, 0},
-      {PanelControl::kWidthSlider, 0},
-      {PanelControl::kHeightSlider, 0},
-      {PanelControl::kBitmapNameBox, 0},
-      {PanelControl::kExitAfterLaunchCheck, 0},
-      {PanelControl::kButtonStyleButton, 0},
-      {PanelControl::kMenusButton, 0},
-      {PanelControl::kPlayButton, 0},
-      {PanelControl::kProblemsLine, 0},
-      {PanelControl::kDefaultNameCheck, 0},
-      {PanelControl::kMenuNameBox, 0},
-      {PanelControl::kNudgeKey, lumo::kNudgeCentreKey},
-      {PanelControl::kWriteButton, 0},
-      {PanelControl::kExitButton, 0},
+      {PanelControl::kCountSlider, 0},       {PanelControl::kGapSlider, 0},
+      {PanelControl::kWidthSlider, 0},       {PanelControl::kHeightSlider, 0},
+      {PanelControl::kBitmapNameBox, 0},     {PanelControl::kExitAfterLaunchCheck, 0},
+      {PanelControl::kButtonStyleButton, 0}, {PanelControl::kLanguagesButton, 0},
+      {PanelControl::kMenusButton, 0},       {PanelControl::kPlayButton, 0},
+      {PanelControl::kProblemsLine, 0},      {PanelControl::kDefaultNameCheck, 0},
+      {PanelControl::kMenuNameBox, 0},       {PanelControl::kNudgeKey, lumo::kNudgeCentreKey},
+      {PanelControl::kWriteButton, 0},       {PanelControl::kExitButton, 0},
   };
   for (const auto& [role, index] : wanted)
     EXPECT_EQ(reached.count({static_cast<int>(role), index}), 1u)

@@ -38,6 +38,16 @@ std::string StartText(const lumo::LayoutRow& row) {
       }
       return text;
     }
+    case ControlKind::kLabel: {
+      // A caption's access key is underlined; the label's text is without
+      // its mark.
+      std::string text;
+      for (std::size_t i = 0; i < row.caption.size(); ++i) {
+        if (row.caption[i] == '&' && i + 1 < row.caption.size()) ++i;
+        text += row.caption[i];
+      }
+      return text;
+    }
     case ControlKind::kFilledRect:
     case ControlKind::kNudgeKey:
       return "";
@@ -71,7 +81,7 @@ TEST(DesignerPanelTest, ThePanelStandsAtTheLeftEdgeWithEveryControlOfTheLayout) 
               std::string::npos);
   }
 
-  const std::vector<lumo::LayoutRow> rows = lumo::PanelLayout();
+  const std::vector<lumo::LayoutRow> rows = lumo::PanelControlsInOrder();
   for (const lumo::LayoutRow& row : rows) {
     SCOPED_TRACE("role " + std::to_string(static_cast<int>(row.control)) + " index " +
                  std::to_string(row.index));
@@ -84,7 +94,10 @@ TEST(DesignerPanelTest, ThePanelStandsAtTheLeftEdgeWithEveryControlOfTheLayout) 
     EXPECT_EQ(c.Int("y"), place.top);
     EXPECT_EQ(c.Int("width"), place.width);
     EXPECT_EQ(c.Int("height"), place.height);
-    EXPECT_EQ(c.Get("text"), StartText(row));
+    // The problems line says what the first check found.
+    if (row.control != PanelControl::kProblemsLine) {
+      EXPECT_EQ(c.Get("text"), StartText(row));
+    }
     const bool in_information = row.frame == PanelControl::kInformationFrame;
     EXPECT_EQ(c.Int("visible"), row.hidden || in_information ? 0 : 1);
     if (row.kind == ControlKind::kSlider) {

@@ -439,6 +439,18 @@ E2E_CASE(the_placeholder_says_when_the_file_is_no_picture) {
       for (int x = box.left; x <= box.right; ++x) pixels.push_back(screen.At(origin, x, y));
     return pixels;
   };
+  // Read until two reads in a row agree: a busy X server may still be
+  // putting the last redraw on the screen.
+  auto settled_box = [&](const Designer& d, int dpi) {
+    std::vector<COLORREF> last = notice_box(d, dpi), now;
+    e2e::WaitFor([&] {
+      now = notice_box(d, dpi);
+      if (now == last) return true;
+      last = now;
+      return false;
+    });
+    return now;
+  };
   for (int dpi : {96, 144}) {
     e2e::Scope s(std::to_string(dpi) + " dpi");
     ScreenDpi screen_dpi(dpi);
@@ -450,7 +462,7 @@ E2E_CASE(the_placeholder_says_when_the_file_is_no_picture) {
       Designer d;
       d.Start(folder);
       d.WaitReady();
-      missing = notice_box(d, dpi);
+      missing = settled_box(d, dpi);
       e2e::Click(d.Control(ids::Of(C::kExitButton)));
       CHECK(d.process.WaitExit());
     }
@@ -459,13 +471,13 @@ E2E_CASE(the_placeholder_says_when_the_file_is_no_picture) {
     Designer d;
     d.Start(folder);
     d.WaitReady();
-    const std::vector<COLORREF> not_a_picture = notice_box(d, dpi);
+    const std::vector<COLORREF> not_a_picture = settled_box(d, dpi);
     CHECK(not_a_picture != missing);
     // Gone again: the next redraw (a slider step) says "not found" again.
     REQUIRE(DeleteFileA(bitmap.c_str()));
     HWND gap = d.Control(ids::Of(C::kGapSlider));
     SendMessageA(GetParent(gap), WM_HSCROLL, SB_LINERIGHT, reinterpret_cast<LPARAM>(gap));
-    CHECK(notice_box(d, dpi) == missing);
+    CHECK(e2e::WaitFor([&] { return notice_box(d, dpi) == missing; }));
     e2e::Click(d.Control(ids::Of(C::kExitButton)));
     // Changed: E&XIT asks first.
     const e2e::MessageBoxInfo ask = d.WaitBox();

@@ -13,7 +13,6 @@ using designer_e2e::RectIn;
 namespace ids = lumo::ids;
 using C = lumo::PanelControl;
 
-
 E2E_CASE(tab_reaches_every_control_and_the_pad_nudges_with_the_arrows) {
   const std::string folder = designer_e2e::MenuFolder("keyboard");
   designer_e2e::MarkUsed(folder);
@@ -39,11 +38,11 @@ E2E_CASE(tab_reaches_every_control_and_the_pad_nudges_with_the_arrows) {
       ids::Of(C::kCountSlider),       ids::Of(C::kGapSlider),
       ids::Of(C::kWidthSlider),       ids::Of(C::kHeightSlider),
       ids::Of(C::kBitmapNameBox),     ids::Of(C::kExitAfterLaunchCheck),
-      ids::Of(C::kButtonStyleButton), ids::Of(C::kMenusButton),
-      ids::Of(C::kPlayButton),        ids::Of(C::kProblemsLine),
-      ids::Of(C::kDefaultNameCheck),  ids::Of(C::kMenuNameBox),
-      ids::Of(C::kNudgeKey, 4),       ids::Of(C::kWriteButton),
-      ids::Of(C::kExitButton),
+      ids::Of(C::kButtonStyleButton), ids::Of(C::kLanguagesButton),
+      ids::Of(C::kMenusButton),       ids::Of(C::kPlayButton),
+      ids::Of(C::kProblemsLine),      ids::Of(C::kDefaultNameCheck),
+      ids::Of(C::kMenuNameBox),       ids::Of(C::kNudgeKey, 4),
+      ids::Of(C::kWriteButton),       ids::Of(C::kExitButton),
   };
   for (int id : wanted) {
     e2e::Scope s("control " + std::to_string(id));

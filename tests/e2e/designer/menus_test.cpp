@@ -287,7 +287,8 @@ E2E_CASE(play_starts_the_real_player_on_the_written_menu) {
     menu = FindWindowA("LUMOplayMenu", nullptr);
     return menu != nullptr && e2e::IsVisible(menu);
   }));
-  CHECK(d.WaitDialogTitled("Play") == nullptr || true);
+  // The player is up: had the designer asked, its box would stand now.
+  CHECK(e2e::FindMessageBox(d.process.pid()) == nullptr);
   e2e::Click(e2e::Children(menu, "Button", "E&xit")[0]);
   REQUIRE(e2e::WaitGone(menu));
 }

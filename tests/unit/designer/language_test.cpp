@@ -132,6 +132,30 @@ TEST_F(LanguageTest, ChoosingATranslationOpensItAsThePlayerShowsIt) {
   ExpectViewsMatch();
 }
 
+// The language line follows the menu in hand however it came: an undone
+// name, a translation opened from the list, Alt+Left back to the plain menu.
+TEST_F(LanguageTest, TheLineFollowsUndoAndTheWayBack) {
+  StartOnPlainMenu();
+  const std::string before = Panel().menu_name;
+  designer->OnNameEdited(NameBox::kMenuFile, "lumoplay-fr.ini");
+  designer->OnNameBoxLeft(NameBox::kMenuFile);
+  EXPECT_EQ("Language: fr", panel_view.language);
+  designer->OnUndoPressed();
+  EXPECT_EQ(before, Panel().menu_name);
+  EXPECT_EQ("Language: plain", panel_view.language);
+  designer->OnRedoPressed();
+  EXPECT_EQ("Language: fr", panel_view.language);
+  designer->OnUndoPressed();
+
+  designer->OnLanguageChosen({LanguageChoice::Kind::kOpen, "lumoplay-de.ini"});
+  EXPECT_EQ("Language: de", panel_view.language);
+  designer->OnPreviousMenuPressed();
+  EXPECT_EQ(before, Panel().menu_name);
+  EXPECT_THAT(Captions(), ElementsAre("&Manual", "&Extras", "E&xit"));
+  EXPECT_EQ("Language: plain", panel_view.language);
+  ExpectViewsMatch();
+}
+
 TEST_F(LanguageTest, UnsavedChangesAskTheQuestionOfExitFirst) {
   for (MessageAnswer answer : {MessageAnswer::kNo, MessageAnswer::kYes}) {
     SCOPED_TRACE(answer == MessageAnswer::kYes ? "yes" : "no");

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 #include <utility>
@@ -177,6 +179,72 @@ TEST(Placeholder, StripesOfThreeOrangePixelsRisingToTheRight) {
 
 namespace lumo {
 namespace {
+
+// The panel's free space below the orientation frame holds the controls of
+// several features: none may overlap another control of the panel at any
+// dpi, the tab goes down it row by row, and no two captions share a key.
+TEST(PanelControlsInOrder, TheFreeSpaceRowsNeitherOverlapNorShareAKey) {
+  const std::set<PanelControl> free_space = {
+      PanelControl::kButtonStyleButton, PanelControl::kLanguageLabel,
+      PanelControl::kLanguagesButton,   PanelControl::kMenusButton,
+      PanelControl::kPlayButton,        PanelControl::kProblemsCaption,
+      PanelControl::kProblemsLine};
+  std::vector<LayoutRow> on_panel;
+  for (const LayoutRow& row : PanelControlsInOrder())
+    if (!row.frame && !row.hidden) on_panel.push_back(row);
+  for (int dpi : {96, 120, 144, 192}) {
+    SCOPED_TRACE(dpi);
+    for (std::size_t a = 0; a < on_panel.size(); ++a) {
+      for (std::size_t b = a + 1; b < on_panel.size(); ++b) {
+        // The older controls' captions touch their boxes by a pixel.
+        if (!free_space.count(on_panel[a].control) && !free_space.count(on_panel[b].control))
+          continue;
+        const PixelRect p = PlaceAt(on_panel[a], dpi), q = PlaceAt(on_panel[b], dpi);
+        const bool apart = p.left + p.width <= q.left || q.left + q.width <= p.left ||
+                           p.top + p.height <= q.top || q.top + q.height <= p.top;
+        EXPECT_TRUE(apart) << static_cast<int>(on_panel[a].control) << " and "
+                           << static_cast<int>(on_panel[b].control);
+      }
+    }
+  }
+
+  std::vector<PanelControl> tab_order;
+  for (const LayoutRow& row : PanelControlsInOrder())
+    if (row.tab_stop) tab_order.push_back(row.control);
+  auto style = std::find(tab_order.begin(), tab_order.end(), PanelControl::kButtonStyleButton);
+  ASSERT_LE(std::distance(style, tab_order.end()), static_cast<std::ptrdiff_t>(tab_order.size()));
+  ASSERT_GE(std::distance(style, tab_order.end()), 6);
+  EXPECT_THAT(
+      std::vector<PanelControl>(style, style + 6),
+      ::testing::ElementsAre(PanelControl::kButtonStyleButton, PanelControl::kLanguagesButton,
+                             PanelControl::kMenusButton, PanelControl::kPlayButton,
+                             PanelControl::kProblemsLine, PanelControl::kDefaultNameCheck));
+  // Each row's controls from the top down.
+  int top = 0;
+  for (PanelControl c :
+       {PanelControl::kButtonStyleButton, PanelControl::kLanguagesButton,
+        PanelControl::kMenusButton, PanelControl::kProblemsLine, PanelControl::kMenuNameCaption}) {
+    for (const LayoutRow& row : on_panel) {
+      if (row.control != c) continue;
+      EXPECT_GT(row.place.top, top) << static_cast<int>(c);
+      top = row.place.top;
+    }
+  }
+
+  std::map<char, PanelControl> keys;
+  for (const LayoutRow& row : PanelControlsInOrder()) {
+    const std::size_t amp = row.caption.find('&');
+    if (row.kind == ControlKind::kTextBox || amp == std::string::npos ||
+        amp + 1 >= row.caption.size())
+      continue;
+    const char key =
+        static_cast<char>(std::tolower(static_cast<unsigned char>(row.caption[amp + 1])));
+    EXPECT_TRUE(keys.emplace(key, row.control).second)
+        << "'" << key << "' of " << row.caption << " and of control "
+        << static_cast<int>(keys[key]);
+  }
+  EXPECT_GE(keys.size(), 6u);  // &WRITE, E&XIT, &Languages..., &Menus..., &Play, Pro&blems:
+}
 
 // At any scale the panel may be laid out at (the largest that fits its work
 // area can be any dpi), the nudge keys touch as the cells of the pad's

@@ -324,6 +324,14 @@ TEST_F(MenuSetTest, TheMenuInHandRenamedTakesItsNewName) {
   EXPECT_EQ(desktop.CallsOf("write").back().text, "D:\\MENU\\lumo8.ini");
 }
 
+TEST_F(MenuSetTest, TheMenuInHandRenamedAsATranslationSaysItsLanguage) {
+  designer->OpenMenuOfFolder("lumo3.ini");
+  EXPECT_EQ(panel_view.language, "Language: plain");
+  EXPECT_TRUE(designer->RenameMenuOfFolder("lumo3.ini", "lumo3-de.ini"));
+  EXPECT_EQ(Panel().menu_name, "lumo3-de.ini");
+  EXPECT_EQ(panel_view.language, "Language: de");
+}
+
 TEST_F(MenuSetTest, ANewNameIsAskedUntilAMenuCanTakeIt) {
   desktop.input_answers = {"menu.txt", "lumo3.ini", "Lumo2.ini", "lumo6.ini"};
   EXPECT_EQ(designer->AskNewMenuName("lumo2.ini"), "lumo6.ini");
