@@ -178,7 +178,7 @@ std::string GtkDialogs::AskText(const std::string& prompt, const std::string& ti
   gtk_widget_set_size_request(entry, 320, -1);
   PlaceOver(dialog);
   gtk_widget_grab_focus(entry);
-  const int response = Run(dialog, {nullptr, "input", shown_title, prompt, ""});
+  const int response = Run(dialog, {nullptr, "input", shown_title, prompt, "", entry});
   std::string answer = response == GTK_RESPONSE_OK ? gtk_entry_get_text(GTK_ENTRY(entry)) : "";
   gtk_widget_destroy(dialog);
   return answer;

@@ -19,8 +19,9 @@ struct OpenBox {
   GtkWidget* dialog = nullptr;
   std::string kind;  // "message" or "input"
   std::string title;
-  std::string text;  // the message, or the input box's prompt
-  std::string type;  // "error", "warning", "question", "info", "other"; "" for input
+  std::string text;            // the message, or the input box's prompt
+  std::string type;            // "error", "warning", "question", "info", "other"; "" for input
+  GtkWidget* entry = nullptr;  // the input box's text field
 };
 
 class GtkDialogs : public Dialogs {

@@ -38,6 +38,7 @@ void AddBox(const OpenBox& box, std::string* out) {
   ReportLine line = WindowLine("box", box.dialog);
   line.Add("kind", box.kind).Add("title", box.title).Add("text", box.text).Add("type", box.type);
   line.Add("owner", OwnerXid(box.dialog));
+  if (box.entry != nullptr) line.Add("entry", gtk_entry_get_text(GTK_ENTRY(box.entry)));
   if (GTK_IS_MESSAGE_DIALOG(box.dialog)) {
     gint type = 0;
     gchar* shown = nullptr;

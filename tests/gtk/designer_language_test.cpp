@@ -44,10 +44,15 @@ bool OpenDialog(DesignerApp& d, Report* r) {
   ClickMiddle(ControlLine(*r, PanelControl::kLanguagesButton));
   return d.WaitReport(
       [](const Report& now) {
+        // Every control at its place, none at GTK's 1 x 1 placeholder
+        // allocation, which lies off the dialog.
+        for (const char* name : {"open", "add", "close"}) {
+          const ReportLine control = LanguageControl(now, name);
+          if (control.Int("width") <= 1 || control.Int("height") <= 1) return false;
+        }
         return now.First("language_dialog").Int("visible") == 1 &&
-               LanguageControl(now, "close").Int("width") > 0 &&
                !now.All("language_entry").empty() &&
-               now.All("language_entry").front().Int("width") > 0;
+               now.All("language_entry").front().Int("width") > 1;
       },
       r);
 }

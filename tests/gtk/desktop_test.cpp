@@ -26,7 +26,7 @@ struct Probe {
     return app.WaitReport(
         [](const Report& now) {
           return !now.First("box").kind.empty() && now.First("box").Int("visible") == 1 &&
-                 !now.All("box_button").empty() && now.All("box_button")[0].Int("width") > 0;
+                 !now.All("box_button").empty() && now.All("box_button")[0].Int("width") > 1;
         },
         r);
   }

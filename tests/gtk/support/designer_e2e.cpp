@@ -46,7 +46,7 @@ bool DesignerApp::WaitBox(Report* out, const std::string& title) {
         const ReportLine box = BoxLine(r);
         const auto buttons = r.All("box_button");
         return box.Int("visible") == 1 && (title.empty() || box.Get("title") == title) &&
-               !buttons.empty() && buttons[0].Int("width") > 0;
+               !buttons.empty() && buttons[0].Int("width") > 1;
       },
       out);
 }
@@ -69,8 +69,21 @@ bool DesignerApp::Type(const Report& r, const std::string& text) {
   // The keys go to the box under the pointer when no window manager
   // gives the focus.
   MouseMove(box.Int("x") + box.Int("width") / 2, box.Int("y") + 20);
-  PressKeys("ctrl+a BackSpace");
-  if (!text.empty()) RunCommand("xdotool type --delay 5 " + Quoted(text));
+  // xdotool types a letter beyond the keyboard's by mapping a key for it,
+  // and on a busy machine such a letter is now and then lost: typed again
+  // until the box holds the text (as two reports in a row show it).
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    PressKeys("ctrl+a BackSpace");
+    if (!text.empty()) RunCommand("xdotool type --delay 5 " + Quoted(text));
+    std::string shown = "\n";  // no entry holds a line feed
+    app.WaitReport([&](const Report& now) {
+      const std::string entry = BoxLine(now).Get("entry");
+      const bool settled = entry == text || entry == shown;
+      shown = entry;
+      return settled;
+    });
+    if (shown == text) break;
+  }
   PressKeys("Return");
   const std::string xid = box.Get("xid");
   return app.WaitReport([&xid](const Report& now) { return BoxLine(now).Get("xid") != xid; });
