@@ -40,12 +40,12 @@ TEST(Command, ExitCodesAndStreams) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.args);
-    const Ran ran = Shell(Word(Lumo()) + " " + row.args, fixture.root() / ".." / "scratch");
+    const Ran ran = Shell(Word(Lumo()) + " " + row.args, fixture.root() / "scratch");
     EXPECT_EQ(row.exit_code, ran.exit_code);
     EXPECT_EQ(row.out, !ran.out.empty()) << ran.out;
     EXPECT_EQ(row.err, !ran.err.empty()) << ran.err;
   }
-  const Ran json = Shell(Word(Lumo()) + " check --json " + dir, fixture.root() / ".." / "scratch");
+  const Ran json = Shell(Word(Lumo()) + " check --json " + dir, fixture.root() / "scratch");
   EXPECT_EQ('[', json.out.front());
   EXPECT_EQ("]\n", json.out.substr(json.out.size() - 2));
   EXPECT_NE(std::string::npos, json.out.find("\"code\": \"menu-missing\""));
@@ -67,7 +67,7 @@ TEST(Command, TheCheckReadsEveryLanguage) {
   fixture.WriteMenu("lumoplay-el.ini", greek);
   fixture.WriteMenu("lumoplay-old.ini", start);
   const std::string dir = Word(fixture.folder().u8string());
-  const Ran ran = Shell(Word(Lumo()) + " check " + dir, fixture.root() / ".." / "scratch");
+  const Ran ran = Shell(Word(Lumo()) + " check " + dir, fixture.root() / "scratch");
   EXPECT_EQ(1, ran.exit_code) << ran.err;
   EXPECT_EQ(
       "lumo2.ini:0: note: no translation for de, which the start menu has: its users see this "
