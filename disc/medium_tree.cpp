@@ -151,15 +151,27 @@ bool OverReadLimit(const fs::path& path) {
   return RegularFileSize(path) > kMaxReadBytes;
 }
 
+namespace {
+
+// A size in megabytes with one decimal, as printf's "%.1f" writes it: the
+// exact quotient rounded to the nearest tenth, ties to even.
+std::string Megabytes(std::uintmax_t size) {
+  constexpr std::uintmax_t kMegabyte = 1024 * 1024;
+  std::uintmax_t tenths = size / kMegabyte * 10;
+  const std::uintmax_t rest = size % kMegabyte * 10;  // below 10 MB: no overflow
+  tenths += rest / kMegabyte;
+  const std::uintmax_t half = rest % kMegabyte * 2;
+  if (half > kMegabyte || (half == kMegabyte && tenths % 2 == 1)) ++tenths;
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+}  // namespace
+
 std::string WhyNotRead(const fs::path& path) {
   const std::uintmax_t size = RegularFileSize(path);
   if (size <= kMaxReadBytes) return "cannot be read";
-  constexpr double kMegabyte = 1024.0 * 1024.0;
-  char text[96];
-  std::snprintf(text, sizeof text, "is %.1f MB, over the %.0f MB that the players read",
-                static_cast<double>(size) / kMegabyte,
-                static_cast<double>(kMaxReadBytes) / kMegabyte);
-  return text;
+  return "is " + Megabytes(size) + " MB, over the " +
+         std::to_string(kMaxReadBytes / (1024 * 1024)) + " MB that the players read";
 }
 
 bool ReadWholeFile(const fs::path& path, std::size_t max_bytes, std::string* content) {

@@ -1,11 +1,20 @@
 #include "disc/report.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "menu/utf8.h"
 
 namespace lumo::disc {
+namespace {
+
+// The prefix and the value in lower-case hexadecimal, width digits.
+void AppendEscape(std::string* out, const char* prefix, unsigned value, int width) {
+  *out += prefix;
+  for (int shift = 4 * (width - 1); shift >= 0; shift -= 4)
+    *out += "0123456789abcdef"[(value >> shift) & 0xF];
+}
+
+}  // namespace
 
 const char* SeverityName(Severity severity) {
   switch (severity) {
@@ -78,9 +87,7 @@ std::string TerminalText(std::string_view text, bool keep_line_ends) {
       continue;
     }
     if (control >= 0x80) ++i;  // the second byte of a C1 control
-    char escaped[8];
-    std::snprintf(escaped, sizeof escaped, "\\x%02x", control);
-    out += escaped;
+    AppendEscape(&out, "\\x", control, 2);
   }
   return out;
 }
@@ -92,9 +99,7 @@ std::string JsonString(const std::string& text) {
     const char c = valid[i];
     const auto b = static_cast<unsigned char>(c);
     if (const unsigned control = C1ControlAt(valid, i)) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", control);
-      out += escaped;
+      AppendEscape(&out, "\\u", control, 4);
       ++i;
     } else if (c == '"' || c == '\\') {
       out += '\\';
@@ -106,9 +111,7 @@ std::string JsonString(const std::string& text) {
     } else if (c == '\t') {
       out += "\\t";
     } else if (b < 0x20 || b == 0x7F) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", b);
-      out += escaped;
+      AppendEscape(&out, "\\u", b, 4);
     } else {
       out += c;
     }

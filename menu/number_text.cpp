@@ -1,9 +1,9 @@
 #include "menu/number_text.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <utility>
+
+#include "menu/exact_decimal.h"
 
 namespace lumo {
 namespace {
@@ -21,12 +21,17 @@ constexpr std::size_t kKeptDigits = 40;
 // Beyond this a decimal exponent means an infinity or a zero either way.
 constexpr long long kExponentLimit = 100000;
 
-// Checks the shape of the number and rewrites it as "[-]d.ddde<exp>" with at
-// most kKeptDigits significant digits, so that strtod (which knows only the
-// C locale's point) reads it in time proportional to those digits, whatever
-// the length of the line: some C libraries take quadratic time over a
-// megabyte of digits.
-bool Normalise(std::string_view text, std::string* out) {
+// A number's shape checked and taken apart: its sign, at most kKeptDigits
+// significant digits (leading zeros dropped) and where the point stands, so
+// that the value is 0.<digits> x 10^point. The work is proportional to the
+// length of the line, and the conversion to those digits only.
+struct Parsed {
+  bool negative = false;
+  std::string digits;
+  long long point = 0;
+};
+
+bool Parse(std::string_view text, Parsed* out) {
   std::size_t b = 0, e = text.size();
   while (b < e && IsBlank(text[b])) ++b;
   while (e > b && IsBlank(text[e - 1])) --e;
@@ -69,32 +74,21 @@ bool Normalise(std::string_view text, std::string* out) {
     if (exponent_negative) exponent = -exponent;
   }
   if (i != e) return false;
-  if (kept.empty()) {
-    *out = negative ? "-0" : "0";
-    return true;
-  }
-  // The value is 0.<kept> x 10^(point + exponent); written as d.ddd x 10^n.
-  long long scale = point + exponent - 1;
-  if (scale > kExponentLimit) scale = kExponentLimit;
-  if (scale < -kExponentLimit) scale = -kExponentLimit;
-  out->clear();
-  if (negative) *out += '-';
-  *out += kept[0];
-  if (kept.size() > 1) {
-    *out += '.';
-    out->append(kept, 1, std::string::npos);
-  }
-  *out += 'e';
-  *out += std::to_string(scale);
+  out->negative = negative;
+  out->digits = std::move(kept);
+  long long at = point + exponent;
+  if (at > kExponentLimit) at = kExponentLimit;
+  if (at < -kExponentLimit) at = -kExponentLimit;
+  out->point = at;
   return true;
 }
 
 }  // namespace
 
 std::optional<double> ReadNumber(std::string_view text) {
-  std::string clean;
-  if (!Normalise(text, &clean)) return std::nullopt;
-  double v = std::strtod(clean.c_str(), nullptr);
+  Parsed parsed;
+  if (!Parse(text, &parsed)) return std::nullopt;
+  const double v = NearestDouble(parsed.negative, parsed.digits, parsed.point);
   if (!std::isfinite(v)) return std::nullopt;
   return v;
 }

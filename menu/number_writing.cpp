@@ -1,40 +1,30 @@
 // The writer's form of a position, in a file of its own: a program that only
-// reads menus (the player) links none of printf's floating-point code.
+// reads menus (the player) links none of it.
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <cstdint>
 
+#include "menu/exact_decimal.h"
 #include "menu/number_text.h"
 
 namespace lumo {
-namespace {
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// Rewrites printf's exponent form ("-1.234568e+07", "1e-05") as plain
-// decimal text by moving the point among the digits printf chose, so the
-// seven significant digits stay exactly those and no others appear (going
-// through a double again would print its binary tail: 1e30 is not exact).
-std::string PlainDecimal(const char* exponent_form) {
-  std::string_view s = exponent_form;
+// The seven significant digits printf's "%.7g" gives, without their trailing
+// zeros, written as plain decimal text: the point moved among those digits,
+// zeros between it and them, never an exponent.
+std::string WriteSingle(float value) {
+  if (!std::isfinite(value) || value == 0) return "0";
+  const SevenDigits seven = FirstSevenDigits(std::fabs(value));
+  char digit_text[8];
+  int count = 7;
+  for (std::uint32_t d = seven.digits, i = 7; i-- > 0; d /= 10)
+    digit_text[i] = static_cast<char>('0' + d % 10);
+  while (count > 1 && digit_text[count - 1] == '0') --count;
+  const std::string_view digits(digit_text, static_cast<std::size_t>(count));
   std::string out;
-  if (!s.empty() && s.front() == '-') {
-    out = "-";
-    s.remove_prefix(1);
-  }
-  std::size_t e = s.find('e');
-  int exponent = std::atoi(std::string(s.substr(e + 1)).c_str());
-  std::string digits;
-  for (char c : s.substr(0, e))
-    if (IsDigit(c)) digits += c;
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  if (value < 0) out = "-";
   // The point stands after this many digits (at or below 0: in front of
   // them, with zeros between).
-  int point = exponent + 1;
-  int count = static_cast<int>(digits.size());
+  const int point = seven.exponent + 1;
   if (point <= 0) {
     out += "0.";
     out.append(static_cast<std::size_t>(-point), '0');
@@ -48,16 +38,6 @@ std::string PlainDecimal(const char* exponent_form) {
     out += digits.substr(static_cast<std::size_t>(point));
   }
   return out;
-}
-
-}  // namespace
-
-std::string WriteSingle(float value) {
-  if (!std::isfinite(value) || value == 0) return "0";
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
-  if (!std::strchr(buf, 'e')) return buf;
-  return PlainDecimal(buf);
 }
 
 }  // namespace lumo

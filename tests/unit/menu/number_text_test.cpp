@@ -6,6 +6,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iomanip>
 #include <optional>
@@ -160,7 +162,97 @@ INSTANTIATE_TEST_SUITE_P(
                     SingleCase{FLT_MAX, "3402823" + std::string(32, '0')},
                     SingleCase{-FLT_MAX, "-3402823" + std::string(32, '0')},
                     SingleCase{1e-30f, "0." + std::string(29, '0') + "1"},
-                    SingleCase{FLT_TRUE_MIN, "0." + std::string(44, '0') + "1401298"}));
+                    SingleCase{FLT_TRUE_MIN, "0." + std::string(44, '0') + "1401298"},
+                    // An exact tie at the eighth digit goes to the even seventh.
+                    SingleCase{12345675.f, "12345680"}, SingleCase{12345665.f, "12345660"},
+                    SingleCase{-9999999.5f, "-10000000"}, SingleCase{9999998.5f, "9999998"},
+                    SingleCase{0.3f, "0.3"}, SingleCase{2.675f, "2.675"},
+                    SingleCase{1e-5f, "0.00001"}, SingleCase{9.999999e-5f, "0.00009999999"}));
+
+// Reading gives the double nearest to the decimal value, ties to even, at
+// the edges of the denormals and of the largest double too.
+struct NearestCase {
+  std::string text;
+  std::optional<double> value;
+};
+
+void PrintTo(const NearestCase& c, std::ostream* os) {
+  *os << testing::PrintToString(c.text);
+}
+
+class NearestDoubleTest : public testing::TestWithParam<NearestCase> {};
+
+TEST_P(NearestDoubleTest, ReadsNearest) {
+  const std::optional<double> got = ReadNumber(GetParam().text);
+  ASSERT_EQ(got.has_value(), GetParam().value.has_value());
+  if (got) {
+    EXPECT_EQ(std::signbit(*got), std::signbit(*GetParam().value));
+    EXPECT_EQ(*got, *GetParam().value);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, NearestDoubleTest,
+    testing::Values(NearestCase{"9007199254740993", 9007199254740992.0},
+                    NearestCase{"9007199254740995", 9007199254740996.0},
+                    NearestCase{"9007199254740993.0000000000001", 9007199254740994.0},
+                    NearestCase{"0.1", 0.1}, NearestCase{"1e23", 1e23},
+                    NearestCase{"2.2250738585072011e-308", 2.2250738585072011e-308},
+                    NearestCase{"2.2250738585072014e-308", DBL_MIN},
+                    NearestCase{"4.9406564584124654e-324", DBL_TRUE_MIN},
+                    NearestCase{"2.4703282292062327e-324", 0.0},
+                    NearestCase{"2.4703282292062328e-324", DBL_TRUE_MIN},
+                    NearestCase{"-2.4703282292062327e-324", -0.0}, NearestCase{"-0", -0.0},
+                    NearestCase{"1.7976931348623157e308", DBL_MAX},
+                    NearestCase{"1.7976931348623158e308", DBL_MAX},
+                    NearestCase{"1.7976931348623159e308", std::nullopt},
+                    NearestCase{"0." + std::string(400, '0') + "5e400", 0.5}));
+
+// The same digits and values as the C library's own exact conversions
+// (printf's "%.7g", strtod), on a stride through every float and on
+// decimal texts of every scale, some close to halfway between two doubles.
+TEST(NumberTextTest, AgreesWithTheCLibrary) {
+  for (std::uint32_t bits = 1; bits < 0x7f800000u; bits += 0x1001) {
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6e", static_cast<double>(value));
+    // The seven digits and the exponent, back to a float's plain text by
+    // reading the written text: both give the same value to seven digits.
+    const std::optional<double> back = ReadNumber(WriteSingle(value));
+    ASSERT_TRUE(back.has_value()) << text;
+    ASSERT_EQ(*back, std::strtod(text, nullptr)) << text << " written as " << WriteSingle(value);
+  }
+  std::uint64_t state = 0x9E3779B97F4A7C15u;
+  auto next = [&state] {
+    state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+    return state;
+  };
+  for (int i = 0; i < 200000; ++i) {
+    std::uint64_t bits = next() & 0x7fffffffffffffffu;
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    if (!std::isfinite(value)) continue;
+    char text[96];
+    if (i % 2 == 0) {
+      std::snprintf(text, sizeof text, "%.*e", static_cast<int>(next() % 20), value);
+    } else {
+      // About halfway between two doubles, written out to 38 digits: the
+      // digits far down decide.
+      const double above = std::nextafter(value, INFINITY);
+      if (!std::isfinite(above)) continue;
+      std::snprintf(text, sizeof text, "%.38e", value / 2 + above / 2);
+    }
+    const double expected = std::strtod(text, nullptr);
+    const std::optional<double> got = ReadNumber(text);
+    if (!std::isfinite(expected)) {
+      ASSERT_FALSE(got.has_value()) << text;
+    } else {
+      ASSERT_TRUE(got.has_value()) << text;
+      ASSERT_EQ(*got, expected) << text;
+    }
+  }
+}
 
 // The text is plain decimal with at most seven significant digits, and
 // reading it gives the value back to within half a unit of its seventh digit.
