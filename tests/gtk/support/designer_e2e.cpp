@@ -74,7 +74,9 @@ bool DesignerApp::Type(const Report& r, const std::string& text) {
   // until the box holds the text (as two reports in a row show it).
   for (int attempt = 0; attempt < 5; ++attempt) {
     PressKeys("ctrl+a BackSpace");
-    if (!text.empty()) RunCommand("xdotool type --delay 5 " + Quoted(text));
+    // xdotool reads its argument through the locale: in one without UTF-8
+    // (no LANG at all) it would type none of the letters beyond ASCII.
+    if (!text.empty()) RunCommand("LC_ALL=C.UTF-8 xdotool type --delay 5 " + Quoted(text));
     std::string shown = "\n";  // no entry holds a line feed
     app.WaitReport([&](const Report& now) {
       const std::string entry = BoxLine(now).Get("entry");
