@@ -153,17 +153,26 @@ class Reader {
     const Found folder =
         tree_.Find(tree_.root(), std::vector<std::string>(parts.begin(), parts.end() - 1));
     if (folder.kind != EntryKind::kFolder) return found;
-    std::vector<std::string> names;
-    for (const FolderEntry& entry : tree_.List(folder.path))
-      if (!entry.folder) names.push_back(entry.name);
     std::vector<std::string> path = parts;
-    for (const MenuVariant& variant : VariantsAmong(names, parts.back())) {
+    for (const MenuVariant& variant : VariantsAmong(VariantNamesIn(folder.path), parts.back())) {
       path.back() = variant.name;
       const Found file = tree_.Find(tree_.root(), path);
       if (file.kind == EntryKind::kFile)
         found.push_back({variant.language, file, NameInFolder(medium_, file)});
     }
     return found;
+  }
+
+  // The files of `folder` named as a variant of some menu, split once for
+  // the folder rather than once for every menu in it.
+  const std::vector<std::string>& VariantNamesIn(const fs::path& folder) {
+    const std::string key = folder.u8string();
+    auto it = variant_names_.find(key);
+    if (it != variant_names_.end()) return it->second;
+    std::vector<std::string> names;
+    for (const FolderEntry& entry : tree_.List(folder))
+      if (!entry.folder && SplitMenuFileName(entry.name).language) names.push_back(entry.name);
+    return variant_names_.emplace(key, std::move(names)).first->second;
   }
 
   // The number of buttons of the menu file at `found`; -1 when it cannot
@@ -262,6 +271,7 @@ class Reader {
   std::map<std::string, std::pair<bool, PictureCheck>> pictures_;
   const std::vector<LanguageTag>& languages_;
   std::map<std::string, int> buttons_;  // real path of each plain menu counted
+  std::map<std::string, std::vector<std::string>> variant_names_;  // by real folder path
   const MenuInHand* in_hand_;
   std::vector<std::string> in_hand_parts_;  // folded, from the root
   std::string in_hand_path_;                // where it was met, once it was
