@@ -36,17 +36,6 @@ std::string PreviewStyle(const Report& r) {
   return r.First("preview").Get("button_style");
 }
 
-// The colour of one pixel of the screen, 0xRRGGBB (~0 when unread).
-std::uint32_t ScreenPixel(int x, int y) {
-  const std::string text =
-      RunCommand("import -window root -crop 1x1+" + std::to_string(x) + "+" + std::to_string(y) +
-                 " -depth 8 -format '%[fx:round(255*r)] %[fx:round(255*g)] %[fx:round(255*b)]' "
-                 "info:");
-  unsigned r = 0, g = 0, b = 0;
-  if (std::sscanf(text.c_str(), "%u %u %u", &r, &g, &b) != 3) return ~0u;
-  return r << 16 | g << 8 | b;
-}
-
 // Waits until the pixel `dx` in from the button's left edge, at half its
 // height, shows `rgb`; the colour it shows at the end.
 std::uint32_t WaitButtonPixel(const ReportLine& button, int dx, std::uint32_t rgb) {

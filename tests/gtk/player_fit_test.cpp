@@ -28,16 +28,6 @@ int S(int value, int dpi) {
   return (value * dpi + 48) / 96;  // MulDiv's rounding, for these positive values
 }
 
-std::uint32_t ScreenPixel(int x, int y) {
-  const std::string text =
-      RunCommand("import -window root -crop 1x1+" + std::to_string(x) + "+" + std::to_string(y) +
-                 " -depth 8 -format '%[fx:round(255*r)] %[fx:round(255*g)] %[fx:round(255*b)]' "
-                 "info:");
-  unsigned r = 0, g = 0, b = 0;
-  if (std::sscanf(text.c_str(), "%u %u %u", &r, &g, &b) != 3) return ~0u;
-  return r << 16 | g << 8 | b;
-}
-
 struct Case {
   const char* name;
   int width, height;  // the picture

@@ -27,17 +27,6 @@ lumo::MenuDefinition StyledMenu(const std::string& line10) {
   return m;
 }
 
-// The colour of one pixel of the screen, 0xRRGGBB (~0 when unread).
-std::uint32_t ScreenPixel(int x, int y) {
-  const std::string text =
-      RunCommand("import -window root -crop 1x1+" + std::to_string(x) + "+" + std::to_string(y) +
-                 " -depth 8 -format '%[fx:round(255*r)] %[fx:round(255*g)] %[fx:round(255*b)]' "
-                 "info:");
-  unsigned r = 0, g = 0, b = 0;
-  if (std::sscanf(text.c_str(), "%u %u %u", &r, &g, &b) != 3) return ~0u;
-  return r << 16 | g << 8 | b;
-}
-
 struct Point {
   int x, y;
 };

@@ -104,6 +104,12 @@ std::string RunCommand(const std::string& command, int* status) {
   return out;
 }
 
+std::uint32_t ScreenPixel(int x, int y) {
+  ScreenArea area;
+  if (!ReadScreen(x, y, 1, 1, &area)) return ~0u;
+  return area.At(0, 0);
+}
+
 bool ReadScreen(int x, int y, int width, int height, ScreenArea* out) {
   // The part on the screen.
   const int left = std::max(0, x), top = std::max(0, y);

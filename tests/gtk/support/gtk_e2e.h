@@ -8,6 +8,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -187,6 +188,8 @@ constexpr int kScreenHeight = 768;
 // Reads the screen's rectangle at (x, y) of width x height (ImageMagick's
 // import); its pixels off the screen are white. False when it cannot.
 bool ReadScreen(int x, int y, int width, int height, ScreenArea* out);
+// The colour of one pixel of the screen, 0xRRGGBB (~0 when unread).
+std::uint32_t ScreenPixel(int x, int y);
 // The area as a binary PPM file's bytes.
 std::string PpmOf(const ScreenArea& area);
 
